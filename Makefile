@@ -1,0 +1,51 @@
+# Front door: installs what is missing, builds with CMake/Ninja, runs.
+JOBS ?= $(shell nproc)
+BUILD := build
+ASAN_BUILD := build-asan
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CTEST := ctest --output-on-failure -j $(JOBS) --timeout 300
+
+.PHONY: all setup build build-asan test test-core test-gui test-asan run run-editor bench format clean
+
+all: build
+
+setup:
+	@bash scripts/setup.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+$(ASAN_BUILD)/build.ninja:
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DRIZ_CORE_ONLY=ON -DRIZ_SANITIZE=ON
+
+build: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: setup $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-core: build
+	cd $(BUILD) && $(CTEST) -L core
+
+test-gui: build
+	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" $(CTEST) -L gui
+
+test-asan: build-asan
+	cd $(ASAN_BUILD) && $(CTEST) -L core
+
+test: test-core test-gui test-asan
+
+run: build
+	@bash scripts/run.sh rizazaz
+
+run-editor: build
+	@bash scripts/run.sh plandor
+
+bench: build
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,193 @@
+// The persistent object format of the Windows programs' files: little-endian
+// integers, length-prefixed strings, counts and class-tagged objects with
+// back-references. One Archive either loads from bytes in memory or stores
+// into a growing buffer; files are read and written whole around it.
+#pragma once
+
+#include "platform/errors.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace riz {
+
+class Archive;
+class Serializable;
+
+// Run-time class record: the name stored in files, the schema written with it,
+// the factory used when reading and the base class for kind checks.
+struct ClassInfo {
+    const char* name;
+    std::uint16_t schema;
+    Serializable* (*create)(); // null for abstract classes
+    const ClassInfo* base;
+
+    bool IsDerivedFrom(const ClassInfo* other) const;
+    // The registered class of that name, or null.
+    static const ClassInfo* FromName(std::string_view name);
+};
+
+// Registers a class record by name at start-up (used by RIZ_IMPLEMENT_SERIAL).
+struct ClassRegistration {
+    explicit ClassRegistration(const ClassInfo& info);
+};
+
+// Base of every object that is stored through an archive.
+class Serializable {
+public:
+    virtual ~Serializable() = default;
+    virtual const ClassInfo* GetClassInfo() const = 0;
+    virtual void Serialize(Archive& ar) = 0;
+    bool IsKindOf(const ClassInfo* info) const { return GetClassInfo()->IsDerivedFrom(info); }
+
+    static const ClassInfo classInfo;
+};
+
+// In the class body of a stored class.
+#define RIZ_DECLARE_SERIAL(Class)                                                                  \
+public:                                                                                            \
+    static const ::riz::ClassInfo classInfo;                                                       \
+    const ::riz::ClassInfo* GetClassInfo() const override { return &classInfo; }                  \
+    static ::riz::Serializable* CreateObject();
+
+// In the source file; the class name is stored in files, so never rename it.
+#define RIZ_IMPLEMENT_SERIAL(Class, Base, Schema)                                                  \
+    ::riz::Serializable* Class::CreateObject() { return new Class; }                               \
+    const ::riz::ClassInfo Class::classInfo{#Class, Schema, &Class::CreateObject,                  \
+                                            &Base::classInfo};                                     \
+    static const ::riz::ClassRegistration riz_registration_##Class{Class::classInfo};
+
+// For an abstract base that is never stored by itself.
+#define RIZ_DECLARE_ABSTRACT(Class)                                                                \
+public:                                                                                            \
+    static const ::riz::ClassInfo classInfo;
+
+#define RIZ_IMPLEMENT_ABSTRACT(Class, Base)                                                        \
+    const ::riz::ClassInfo Class::classInfo{#Class, 0xFFFF, nullptr, &Base::classInfo};
+
+class Archive {
+public:
+    // Loads from `data`, which must outlive the archive.
+    static Archive ForLoading(std::span<const std::uint8_t> data);
+    static Archive ForStoring();
+
+    Archive(Archive&&) noexcept;
+    Archive& operator=(Archive&&) noexcept;
+    ~Archive();
+
+    bool IsLoading() const { return loading_; }
+    bool IsStoring() const { return !loading_; }
+
+    // Fixed-width little-endian values.
+    Archive& operator<<(std::uint8_t v);
+    Archive& operator<<(std::int8_t v);
+    Archive& operator<<(std::uint16_t v);
+    Archive& operator<<(std::int16_t v);
+    Archive& operator<<(std::uint32_t v);
+    Archive& operator<<(std::int32_t v);
+    Archive& operator<<(std::uint64_t v);
+    Archive& operator<<(std::int64_t v);
+    Archive& operator<<(float v);
+    Archive& operator<<(double v);
+    Archive& operator>>(std::uint8_t& v);
+    Archive& operator>>(std::int8_t& v);
+    Archive& operator>>(std::uint16_t& v);
+    Archive& operator>>(std::int16_t& v);
+    Archive& operator>>(std::uint32_t& v);
+    Archive& operator>>(std::int32_t& v);
+    Archive& operator>>(std::uint64_t& v);
+    Archive& operator>>(std::int64_t& v);
+    Archive& operator>>(float& v);
+    Archive& operator>>(double& v);
+
+    // Strings are UTF-8 here and Windows-1252 in the file; text that does not
+    // fit the code page is stored in the UTF-16 form, which is always read.
+    Archive& operator<<(const std::string& s);
+    Archive& operator>>(std::string& s);
+
+    // Element counts of collections. ReadCount throws EndOfFile when the count
+    // times `minBytesPerItem` exceeds what remains.
+    void WriteCount(std::uint32_t count);
+    std::uint32_t ReadCount(std::size_t minBytesPerItem = 1);
+
+    // Raw bytes. Read returns how many arrived (short at the end);
+    // ReadExact throws EndOfFile instead.
+    void Write(const void* data, std::size_t size);
+    std::size_t Read(void* data, std::size_t size);
+    void ReadExact(void* data, std::size_t size);
+    std::size_t Remaining() const { return loading_ ? data_.size() - pos_ : 0; }
+
+    // Objects. The same object written twice is written once, then referenced.
+    void WriteObject(const Serializable* object);
+
+    // Reads an object that the caller owns from now on (null for a null tag).
+    // A reference to an object read before is refused, since that object has
+    // its owner already. Throws BadClass when the class is unknown or not
+    // derived from `expected`.
+    std::unique_ptr<Serializable> ReadOwnedObject(const ClassInfo* expected);
+    template <class T> std::unique_ptr<T> ReadOwned() {
+        return std::unique_ptr<T>(static_cast<T*>(ReadOwnedObject(&T::classInfo).release()));
+    }
+
+    // Reads a reference to an object owned elsewhere (null for a null tag).
+    // An object stored in full at this place is kept alive by the archive
+    // until TakeUnownedObjects.
+    Serializable* ReadObjectReference(const ClassInfo* expected);
+    template <class T> T* ReadReference() {
+        return static_cast<T*>(ReadObjectReference(&T::classInfo));
+    }
+    std::vector<std::unique_ptr<Serializable>> TakeUnownedObjects();
+
+    // Schema stored with the class of the object being read; -1 once asked.
+    int GetObjectSchema();
+
+    // The stored bytes (storing archives).
+    const std::vector<std::uint8_t>& Bytes() const { return out_; }
+    std::vector<std::uint8_t> TakeBytes() { return std::move(out_); }
+
+private:
+    explicit Archive(bool loading);
+    struct LoadedEntry {
+        const ClassInfo* classInfo; // set for a class entry
+        Serializable* object;       // set for an object entry
+        int schema;                 // the schema stored with a class
+    };
+    enum class ObjectTag { Null, Reference, New };
+
+    void Need(std::size_t size) const;
+    template <class T> void PutLE(T v);
+    template <class T> T GetLE();
+    std::uint64_t ReadStringLength();
+    void WriteStringLength(std::uint64_t length);
+    void WriteClass(const ClassInfo* info);
+    // Reads a tag; for a new object creates it and returns it without reading
+    // its contents; for a reference returns the earlier object.
+    Serializable* ReadTag(const ClassInfo* expected, ObjectTag& kind,
+                          std::unique_ptr<Serializable>& created);
+    const ClassInfo* ReadNewClass();
+    const LoadedEntry& ClassAt(std::uint32_t index) const;
+    void CheckLoading() const;
+    void CheckStoring() const;
+
+    bool loading_;
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+    std::vector<std::uint8_t> out_;
+
+    // Loading: index 0 is the null object; classes and objects share the rest.
+    std::vector<LoadedEntry> loaded_;
+    std::vector<std::unique_ptr<Serializable>> unowned_;
+    // Storing: the index given to each class and object.
+    std::unordered_map<const void*, std::uint32_t> stored_;
+    std::uint32_t storedCount_ = 1;
+    int objectSchema_ = -1;
+};
+
+} // namespace riz

@@ -1,0 +1,315 @@
+#include "platform/archive.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using riz::Archive;
+using riz::ArchiveError;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+// A stored object with a value and an optional reference to another one.
+class TestItem : public riz::Serializable {
+    RIZ_DECLARE_SERIAL(TestItem)
+public:
+    std::int32_t value = 0;
+    TestItem* ref = nullptr;
+    int schemaSeen = -2;
+    void Serialize(Archive& ar) override {
+        if (ar.IsStoring()) {
+            ar << value;
+            ar.WriteObject(ref);
+        } else {
+            schemaSeen = ar.GetObjectSchema();
+            ar >> value;
+            ref = ar.ReadReference<TestItem>();
+        }
+    }
+};
+RIZ_IMPLEMENT_SERIAL(TestItem, riz::Serializable, 3)
+
+// A stored class that is not a TestItem.
+class OtherThing : public riz::Serializable {
+    RIZ_DECLARE_SERIAL(OtherThing)
+public:
+    void Serialize(Archive&) override {}
+};
+RIZ_IMPLEMENT_SERIAL(OtherThing, riz::Serializable, 1)
+
+Bytes Store(const std::function<void(Archive&)>& write) {
+    Archive ar = Archive::ForStoring();
+    write(ar);
+    return ar.TakeBytes();
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+Bytes Ascii(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+ArchiveError::Cause CauseOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ArchiveError& e) {
+        return e.GetCause();
+    }
+    ADD_FAILURE() << "no ArchiveError thrown";
+    return ArchiveError::Cause::Generic;
+}
+
+} // namespace
+
+TEST(ArchiveStrings, LengthPrefixesAndCodePage) {
+    struct Case {
+        std::string text;
+        Bytes prefix;
+    } cases[] = {
+        {"", {0x00}},
+        {std::string(0xFE, 'a'), {0xFE}},
+        {std::string(0xFF, 'a'), {0xFF, 0xFF, 0x00}},
+        {std::string(0xFFFD, 'a'), {0xFF, 0xFD, 0xFF}},
+        {std::string(0xFFFE, 'a'), {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+    };
+    for (const auto& c : cases) {
+        Bytes bytes = Store([&](Archive& ar) { ar << c.text; });
+        ASSERT_EQ(bytes.size(), c.prefix.size() + c.text.size()) << c.text.size();
+        EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + c.prefix.size()), c.prefix);
+        Archive in = Archive::ForLoading(bytes);
+        std::string back;
+        in >> back;
+        EXPECT_EQ(back, c.text);
+        EXPECT_EQ(in.Remaining(), 0u);
+    }
+    // UTF-8 inside, Windows-1252 in the file.
+    EXPECT_EQ(Store([](Archive& ar) { ar << std::string("Müller €"); }),
+              (Bytes{0x08, 'M', 0xFC, 'l', 'l', 'e', 'r', ' ', 0x80}));
+}
+
+TEST(ArchiveStrings, TextOutsideTheCodePageUsesUtf16Form) {
+    const std::string text = "Łódź"; // Ł and ź are not in Windows-1252
+    Bytes bytes = Store([&](Archive& ar) { ar << text; });
+    EXPECT_EQ(bytes, (Bytes{0xFF, 0xFE, 0xFF, 0x04, 0x41, 0x01, 0xF3, 0x00, 0x64, 0x00, 0x7A,
+                            0x01}));
+    Archive in = Archive::ForLoading(bytes);
+    std::string back;
+    in >> back;
+    EXPECT_EQ(back, text);
+    // A long UTF-16 string nests an ordinary 16-bit length prefix.
+    Bytes longForm = {0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x01};
+    for (int i = 0; i < 0x100; ++i)
+        longForm.insert(longForm.end(), {0x41, 0x01});
+    Archive in2 = Archive::ForLoading(longForm);
+    in2 >> back;
+    EXPECT_EQ(back.size(), 0x100u * 2);
+}
+
+TEST(ArchiveCounts, SixteenAndThirtyTwoBit) {
+    EXPECT_EQ(Store([](Archive& ar) { ar.WriteCount(0xFFFE); }), (Bytes{0xFE, 0xFF}));
+    EXPECT_EQ(Store([](Archive& ar) { ar.WriteCount(0xFFFF); }),
+              (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}));
+    Bytes big = {0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00};
+    big.resize(big.size() + 0x10000);
+    Archive in = Archive::ForLoading(big);
+    EXPECT_EQ(in.ReadCount(), 0x10000u);
+}
+
+TEST(ArchiveValues, LittleEndianIntegersAndFloats) {
+    Bytes bytes = Store([](Archive& ar) {
+        ar << std::uint8_t{0x12} << std::int16_t{-2} << std::uint32_t{0x01020304}
+           << std::int32_t{-1} << 1.5;
+    });
+    EXPECT_EQ(bytes, (Bytes{0x12, 0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0,
+                            0, 0, 0, 0, 0, 0xF8, 0x3F}));
+    Archive in = Archive::ForLoading(bytes);
+    std::uint8_t a;
+    std::int16_t b;
+    std::uint32_t c;
+    std::int32_t d;
+    double e;
+    in >> a >> b >> c >> d >> e;
+    EXPECT_EQ(a, 0x12);
+    EXPECT_EQ(b, -2);
+    EXPECT_EQ(c, 0x01020304u);
+    EXPECT_EQ(d, -1);
+    EXPECT_EQ(e, 1.5);
+}
+
+TEST(ArchiveObjects, NewClassClassReferenceBackReferenceAndNull) {
+    TestItem first, second;
+    first.value = 7;
+    second.value = 8;
+    second.ref = &first;
+    Bytes bytes = Store([&](Archive& ar) {
+        ar.WriteObject(&first);  // new class (index 1), object 2
+        ar.WriteObject(&second); // class reference, object 3 referring to object 2
+        ar.WriteObject(nullptr);
+    });
+    Bytes expected = Concat({
+        {0xFF, 0xFF, 0x03, 0x00, 0x08, 0x00},
+        Ascii("TestItem"),
+        {0x07, 0, 0, 0, 0x00, 0x00},    // value 7, null reference
+        {0x01, 0x80},                   // class index 1
+        {0x08, 0, 0, 0, 0x02, 0x00},    // value 8, back-reference to object 2
+        {0x00, 0x00},                   // null object
+    });
+    EXPECT_EQ(bytes, expected);
+
+    Archive in = Archive::ForLoading(bytes);
+    auto a = in.ReadOwned<TestItem>();
+    auto b = in.ReadOwned<TestItem>();
+    auto c = in.ReadOwned<TestItem>();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->value, 7);
+    EXPECT_EQ(a->schemaSeen, 3);
+    EXPECT_EQ(b->schemaSeen, 3);
+    EXPECT_EQ(b->ref, a.get());
+    EXPECT_EQ(c, nullptr);
+}
+
+TEST(ArchiveObjects, LargeIndicesUseThirtyTwoBitTags) {
+    // 0x7FFF objects push later indices past the 16-bit tag range.
+    std::vector<TestItem> items(0x8000);
+    for (std::size_t i = 0; i + 1 < items.size(); ++i)
+        items[i + 1].ref = &items[0];
+    Bytes bytes = Store([&](Archive& ar) {
+        for (auto& item : items)
+            ar.WriteObject(&item);
+        ar.WriteObject(&items.back()); // object index 0x8001
+    });
+    // Last: the back-reference 0x7FFF + 32-bit index.
+    Bytes tail(bytes.end() - 6, bytes.end());
+    EXPECT_EQ(tail, (Bytes{0xFF, 0x7F, 0x01, 0x80, 0x00, 0x00}));
+    // From index 0x7FFF on a class reference is 0x7FFF + 0x80000000|1.
+    Archive in = Archive::ForLoading(bytes);
+    std::vector<std::unique_ptr<TestItem>> loaded;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        loaded.push_back(in.ReadOwned<TestItem>());
+    EXPECT_EQ(loaded.back()->ref, loaded.front().get());
+    EXPECT_EQ(in.ReadReference<TestItem>(), loaded.back().get());
+
+    // A class first seen past index 0x7FFE is referenced with 0x7FFF + 0x80000000|index.
+    OtherThing late1, late2;
+    Bytes bigClassRef = Store([&](Archive& ar) {
+        for (auto& item : items)
+            ar.WriteObject(&item);  // class 1, objects 2..0x8001
+        ar.WriteObject(&late1);     // class 0x8002, object 0x8003
+        ar.WriteObject(&late2);     // class reference, object 0x8004
+    });
+    Bytes classTag(bigClassRef.end() - 6, bigClassRef.end());
+    EXPECT_EQ(classTag, (Bytes{0xFF, 0x7F, 0x02, 0x80, 0x00, 0x80}));
+    Archive in2 = Archive::ForLoading(bigClassRef);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        in2.ReadOwned<TestItem>();
+    EXPECT_NE(in2.ReadOwnedObject(&OtherThing::classInfo), nullptr);
+    auto last = in2.ReadOwnedObject(&OtherThing::classInfo);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->IsKindOf(&OtherThing::classInfo));
+}
+
+TEST(ArchiveObjects, OwnershipAndKindChecks) {
+    TestItem item;
+    Bytes twice = Store([&](Archive& ar) {
+        ar.WriteObject(&item);
+        ar.WriteObject(&item);
+    });
+    Archive in = Archive::ForLoading(twice);
+    auto owned = in.ReadOwned<TestItem>();
+    EXPECT_EQ(CauseOf([&] { in.ReadOwned<TestItem>(); }), ArchiveError::Cause::BadIndex);
+
+    // A reference to an object stored in full is kept alive by the archive.
+    Archive refs = Archive::ForLoading(twice);
+    TestItem* ref = refs.ReadReference<TestItem>();
+    EXPECT_EQ(refs.ReadReference<TestItem>(), ref);
+    auto adopted = refs.TakeUnownedObjects();
+    ASSERT_EQ(adopted.size(), 1u);
+    EXPECT_EQ(adopted[0].get(), ref);
+
+    OtherThing other;
+    Bytes otherBytes = Store([&](Archive& ar) { ar.WriteObject(&other); });
+    Archive wrongKind = Archive::ForLoading(otherBytes);
+    EXPECT_EQ(CauseOf([&] { wrongKind.ReadOwned<TestItem>(); }), ArchiveError::Cause::BadClass);
+}
+
+TEST(ArchiveErrors, BadInput) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        ArchiveError::Cause cause;
+    } cases[] = {
+        {"unknown class", Concat({{0xFF, 0xFF, 1, 0, 4, 0}, Ascii("Nope")}),
+         ArchiveError::Cause::BadClass},
+        {"abstract class", Concat({{0xFF, 0xFF, 1, 0, 12, 0}, Ascii("Serializable")}),
+         ArchiveError::Cause::BadClass},
+        {"class name too long", {0xFF, 0xFF, 1, 0, 0xFF, 0xFF}, ArchiveError::Cause::BadClass},
+        {"reference before any object", {0x05, 0x00}, ArchiveError::Cause::BadIndex},
+        {"class reference to nothing", {0x01, 0x80}, ArchiveError::Cause::BadIndex},
+        {"big reference to nothing", {0xFF, 0x7F, 0x00, 0x00, 0x00, 0x10},
+         ArchiveError::Cause::BadIndex},
+        {"reference to a class entry",
+         Concat({{0xFF, 0xFF, 3, 0, 8, 0}, Ascii("TestItem"), {7, 0, 0, 0, 0x01, 0x00}}),
+         ArchiveError::Cause::BadIndex},
+    };
+    for (const auto& c : cases) {
+        Archive in = Archive::ForLoading(c.bytes);
+        EXPECT_EQ(CauseOf([&] { in.ReadOwned<TestItem>(); }), c.cause) << c.what;
+    }
+}
+
+TEST(ArchiveErrors, LengthsBeyondTheInputThrowWithoutAllocating) {
+    const Bytes cases[] = {
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},             // 2 GiB string
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+         0xFF},                                                  // 64-bit string length
+        {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, // 2 G UTF-16 units
+    };
+    for (const auto& bytes : cases) {
+        Archive in = Archive::ForLoading(bytes);
+        std::string s;
+        EXPECT_EQ(CauseOf([&] { in >> s; }), ArchiveError::Cause::EndOfFile);
+    }
+    Bytes count = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0};
+    Archive in = Archive::ForLoading(count);
+    EXPECT_EQ(CauseOf([&] { in.ReadCount(); }), ArchiveError::Cause::EndOfFile);
+}
+
+TEST(ArchiveErrors, EveryTruncationThrowsEndOfFile) {
+    TestItem a, b;
+    a.value = 1;
+    b.ref = &a;
+    Bytes bytes = Store([&](Archive& ar) {
+        ar << std::string("Regatta") << std::string("Łódź");
+        ar.WriteCount(2);
+        ar.WriteObject(&a);
+        ar.WriteObject(&b);
+        ar << 2.5;
+    });
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        Bytes part(bytes.begin(), bytes.begin() + cut);
+        Archive in = Archive::ForLoading(part);
+        auto readAll = [&] {
+            std::string s1, s2;
+            double d;
+            in >> s1 >> s2;
+            in.ReadCount();
+            auto x = in.ReadOwned<TestItem>();
+            auto y = in.ReadOwned<TestItem>();
+            in >> d;
+        };
+        EXPECT_EQ(CauseOf(readAll), ArchiveError::Cause::EndOfFile) << "cut at " << cut;
+    }
+}
+
+TEST(ArchiveErrors, WrongDirection) {
+    Archive out = Archive::ForStoring();
+    std::int32_t v;
+    EXPECT_EQ(CauseOf([&] { out >> v; }), ArchiveError::Cause::WriteOnly);
+    Bytes none;
+    Archive in = Archive::ForLoading(none);
+    EXPECT_EQ(CauseOf([&] { in << v; }), ArchiveError::Cause::ReadOnly);
+}

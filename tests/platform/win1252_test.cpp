@@ -1,0 +1,52 @@
+#include "platform/win1252.h"
+
+#include <gtest/gtest.h>
+
+namespace w = riz::win1252;
+
+TEST(Win1252, AllBytesRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    std::string utf8 = w::ToUtf8(all);
+    auto back = w::FromUtf8(utf8);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, all);
+    for (std::uint8_t unassigned : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_EQ(w::ToCodePoint(unassigned), char32_t{unassigned});
+}
+
+TEST(Win1252, KnownCharacters) {
+    EXPECT_EQ(*w::FromUtf8("€"), "\x80");
+    EXPECT_EQ(*w::FromUtf8("Ÿ"), "\x9F");
+    EXPECT_EQ(w::ToUtf8("\xE4\xF6\xFC\xDF"), "äöüß");
+    EXPECT_FALSE(w::FromUtf8("Ł").has_value());
+    EXPECT_FALSE(w::FromUtf8("\xC3").has_value()) << "truncated UTF-8";
+    EXPECT_FALSE(w::FromUtf8("\xC0\x80").has_value()) << "overlong UTF-8";
+    EXPECT_EQ(w::FromUtf8Replacing("aŁb"), "a?b");
+}
+
+TEST(Win1252, Utf16RoundTripIncludingSurrogates) {
+    std::string text = "Ä€\xF0\x9F\x98\x80z";
+    EXPECT_EQ(w::Utf16ToUtf8(w::Utf8ToUtf16(text)), text);
+    EXPECT_EQ(w::Utf8ToUtf16(text).size(), 5u);
+    EXPECT_EQ(w::Utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx");
+}
+
+TEST(Win1252, CaseRulesIncludeAccentedLetters) {
+    EXPECT_EQ(w::MakeUpper("Müller straße œ ÿ"), "MÜLLER STRAßE Œ Ÿ");
+    EXPECT_EQ(w::CompareNoCase("Müller", "MÜLLER"), 0);
+    EXPECT_NE(w::Compare("Müller", "MÜLLER"), 0);
+    EXPECT_EQ(w::CompareNoCase("Šime", "šIME"), 0);
+}
+
+TEST(Win1252, OrderingFollowsTheCodePageBytes) {
+    // Upper case before lower case, umlauts (0xC4.., 0xFC) after z.
+    EXPECT_LT(w::Compare("Zander", "abel"), 0);
+    EXPECT_LT(w::Compare("Muller", "Müller"), 0);
+    EXPECT_LT(w::Compare("Mz", "Mü"), 0);
+    EXPECT_LT(w::Compare("Ab", "Abc"), 0);
+    EXPECT_GT(w::CompareNoCase("Zander", "abel"), 0);
+    // Characters outside the code page sort after all of it.
+    EXPECT_LT(w::Compare("ÿ", "Ł"), 0);
+}
