@@ -1,0 +1,65 @@
+// Integer points, sizes and rectangles in layout or device units, and the
+// 0x00BBGGRR colour value the files store.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+namespace riz {
+
+struct Size {
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+    Point operator+(Size s) const { return {x + s.cx, y + s.cy}; }
+    Point operator-(Size s) const { return {x - s.cx, y - s.cy}; }
+    Size operator-(Point p) const { return {x - p.x, y - p.y}; }
+};
+
+// Edges as stored; right and bottom are exclusive where a rectangle is filled.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    static Rect FromPointSize(Point p, Size s) { return {p.x, p.y, p.x + s.cx, p.y + s.cy}; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    Point TopLeft() const { return {left, top}; }
+    Point BottomRight() const { return {right, bottom}; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    // With left <= right and top <= bottom.
+    Rect Normalized() const {
+        return {std::min(left, right), std::min(top, bottom), std::max(left, right),
+                std::max(top, bottom)};
+    }
+    // Point inside, right and bottom edges excluded.
+    bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    Rect Inflated(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
+    bool Intersects(const Rect& o) const {
+        return std::max(left, o.left) < std::min(right, o.right) &&
+               std::max(top, o.top) < std::min(bottom, o.bottom);
+    }
+};
+
+// A colour as the files store it: 0x00BBGGRR.
+using Colour = std::uint32_t;
+
+constexpr Colour MakeColour(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return Colour(r) | (Colour(g) << 8) | (Colour(b) << 16);
+}
+constexpr std::uint8_t RedOf(Colour c) { return c & 0xFF; }
+constexpr std::uint8_t GreenOf(Colour c) { return (c >> 8) & 0xFF; }
+constexpr std::uint8_t BlueOf(Colour c) { return (c >> 16) & 0xFF; }
+
+} // namespace riz
