@@ -69,7 +69,7 @@ std::string SystemErrorText(int osError) {
 
 std::string FormatExceptionText(const std::exception& e) {
     if (const auto* file = dynamic_cast<const FileError*>(&e); file && file->OsError() != 0)
-        return SystemErrorText(file->OsError()) + " (Windows-Fehler " +
+        return SystemErrorText(file->OsError()) + " (Systemfehler " +
                std::to_string(file->OsError()) + ")";
     std::string text;
     if (const auto* error = dynamic_cast<const Error*>(&e))

@@ -59,7 +59,7 @@ public:
 };
 
 // German text for an error box about a caught exception: for a file error
-// with a system error code the system text followed by " (Windows-Fehler %ld)",
+// with a system error code the system text followed by " (Systemfehler %ld)",
 // otherwise the error's own text, and "Unbekannter Fehler" when it has none.
 std::string FormatExceptionText(const std::exception& e);
 

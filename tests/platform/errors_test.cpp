@@ -6,7 +6,7 @@
 
 TEST(Errors, FormatExceptionText) {
     EXPECT_EQ(riz::FormatExceptionText(riz::FileError("/x", 13, "Fehlertext")),
-              "Zugriff verweigert. (Windows-Fehler 13)");
+              "Zugriff verweigert. (Systemfehler 13)");
     EXPECT_EQ(riz::FormatExceptionText(riz::FileError("/x", 0, "Fehlertext")), "Fehlertext");
     EXPECT_EQ(riz::FormatExceptionText(riz::ArchiveError(riz::ArchiveError::Cause::EndOfFile)),
               "Beim Lesen wurde das Ende der Datei unerwartet erreicht.");

@@ -51,7 +51,7 @@ TEST(Folders, ReadWholeFileRefusesTooLargeAndMissingFiles) {
         FAIL();
     } catch (const riz::FileError& e) {
         EXPECT_EQ(riz::FormatExceptionText(e),
-                  "Das System kann die angegebene Datei nicht finden. (Windows-Fehler 2)");
+                  "Das System kann die angegebene Datei nicht finden. (Systemfehler 2)");
     }
 }
 
