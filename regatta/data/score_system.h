@@ -1,0 +1,128 @@
+// The base of the scoring systems (fleet, HMS, MMS): point scheme, group
+// count, group sizes and discard table, and the virtual operations through
+// which the regatta drives the system. A system is created, owned and
+// deleted only by CRegatta; it never owns races or sailors.
+#pragma once
+
+#include "regatta/data/discards.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace riz {
+class Archive;
+}
+
+class CRegatta;
+class CSailorPtrList;
+class CTurn;
+class CTurnGroup;
+class CTurnList;
+class CTurnMember;
+
+// The number of a scoring system, stored in the regatta file before the
+// system's data and passed to CRegatta::Start.
+enum ScoreSystemType : std::int32_t {
+    FleetSystemType = 1,
+    MMSSystemType = 2,
+    HMSSystemType = 3,
+};
+
+// How a finishing place turns into points (tenths of a point).
+enum PointScheme : std::int32_t {
+    PointSchemeLowWinner = 0, // 0, 1.7, 3, 4, ... (where the system applies it)
+    PointSchemeLinear = 1,    // 1, 2, 3, 4, ...
+};
+
+// The regatta's penalty additions in PenaltyCode order DNS, DNF, FIDRO, DSQ,
+// DND (index = code - 1), as ScoreResult receives them.
+using PenaltyAdditions = std::span<const std::int32_t, 5>;
+
+class CScoreSystem {
+public:
+    CScoreSystem(const CScoreSystem&) = delete;
+    CScoreSystem& operator=(const CScoreSystem&) = delete;
+
+    // The virtual operations, in this order.
+    virtual ~CScoreSystem();
+    // The system's part of the regatta file; the base stores nothing.
+    // Derived systems write their ScoreSystemType first; when loading, the
+    // regatta has read it already. Throws riz::ArchiveError on bad data.
+    virtual void Serialize(riz::Archive& ar);
+    // Multi-line description of the settings ("\r\n" line ends).
+    virtual std::string GetDescription() const;
+    // Text of the placeholder "[Aufsteiger]".
+    virtual std::string GetMainRaceText() const;
+    // Text of the placeholder "[Aufsteiger-Einteilung]".
+    virtual std::string GetSeedingText() const;
+    // Name of the race with this 0-based number ("Lauf").
+    virtual std::string GetTurnName(int turnNumber) const;
+    // The system's properties dialog (through the installed editor); true on OK.
+    virtual bool EditProperties(CRegatta& regatta);
+    // The groups dialog of a running regatta; true on OK.
+    virtual bool EditRunningGroups(CRegatta& regatta);
+    // Sets the entry's points and next group from its place and penalty
+    // code; `sailorCount` is the number of the regatta's sailors.
+    virtual void ScoreResult(CTurnMember& entry, const CTurn& turn, const CTurnGroup& group,
+                             int sailorCount, PenaltyAdditions penalties) const;
+    // Appends race `turnNumber` to the regatta, its groups filled from
+    // `sailors` in list order by the group sizes.
+    virtual void CreateTurn(CRegatta& regatta, const CSailorPtrList& sailors, int turnNumber);
+    // Appends the next race, formed from the last race's results.
+    virtual void CreateNextTurn(CRegatta& regatta);
+    // Moves promoted sailors within the last race after group `groupIndex`
+    // was entered; the base does nothing.
+    virtual void CarryPromoted(int groupIndex, CTurnList& turns);
+    // Whether the group's finish may be entered now; the base allows it.
+    virtual bool CanEnterResult(const CTurn& turn, const CTurnGroup& group) const;
+    // Whether the groups of a running regatta may be changed; the base: no.
+    virtual bool CanChangeGroups(const CRegatta& regatta) const;
+    // Discards for `completeRaces` from the discard table.
+    virtual void GetDiscards(int completeRaces, int& discards, int& dsq) const;
+    // Whether the result dialog offers "-" (no next group).
+    virtual bool AllowsNoNextGroup() const;
+    // Index of the group of race `turnIndex` that sails first; the base: 0.
+    virtual int FirstGroupToSail(int turnIndex) const;
+    // Index of the group that sails after `groupIndex`: the next one, at most
+    // the last, and 0 when the system has no groups.
+    virtual int NextGroupToSail(int turnIndex, int groupIndex) const;
+    // Stores / loads the discard table as the profile default.
+    virtual void SaveDefaults();
+    virtual void LoadDefaults();
+
+    // Size of group `groupIndex`; 0 for an index without a size.
+    std::uint32_t GetGroupSize(int groupIndex) const;
+
+    std::int32_t m_nPointScheme = PointSchemeLowWinner;
+    std::int32_t m_nGroups = 0;              // groups A, B, C, ... = index 0, 1, 2, ...
+    std::vector<std::uint32_t> m_groupSizes; // sailors per group, index = group
+    CDiscardsArray m_discards;               // default: the eight rows of the constructor
+
+protected:
+    CScoreSystem();
+
+    // The discard table in its profile form, key "Discard" of `section`.
+    // Loading leaves the table unchanged when the key does not exist.
+    void LoadDiscardTable(std::string_view section);
+    void SaveDiscardTable(std::string_view section) const;
+
+    // Appends race `turnNumber` with m_nGroups empty groups (index order).
+    CTurn& AppendEmptyTurn(CRegatta& regatta, int turnNumber) const;
+    // Fills the groups of `turn` from `sailors` in list order, as many per
+    // group as its size gives; stops when the list is used up.
+    void FillGroupsBySize(CTurn& turn, const CSailorPtrList& sailors) const;
+
+    // Points (tenths) for a finishing place: with the low-winner scheme place
+    // 1 scores 0 and place 2 scores 17, otherwise every place p scores 10 p.
+    static std::int32_t PlacePoints(int place, bool lowWinner);
+
+    // The framework's form of a 32-bit value array: a count (16-bit, or
+    // 0xFFFF and 32-bit), then the values. Loading checks the count against
+    // the archive before allocating.
+    static void SerializeValueArray(riz::Archive& ar, std::vector<std::uint32_t>& values);
+    // values[index], or 0 when the array has no such entry.
+    static std::uint32_t ValueAt(const std::vector<std::uint32_t>& values, int index);
+};
