@@ -1,7 +1,8 @@
 // The base of the scoring systems (fleet, HMS, MMS): point scheme, group
 // count, group sizes and discard table, and the virtual operations through
 // which the regatta drives the system. A system is created, owned and
-// deleted only by CRegatta; it never owns races or sailors.
+// deleted only by CRegatta; it never owns races or sailors. The systems are
+// created by their ScoreSystemType through score_system_factory.h.
 #pragma once
 
 #include "regatta/data/discards.h"
@@ -22,14 +23,6 @@ class CTurn;
 class CTurnGroup;
 class CTurnList;
 class CTurnMember;
-
-// The number of a scoring system, stored in the regatta file before the
-// system's data and passed to CRegatta::Start.
-enum ScoreSystemType : std::int32_t {
-    FleetSystemType = 1,
-    MMSSystemType = 2,
-    HMSSystemType = 3,
-};
 
 // How a finishing place turns into points (tenths of a point).
 enum PointScheme : std::int32_t {
