@@ -1,0 +1,53 @@
+// Small archive forms shared by the regatta data classes: 32-bit BOOLs and
+// owned object lists (count, then each object).
+#pragma once
+
+#include "platform/archive.h"
+#include "platform/errors.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A flag stored as a 32-bit value; any value other than 0 reads as set.
+inline void SerializeBool(riz::Archive& ar, bool& value) {
+    if (ar.IsStoring()) {
+        ar << static_cast<std::int32_t>(value ? 1 : 0);
+    } else {
+        std::int32_t v;
+        ar >> v;
+        value = v != 0;
+    }
+}
+
+// The count, then each object with its class record or reference. Reading
+// refuses null entries and more than `maxCount` of them, and replaces the
+// list only when every object was read. Throws riz::ArchiveError.
+template <class T>
+void SerializeOwnedList(riz::Archive& ar, std::vector<std::unique_ptr<T>>& list,
+                        std::uint32_t maxCount = UINT32_MAX) {
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<std::uint32_t>(list.size()));
+        for (const auto& item : list)
+            ar.WriteObject(item.get());
+        return;
+    }
+    // Each object takes at least its two-byte tag.
+    const std::uint32_t count = ar.ReadCount(2);
+    if (count > maxCount)
+        throw riz::ArchiveError(riz::ArchiveError::Cause::Generic,
+                                "too many entries: " + std::to_string(count) + " " +
+                                    T::classInfo.name);
+    std::vector<std::unique_ptr<T>> read;
+    read.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        auto item = ar.ReadOwned<T>();
+        if (!item)
+            throw riz::ArchiveError(riz::ArchiveError::Cause::BadClass,
+                                    std::string("empty entry where a ") + T::classInfo.name +
+                                        " is expected");
+        read.push_back(std::move(item));
+    }
+    list = std::move(read);
+}

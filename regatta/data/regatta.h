@@ -1,0 +1,97 @@
+// The root of a regatta's data: its texts and officials, the sailors, the
+// races, the penalty table, the started flag and the one scoring system.
+// CRegatta owns all of them and is the only code that creates or replaces a
+// scoring system. The document holds one regatta and stores it in place.
+#pragma once
+
+#include "regatta/data/sailor.h"
+#include "regatta/data/turn.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CScoreSystem;
+
+class CRegatta {
+public:
+    // A new regatta: not started, no races, a fleet system with its defaults.
+    CRegatta();
+    ~CRegatta();
+    CRegatta(CRegatta&&) noexcept;
+    CRegatta& operator=(CRegatta&&) noexcept;
+
+    // Selections in the order of m_sailors. A sailor is taken when `all` is
+    // set, or a set ranking flag matches his; sailors with a total of 50000
+    // tenths or more (unsigned) are always left out.
+    CSailorPtrList GetSailors(bool all, bool ranking1, bool ranking2) const;
+    CSailorPtrList GetJuniorSailors(bool all, bool ranking1, bool ranking2) const;
+    CSailorPtrList GetSeniorSailors(bool all, bool ranking1, bool ranking2) const;
+
+    // Totals and discards of every sailor from the done groups.
+    void CalculatePoints();
+    // Sorts `list` into standings order (net, total, with `provisional` the
+    // largest single result, draw number; all unsigned) and writes the ranks;
+    // equal net points share a rank.
+    void RankSailors(bool provisional, CSailorPtrList& list) const;
+    // Lets the system set the entry's points and next group.
+    void ScoreResult(CTurnMember& member, CTurn& turn, CTurnGroup& group);
+
+    // Starts (or restarts) with a new system of `type`: its properties dialog
+    // runs on a system built aside; only after OK does it replace the old
+    // system and the races. False (and nothing changed) on Cancel or for a
+    // type that cannot be chosen.
+    bool Start(int type);
+    // Every sailor has a draw number other than 0 and no two share one;
+    // otherwise shows the stop box of the first failing rule and answers false.
+    bool CheckLotNumbers() const;
+    // Deletes all races and clears the started flag.
+    void ResetTurns();
+    // Deletes the last race; nothing without races. The caller recalculates.
+    void DeleteLastTurn();
+    // Runs the system's groups dialog and rebuilds the last race from the
+    // race before it; true when rebuilt.
+    bool ChangeGroups();
+    bool CanChangeGroups() const;
+
+    // The race at 0-based index t, null outside.
+    CTurn* GetTurn(int t) const;
+    // Group g of race t, null when either is missing.
+    CTurnGroup* GetGroup(int t, int g) const;
+
+    // Forwarders to the scoring system.
+    void CreateNextTurn();
+    void CarryPromoted(int group);
+    int GetFirstGroupToSail(int turn) const;
+    int GetNextGroupToSail(int turn, int group) const;
+    bool CanEnterResult(CTurn* turn, CTurnGroup* group) const;
+
+    CScoreSystem& GetScoreSystem() const { return *m_pScoreSystem; }
+
+    // The regatta part of a regatta file, by g_nFileVersion (8215 to 8223
+    // when reading; 8223 is written). Reading builds a fresh regatta and
+    // replaces this one only when everything was read; throws
+    // riz::ArchiveError for bad or truncated data.
+    void Serialize(riz::Archive& ar);
+
+    std::string m_strTitle;
+    std::string m_strOrganizer;
+    std::string m_strClass;
+    std::string m_strStartPlace;
+    std::array<std::string, 4> m_strObserver;
+    std::array<std::string, 3> m_strJury;
+    CSailorList m_sailors;
+    CTurnList m_turns;
+    // Penalty additions in PenaltyCode order (index = code - 1).
+    std::array<std::int32_t, kPenaltyCount> m_nPenalties{};
+    bool m_bStarted = false;
+    std::int32_t m_nReserved1 = 0; // kept only for the file
+    std::int32_t m_nReserved2 = 0;
+
+private:
+    void Store(riz::Archive& ar) const;
+    void Load(riz::Archive& ar);
+
+    std::unique_ptr<CScoreSystem> m_pScoreSystem; // never null
+};
