@@ -1,0 +1,16 @@
+// Reading numbers that users type into edit fields: the first comma counts
+// as the decimal point, unreadable text counts as 0, and reading never fails.
+#pragma once
+
+#include <string_view>
+
+namespace riz {
+
+// Whole number: "3,5" reads as 3, "" and "abc" as 0; values beyond int clamp.
+int ParseNumberFieldInt(std::string_view text);
+
+// Decimal number: "1,5" reads as 1.5, "1,000.5" as 1.0 (the second point ends
+// the number); "nan" and "inf" read as 0.
+double ParseNumberFieldDouble(std::string_view text);
+
+} // namespace riz

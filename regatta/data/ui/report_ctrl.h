@@ -1,0 +1,37 @@
+// The list control of the programs' table-like lists: a report list with
+// single selection whose rows the dialogs fill with InsertColumn, InsertItem
+// and SetItem, plus selecting a row by index and asking for the selected one.
+//
+// Created either by code (default constructor, then Create) or from XRC as a
+// list control with the subclass attribute:
+//   <object class="wxListCtrl" name="list" subclass="CReportCtrl">
+//     <style>wxLC_REPORT|wxLC_SINGLE_SEL</style>
+//   </object>
+#pragma once
+
+#include <wx/listctrl.h>
+
+namespace riz {
+
+class CReportCtrl : public wxListCtrl {
+public:
+    CReportCtrl() = default;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxLC_REPORT | wxLC_SINGLE_SEL,
+                const wxValidator& validator = wxDefaultValidator,
+                const wxString& name = wxASCII_STR(wxListCtrlNameStr));
+
+    // Selects and focuses row `index` and scrolls it fully into view; the
+    // keyboard focus stays where it was. With `redraw` the row is repainted
+    // at once. False, with nothing selected, when the row does not exist.
+    bool SelectItem(int index, bool redraw);
+
+    // The first selected row, -1 when none is selected.
+    int GetSelectedItem() const;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(CReportCtrl);
+};
+
+} // namespace riz

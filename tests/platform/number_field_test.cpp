@@ -1,0 +1,38 @@
+#include "platform/number_field.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace riz {
+namespace {
+
+TEST(NumberFieldTest, ReadsWholeNumbers) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"3,5", 3}, {"42", 42}, {" -12", -12},  {"", 0},
+        {"abc", 0}, {",5", 0},  {"7 Läufe", 7}, {"99999999999", INT_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseNumberFieldInt(c.text), c.value);
+    }
+}
+
+TEST(NumberFieldTest, ReadsTheFirstCommaAsDecimalPoint) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1,5", 1.5}, {"2.25", 2.25},  {"1,000.5", 1.0}, {"3,5,7", 3.5}, {"-0,25", -0.25},
+        {"", 0.0},    {"Punkte", 0.0}, {"nan", 0.0},     {"inf", 0.0},   {" 4", 4.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(ParseNumberFieldDouble(c.text), c.value);
+    }
+}
+
+} // namespace
+} // namespace riz
