@@ -30,6 +30,20 @@ enum PointScheme : std::int32_t {
     PointSchemeLinear = 1,    // 1, 2, 3, 4, ...
 };
 
+// String-table ids of the scoring systems' texts; each text has its German
+// wording built in as the default, so a program table only overrides them.
+enum ScoreSystemTextId : unsigned {
+    IDS_TURN_NAME = 61001,    // "Lauf"
+    IDS_SEEDING_TURN_NAME,    // "Einteilungslauf"
+    IDS_FLEET_SYSTEM,         // "Flottensystem"
+    IDS_GROUP_COUNT,          // "Anzahl Gruppen: %d"
+    IDS_SEEDING_RACES,        // "Einteilungsläufe"
+    IDS_ITALIAN_SYSTEM,       // "Italienisches System"
+    IDS_MAIN_RACES,           // "Hauptläufe"
+    IDS_PROVISIONAL_FOR_TIES, // "Nach den Einteilungsläufen ... Punktegleichständen benutzen\r\n"
+    IDS_PROVISIONAL_FOR_ALL,  // "Nach den Einteilungsläufen ... für alle benutzen\r\n"
+};
+
 // The regatta's penalty additions in PenaltyCode order DNS, DNF, FIDRO, DSQ,
 // DND (index = code - 1), as ScoreResult receives them.
 using PenaltyAdditions = std::span<const std::int32_t, 5>;
@@ -89,6 +103,9 @@ public:
     // Size of group `groupIndex`; 0 for an index without a size.
     std::uint32_t GetGroupSize(int groupIndex) const;
 
+    // Largest group count; group indices are bytes and 255 means no group.
+    static constexpr int kMaxGroups = 255;
+
     std::int32_t m_nPointScheme = PointSchemeLowWinner;
     std::int32_t m_nGroups = 0;              // groups A, B, C, ... = index 0, 1, 2, ...
     std::vector<std::uint32_t> m_groupSizes; // sailors per group, index = group
@@ -107,6 +124,11 @@ protected:
     // Fills the groups of `turn` from `sailors` in list order, as many per
     // group as its size gives; stops when the list is used up.
     void FillGroupsBySize(CTurn& turn, const CSailorPtrList& sailors) const;
+
+    // The letter of a group ('A' + index, as the Windows code page has it).
+    static std::string GroupLetter(int groupIndex);
+    // "Anzahl Gruppen: %d" (string table) with the group count.
+    std::string GroupCountText() const;
 
     // Points (tenths) for a finishing place: with the low-winner scheme place
     // 1 scores 0 and place 2 scores 17, otherwise every place p scores 10 p.
