@@ -1,0 +1,21 @@
+// A named rectangular area of a layout. No tool creates one; one that a
+// layout file holds is kept, moved, resized, copied and stored like any
+// element.
+#pragma once
+
+#include "layout/form_element.h"
+
+#include <string>
+
+class CFormAlias : public CFormBoxElement {
+    RIZ_DECLARE_SERIAL(CFormAlias)
+
+public:
+    CFormAlias() = default;
+
+    void Serialize(riz::Archive& ar) override;
+    std::unique_ptr<CFormElement> Clone() const override { return CloneElement(*this); }
+    void CopyFrom(const CFormElement& other) override;
+
+    std::string m_strName;
+};

@@ -1,0 +1,77 @@
+// The layout: an owning list of elements in drawing order (the first lies
+// lowest) with the page orientation, the duplex mode, the active element and
+// the switch that shows helper pictures. The root object of a layout file.
+#pragma once
+
+#include "layout/form_element.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class CFormMapper;
+class DrawSurface;
+
+class CFormElementPtrList {
+public:
+    CFormElementPtrList() = default;
+    CFormElementPtrList(const CFormElementPtrList&) = delete;
+    CFormElementPtrList& operator=(const CFormElementPtrList&) = delete;
+    ~CFormElementPtrList() = default;
+
+    // --- The elements ------------------------------------------------------
+    std::size_t GetCount() const { return m_elements.size(); }
+    bool IsEmpty() const { return m_elements.empty(); }
+    CFormElement& GetAt(std::size_t index) const { return *m_elements.at(index); }
+    const std::vector<std::unique_ptr<CFormElement>>& Elements() const { return m_elements; }
+    // Appends an element (drawn last, on top); returns it.
+    CFormElement* AddTail(std::unique_ptr<CFormElement> element);
+    // Deletes every element and clears the active element.
+    void DeleteAll();
+
+    // --- Selection ---------------------------------------------------------
+    // Unselects every element and clears the active element; returns true.
+    bool ClearSelection();
+    int GetSelectedCount() const;
+    // The topmost element hit at the point (layout units): ordinary elements
+    // first, from the last to the first; then, only when helper pictures are
+    // shown, the helper pictures the same way. Null when nothing is hit. The
+    // hit element records the handle that was hit.
+    CFormElement* FindAt(riz::Point point);
+    // Selects the element found as by FindAt and makes it the active element;
+    // without `extend` (the shift key) the selection is cleared first. A miss
+    // clears the whole selection whatever `extend` says. Returns true.
+    bool SelectAt(riz::Point point, bool extend);
+
+    // --- Dragging the selection ---------------------------------------------
+    // BeginDrag, Drag or EndDrag on every selected element in list order.
+    void BeginDragSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
+    void DragSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
+    void EndDragSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
+
+    // --- The layout file ------------------------------------------------------
+    // Reads or writes the whole layout (layout_file.cpp). Reading appends the
+    // elements to those already in the list and throws riz::ArchiveError for
+    // bad data or riz::UserAbort (after telling the user) for a layout of a
+    // newer program version; elements read completely stay in the list.
+    void SerializeLayout(riz::Archive& ar);
+
+    // The element selected last (not owned; null for none). The reference of
+    // the align commands, drawn in the active colour.
+    CFormElement* m_pActiveElement = nullptr;
+    bool Portrait = true; // upright page (500 x 705), else lying (705 x 500)
+    // 0 the printer's default, 1 one-sided, 2 two-sided bound on the long
+    // edge, 3 two-sided bound on the short edge.
+    int Duplex = 0;
+    // Helper pictures are drawn and can be hit; not stored in the file.
+    bool m_bShowHelperImages = true;
+
+private:
+    template <class Action> void ForEachSelected(Action action) {
+        for (auto& element : m_elements)
+            if (element->m_bSelected)
+                action(*element);
+    }
+
+    std::vector<std::unique_ptr<CFormElement>> m_elements;
+};

@@ -1,0 +1,43 @@
+// A picture element. The picture is a device-independent bitmap in memory
+// (a BITMAPINFOHEADER, any colour table, then the pixel bits), shared by
+// reference count between an element and its clones and never changed in
+// place, only replaced, so a clone that loads another file leaves the
+// original's picture alone.
+#pragma once
+
+#include "layout/form_element.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CFormImage : public CFormBoxElement {
+    RIZ_DECLARE_SERIAL(CFormImage)
+
+public:
+    // As created when reading a file: extent 0 x 0, no picture.
+    CFormImage() = default;
+
+    void Serialize(riz::Archive& ar) override;
+    std::unique_ptr<CFormElement> Clone() const override { return CloneElement(*this); }
+    void CopyFrom(const CFormElement& other) override;
+
+    // A picture is there when the bytes exist, the bits offset is at least a
+    // BITMAPINFOHEADER (40) and the bytes go beyond the bits offset. Drawing,
+    // printing and storing test this first.
+    bool HasPicture() const;
+    // Replaces the picture (shared with nobody until cloned).
+    void SetPicture(std::vector<std::uint8_t> bytes, int bitsOffset);
+    void ClearPicture();
+
+    std::string m_strFileName; // the file the picture was loaded from
+    std::shared_ptr<const std::vector<std::uint8_t>> m_picture;
+    int m_nBitsOffset = 0; // offset of the pixel bits in m_picture (header size)
+    // A helper picture is shown in the editor when helper pictures are shown
+    // and never printed.
+    bool m_bHelper = false;
+};
+
+// True when the element is a picture marked as a helper picture.
+bool IsHelperImage(const CFormElement& element);

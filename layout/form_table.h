@@ -1,0 +1,50 @@
+// A table element: columns side by side from the left edge, each as wide as
+// its percentage of the table width; its rows are supplied when printing.
+#pragma once
+
+#include "layout/form_element.h"
+#include "platform/log_font.h"
+
+#include <list>
+#include <string>
+
+// One table column. The table owns its columns; a column keeps its address
+// while it is in the table (the editor's column selection holds pointers).
+struct CFormTableEntry {
+    CFormTableEntry();
+
+    std::string m_strText; // printed in every row, normally placeholder codes
+    int m_nWidth = 10;     // percent of the table width
+    int m_nAlign = 0;      // 0 left, 1 centred, 2 right
+    riz::LogFont m_font;   // the default text font with height -80
+    riz::Colour m_colour = 0;
+
+    friend bool operator==(const CFormTableEntry&, const CFormTableEntry&) = default;
+};
+
+class CFormTable : public CFormBoxElement {
+    RIZ_DECLARE_SERIAL(CFormTable)
+
+public:
+    // As created when reading a file: position and extent 0.
+    CFormTable() = default;
+    // A new table: extent 100 x 100, no columns.
+    explicit CFormTable(riz::Point position) : CFormBoxElement(position, {100, 100}) {}
+
+    void Serialize(riz::Archive& ar) override;
+    std::unique_ptr<CFormElement> Clone() const override { return CloneElement(*this); }
+    // Copies the columns as new entries.
+    void CopyFrom(const CFormElement& other) override;
+
+    // Index of the column that is this very object, -1 when it is not ours.
+    int FindEntry(const CFormTableEntry* entry) const;
+    // Removes and frees that column; nothing when it is not ours.
+    void RemoveEntry(const CFormTableEntry* entry);
+
+    bool m_bTwoColoured = false; // rows on alternating grey and white bands
+    bool m_bFrame = false;       // a black frame around the printed table
+    // Largest absolute font height of the columns, kept by the editor's
+    // table dialog and stored; not used for drawing or printing.
+    int m_nLargestFontHeight = 80;
+    std::list<CFormTableEntry> m_columns; // left to right
+};

@@ -1,0 +1,54 @@
+// A text element anchored at a point: left, centred or right of the anchor,
+// with line breaks "\r\n" and placeholder codes such as "[Titel]".
+#pragma once
+
+#include "layout/form_element.h"
+#include "platform/log_font.h"
+
+#include <string>
+
+// Values of m_nAlign (stored as such in layout files).
+inline constexpr int kTextAlignLeft = 0;
+inline constexpr int kTextAlignCenter = 1;
+inline constexpr int kTextAlignRight = 2;
+
+class CFormText : public CFormBoxElement {
+    RIZ_DECLARE_SERIAL(CFormText)
+
+public:
+    CFormText() { SetDefaultFont(m_font); }
+    CFormText(riz::Point position, std::string text)
+        : CFormBoxElement(position, {}), m_strText(std::move(text)) {
+        SetDefaultFont(m_font);
+    }
+
+    // The default text font: height -160 (16 units), weight 400, "Arial",
+    // TrueType output and clip precision.
+    static void SetDefaultFont(riz::LogFont& font);
+
+    void Serialize(riz::Archive& ar) override;
+    std::unique_ptr<CFormElement> Clone() const override { return CloneElement(*this); }
+    void CopyFrom(const CFormElement& other) override;
+    // The body (the measured text at position + offset) hits first with
+    // handle 0; a selected text then hits at its four corner handles.
+    bool HitTest(riz::Point point) override;
+#if RIZ_LAYOUT_EDITOR
+    riz::Rect GetBoundingRect() const override;
+#endif
+
+    // m_ptPosition is the anchor: the top of the text at its left end, centre
+    // or right end by m_nAlign; m_szExtent is the size last measured.
+    // x: from the anchor to the left edge of the text (0, -width / 2 or
+    // -width by the alignment), set when the text is measured; y: kept only.
+    riz::Size m_szOffset;
+#if RIZ_LAYOUT_EDITOR
+    // Snapshot taken at the start of a corner drag, which scales the font.
+    riz::Point m_ptDragOrigin;
+    int m_nDragFontHeight = 0;
+    riz::Size m_szDragExtent;
+#endif
+    std::string m_strText;
+    int m_nAlign = kTextAlignLeft;
+    riz::LogFont m_font; // height in tenths of a layout unit, negative
+    riz::Colour m_colour = 0;
+};
