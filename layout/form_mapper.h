@@ -26,7 +26,7 @@ public:
 
     // Layout units to device units, truncated toward zero.
     riz::Point PageToDevice(int x, int y) const;
-    void PageToDevice(int& x, int& y) const;
+    void PageToDeviceInPlace(int& x, int& y) const;
     // Device units to layout units, truncated toward zero.
     riz::Point DeviceToPage(int x, int y) const;
 
