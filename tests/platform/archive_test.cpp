@@ -204,9 +204,11 @@ TEST(ArchiveObjects, LargeIndicesUseThirtyTwoBitTags) {
     Bytes classTag(bigClassRef.end() - 6, bigClassRef.end());
     EXPECT_EQ(classTag, (Bytes{0xFF, 0x7F, 0x02, 0x80, 0x00, 0x80}));
     Archive in2 = Archive::ForLoading(bigClassRef);
+    std::vector<std::unique_ptr<TestItem>> kept; // references point into these
     for (std::size_t i = 0; i < items.size(); ++i)
-        in2.ReadOwned<TestItem>();
-    EXPECT_NE(in2.ReadOwnedObject(&OtherThing::classInfo), nullptr);
+        kept.push_back(in2.ReadOwned<TestItem>());
+    auto first = in2.ReadOwnedObject(&OtherThing::classInfo);
+    EXPECT_NE(first, nullptr);
     auto last = in2.ReadOwnedObject(&OtherThing::classInfo);
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->IsKindOf(&OtherThing::classInfo));
