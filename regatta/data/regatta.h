@@ -14,6 +14,19 @@
 
 class CScoreSystem;
 
+// String-table ids of the regatta's and the race progression's messages; each
+// has its German wording built in as the default.
+enum RegattaTextId : unsigned {
+    IDS_LOT_NUMBER_MISSING = 61101, // "Einige Teilnehmer haben keine Losnummer! ..."
+    IDS_LOT_NUMBER_INVALID,         // "Mindestens 1 Teilnehmer hat eine ungültige Losnummer! ..."
+    IDS_REBUILD_LAST_TURN,          // "Sie haben am Ergebnis des vorletzen Laufes ..."
+    IDS_CHANGE_NO_LONGER_AFFECTS,   // "Ihre Veränderungen wirken sich ..."
+};
+
+// Sailors with a total of this many tenths or more (compared unsigned) are
+// left out of every standings list.
+constexpr std::uint32_t kExcludedTotal = 50000;
+
 class CRegatta {
 public:
     // A new regatta: not started, no races, a fleet system with its defaults.
@@ -90,7 +103,7 @@ public:
     std::int32_t m_nReserved2 = 0;
 
 private:
-    void Store(riz::Archive& ar) const;
+    void Store(riz::Archive& ar);
     void Load(riz::Archive& ar);
 
     std::unique_ptr<CScoreSystem> m_pScoreSystem; // never null

@@ -1,0 +1,94 @@
+#include "regatta/data/race_progression.h"
+
+#include "platform/message_box.h"
+#include "platform/string_table.h"
+#include "regatta/data/regatta.h"
+#include "regatta/data/score_system.h"
+
+bool RaceProgressionHost::AskRebuildLastRace() {
+    return riz::ShowMessageBox(riz::LoadStringWithDefault(
+                                   IDS_REBUILD_LAST_TURN,
+                                   "Sie haben am Ergebnis des vorletzen Laufes\nVeränderungen "
+                                   "vorgenommen.\nSoll der letzte Lauf noch einmal neu\n"
+                                   "generiert werden?"),
+                               riz::MsgButtons::YesNo,
+                               riz::MsgIcon::Question) == riz::MsgResult::Yes;
+}
+
+void RaceProgressionHost::ShowNoLongerAffectsNotice() {
+    riz::ShowMessageBox(riz::LoadStringWithDefault(IDS_CHANGE_NO_LONGER_AFFECTS,
+                                                   "Ihre Veränderungen wirken sich\nauf den "
+                                                   "Regattaverlauf\nnicht mehr aus!"),
+                        riz::MsgButtons::Ok, riz::MsgIcon::Information);
+}
+
+namespace {
+
+// The results (or, for a race not sailed yet, the calls) of every group of a
+// race, then the standings.
+void PrintTurnAndStandings(const CRegatta& regatta, int turn, RaceProgressionHost& host) {
+    for (int g = 0; g < regatta.GetScoreSystem().m_nGroups; ++g)
+        host.PrintRaceResult(turn, g);
+    host.PrintStandings();
+}
+
+} // namespace
+
+RaceProgressionResult ProgressAfterResult(CRegatta& regatta, const RaceProgressionInput& input,
+                                          RaceProgressionHost& host) {
+    RaceProgressionResult result;
+    result.turn = input.turn;
+    result.group = input.group;
+    CTurn* turn = regatta.GetTurn(input.turn);
+    CTurnGroup* group = regatta.GetGroup(input.turn, input.group);
+    if (!turn || !group)
+        return result;
+
+    if (!input.completed) {
+        group->m_bDone = false;
+        return result;
+    }
+    group->m_bDone = true;
+    if (input.print || input.autoPrintAll)
+        host.PrintRaceResult(input.turn, input.group);
+    regatta.CarryPromoted(input.group);
+
+    const int count = regatta.m_turns.GetCount();
+    const int number = turn->m_nNumber;
+    const bool complete = turn->IsComplete();
+    if (complete && number == count - 1) {
+        regatta.CalculatePoints();
+        regatta.CreateNextTurn();
+        result.step = RaceProgressionResult::Step::NextTurnCreated;
+        result.turn = input.turn + 1;
+        result.group = regatta.GetFirstGroupToSail(result.turn);
+        if (input.autoPrintAll)
+            PrintTurnAndStandings(regatta, result.turn, host);
+        return result;
+    }
+    if (number == count - 2 && complete && host.AskRebuildLastRace()) {
+        // The new last race is formed from the standings, so they are
+        // brought up to date first.
+        regatta.CalculatePoints();
+        regatta.DeleteLastTurn();
+        regatta.CreateNextTurn();
+        result.step = RaceProgressionResult::Step::LastTurnRebuilt;
+        result.group = regatta.GetFirstGroupToSail(result.turn);
+        if (input.autoPrintAll)
+            PrintTurnAndStandings(regatta, result.turn, host);
+        return result;
+    }
+    if (number <= count - 2) {
+        // An earlier race, or the race before the last without a rebuild:
+        // the standings are recalculated so that nothing stale is kept.
+        regatta.CalculatePoints();
+        host.ShowNoLongerAffectsNotice();
+        result.step = RaceProgressionResult::Step::Recalculated;
+        if (input.autoPrintAll)
+            host.PrintStandings();
+        return result;
+    }
+    result.step = RaceProgressionResult::Step::NextGroup;
+    result.group = regatta.GetNextGroupToSail(input.turn, input.group);
+    return result;
+}

@@ -1,0 +1,363 @@
+#include "regatta/data/regatta.h"
+
+#include "platform/errors.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/string_table.h"
+#include "regatta/data/archive_helpers.h"
+#include "regatta/data/file_version.h"
+#include "regatta/data/fleet_system.h"
+#include "regatta/data/score_system.h"
+#include "regatta/data/score_system_factory.h"
+
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+constexpr const char* kSettingsSection = "Rizazaz";
+constexpr const char* kPointSchemeKey = "SimpleScore";
+
+// Points add up in 32 bits and wrap as the stored values do, never with
+// undefined behaviour on hostile files.
+std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+std::uint32_t NetPoints(const CSailor& sailor) {
+    return static_cast<std::uint32_t>(sailor.m_nTotal) -
+           static_cast<std::uint32_t>(sailor.m_nDiscarded);
+}
+
+bool IsExcluded(const CSailor& sailor) {
+    return static_cast<std::uint32_t>(sailor.m_nTotal) >= kExcludedTotal;
+}
+
+enum class AgeClass { All, Junior, Senior };
+
+CSailorPtrList SelectSailors(const CSailorList& sailors, AgeClass age, bool all, bool ranking1,
+                             bool ranking2) {
+    CSailorPtrList selected;
+    for (const auto& sailor : sailors) {
+        if (age == AgeClass::Junior && !sailor->m_bJunior)
+            continue;
+        if (age == AgeClass::Senior && sailor->m_bJunior)
+            continue;
+        const bool listed =
+            all || (ranking1 && sailor->m_bRanking1) || (ranking2 && sailor->m_bRanking2);
+        if (listed && !IsExcluded(*sailor))
+            selected.push_back(sailor.get());
+    }
+    return selected;
+}
+
+// The entries of done groups per sailor, in race, group and entry order.
+using EntriesBySailor = std::unordered_map<const CSailor*, std::vector<CTurnMember*>>;
+
+} // namespace
+
+CRegatta::CRegatta() : m_pScoreSystem(std::make_unique<CFleetSystem>()) {}
+
+CRegatta::~CRegatta() = default;
+CRegatta::CRegatta(CRegatta&&) noexcept = default;
+CRegatta& CRegatta::operator=(CRegatta&&) noexcept = default;
+
+CSailorPtrList CRegatta::GetSailors(bool all, bool ranking1, bool ranking2) const {
+    return SelectSailors(m_sailors, AgeClass::All, all, ranking1, ranking2);
+}
+
+CSailorPtrList CRegatta::GetJuniorSailors(bool all, bool ranking1, bool ranking2) const {
+    return SelectSailors(m_sailors, AgeClass::Junior, all, ranking1, ranking2);
+}
+
+CSailorPtrList CRegatta::GetSeniorSailors(bool all, bool ranking1, bool ranking2) const {
+    return SelectSailors(m_sailors, AgeClass::Senior, all, ranking1, ranking2);
+}
+
+void CRegatta::CalculatePoints() {
+    for (const auto& sailor : m_sailors) {
+        sailor->m_nTotal = 0;
+        sailor->m_nDiscarded = 0;
+    }
+
+    EntriesBySailor entries;
+    entries.reserve(static_cast<std::size_t>(m_sailors.GetCount()));
+    for (const auto& turn : m_turns)
+        for (const auto& group : turn->m_groups) {
+            if (!group->m_bDone)
+                continue;
+            for (const auto& member : group->m_members) {
+                member->m_pSailor->m_nTotal =
+                    WrappingAdd(member->m_pSailor->m_nTotal, member->m_nPoints);
+                member->m_bCounted = true;
+                entries[member->m_pSailor].push_back(member.get());
+            }
+        }
+
+    int discards = 0;
+    int dsq = 0;
+    m_pScoreSystem->GetDiscards(m_turns.GetCompletedCount(), discards, dsq);
+    if (discards < 1)
+        return;
+
+    // Each sailor discards his `discards` largest countable results; of equal
+    // values the first is taken; DND results are never discarded.
+    for (const auto& sailor : m_sailors) {
+        auto found = entries.find(sailor.get());
+        if (found == entries.end())
+            continue;
+        for (int n = 0; n < discards; ++n) {
+            CTurnMember* worst = nullptr;
+            for (CTurnMember* member : found->second)
+                if (member->m_bCounted && member->m_nPenalty != PenaltyDND &&
+                    (!worst || member->m_nPoints > worst->m_nPoints))
+                    worst = member;
+            if (!worst)
+                break;
+            worst->m_bCounted = false;
+            sailor->m_nDiscarded = WrappingAdd(sailor->m_nDiscarded, worst->m_nPoints);
+        }
+    }
+}
+
+void CRegatta::RankSailors(bool provisional, CSailorPtrList& list) const {
+    // The largest single result of every listed sailor, in one pass.
+    std::unordered_map<const CSailor*, std::uint32_t> largest;
+    if (provisional) {
+        largest.reserve(list.size());
+        for (const CSailor* sailor : list)
+            largest.emplace(sailor, 0);
+        for (const auto& turn : m_turns)
+            for (const auto& group : turn->m_groups)
+                for (const auto& member : group->m_members) {
+                    auto it = largest.find(member->m_pSailor);
+                    if (it != largest.end() && member->m_nPoints > 0)
+                        it->second =
+                            std::max(it->second, static_cast<std::uint32_t>(member->m_nPoints));
+                }
+    }
+
+    struct Keyed {
+        std::uint32_t net, total, largest, lot;
+        CSailor* sailor;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    for (CSailor* sailor : list)
+        keyed.push_back({NetPoints(*sailor), static_cast<std::uint32_t>(sailor->m_nTotal),
+                         provisional ? largest[sailor] : 0,
+                         static_cast<std::uint32_t>(sailor->m_nLot), sailor});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.net, a.total, a.largest, a.lot) <
+               std::tie(b.net, b.total, b.largest, b.lot);
+    });
+
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        CSailor* sailor = keyed[i].sailor;
+        if (i > 0 && keyed[i].net == keyed[i - 1].net)
+            sailor->m_nRank = keyed[i - 1].sailor->m_nRank;
+        else
+            sailor->m_nRank = static_cast<std::int32_t>(i + 1);
+        list[i] = sailor;
+    }
+}
+
+void CRegatta::ScoreResult(CTurnMember& member, CTurn& turn, CTurnGroup& group) {
+    m_pScoreSystem->ScoreResult(member, turn, group, m_sailors.GetCount(), m_nPenalties);
+}
+
+bool CRegatta::Start(int type) {
+    if (type != ScoreSystemFleet && type != ScoreSystemMMS && type != ScoreSystemHMS)
+        return false;
+    std::unique_ptr<CScoreSystem> system = CreateScoreSystem(type);
+    if (!system)
+        return false;
+    riz::Profile& profile = riz::AppProfile();
+    system->m_nPointScheme = profile.GetProfileInt(kSettingsSection, kPointSchemeKey, 0);
+    system->LoadDefaults();
+    // The dialog works on the new system; the regatta keeps its old system,
+    // races and started flag until it ends with OK.
+    if (!system->EditProperties(*this))
+        return false;
+    profile.WriteProfileInt(kSettingsSection, kPointSchemeKey, system->m_nPointScheme);
+    system->SaveDefaults();
+
+    m_pScoreSystem = std::move(system);
+    m_bStarted = false;
+    m_turns.RemoveAll();
+    CSailorPtrList byLot = m_sailors.GetAll();
+    byLot.SortByLotNumber();
+    m_pScoreSystem->CreateTurn(*this, byLot, 0);
+    CalculatePoints();
+    CSailorPtrList ranked = GetSailors(true, false, false);
+    RankSailors(false, ranked);
+    m_bStarted = true;
+    return true;
+}
+
+bool CRegatta::CheckLotNumbers() const {
+    CSailorPtrList byLot = m_sailors.GetAll();
+    if (std::any_of(byLot.begin(), byLot.end(), [](const CSailor* s) { return s->m_nLot == 0; })) {
+        riz::ShowMessageBox(riz::LoadStringWithDefault(
+                                IDS_LOT_NUMBER_MISSING,
+                                "Einige Teilnehmer haben keine Losnummer!\nBitte korregieren Sie "
+                                "die Losnummern im\nTeilnehmer-Dialog.\n"),
+                            riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+        return false;
+    }
+    byLot.SortByLotNumber();
+    auto same =
+        std::adjacent_find(byLot.begin(), byLot.end(), [](const CSailor* a, const CSailor* b) {
+            return a->m_nLot == b->m_nLot;
+        });
+    if (same != byLot.end()) {
+        riz::ShowMessageBox(riz::LoadStringWithDefault(
+                                IDS_LOT_NUMBER_INVALID,
+                                "Mindestens 1 Teilnehmer hat eine ungültige Losnummer!\nBitte "
+                                "korregieren Sie die Losnummern im\nTeilnehmer-Dialog."),
+                            riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+        return false;
+    }
+    return true;
+}
+
+void CRegatta::ResetTurns() {
+    m_turns.RemoveAll();
+    m_bStarted = false;
+}
+
+void CRegatta::DeleteLastTurn() {
+    m_turns.RemoveTail();
+}
+
+bool CRegatta::ChangeGroups() {
+    if (m_turns.GetCount() < 2 || !m_pScoreSystem->EditRunningGroups(*this))
+        return false;
+    m_turns.RemoveTail();
+    CTurn& last = *m_turns.GetTail();
+    last.SortByPlace();
+    CSailorPtrList moving;
+    for (const auto& group : last.m_groups)
+        for (const auto& member : group->m_members)
+            if (member->m_nNextGroup != NoNextGroup)
+                moving.push_back(member->m_pSailor);
+    m_pScoreSystem->CreateTurn(*this, moving, last.m_nNumber + 1);
+    return true;
+}
+
+bool CRegatta::CanChangeGroups() const {
+    return m_bStarted && m_turns.GetCount() >= 2 && m_pScoreSystem->CanChangeGroups(*this);
+}
+
+CTurn* CRegatta::GetTurn(int t) const {
+    return m_turns.FindIndex(t);
+}
+
+CTurnGroup* CRegatta::GetGroup(int t, int g) const {
+    CTurn* turn = GetTurn(t);
+    return turn ? turn->GetGroup(g) : nullptr;
+}
+
+void CRegatta::CreateNextTurn() {
+    m_pScoreSystem->CreateNextTurn(*this);
+}
+
+void CRegatta::CarryPromoted(int group) {
+    m_pScoreSystem->CarryPromoted(group, m_turns);
+}
+
+int CRegatta::GetFirstGroupToSail(int turn) const {
+    return m_pScoreSystem->FirstGroupToSail(turn);
+}
+
+int CRegatta::GetNextGroupToSail(int turn, int group) const {
+    return m_pScoreSystem->NextGroupToSail(turn, group);
+}
+
+bool CRegatta::CanEnterResult(CTurn* turn, CTurnGroup* group) const {
+    return turn && group && m_pScoreSystem->CanEnterResult(*turn, *group);
+}
+
+void CRegatta::Serialize(riz::Archive& ar) {
+    if (ar.IsStoring()) {
+        Store(ar);
+        return;
+    }
+    CRegatta fresh;
+    fresh.Load(ar);
+    *this = std::move(fresh);
+}
+
+void CRegatta::Store(riz::Archive& ar) {
+    ar << m_strTitle << m_strOrganizer << m_strClass;
+    m_pScoreSystem->Serialize(ar);
+    SerializeBool(ar, m_bStarted);
+    ar << m_nReserved1 << m_nReserved2;
+    for (std::int32_t penalty : m_nPenalties)
+        ar << penalty;
+    ar << m_strStartPlace;
+    for (const std::string& observer : m_strObserver)
+        ar << observer;
+    for (const std::string& jury : m_strJury)
+        ar << jury;
+    m_sailors.Serialize(ar);
+    m_turns.Serialize(ar);
+}
+
+void CRegatta::Load(riz::Archive& ar) {
+    const int version = g_nFileVersion;
+    if (version < kOldestRegattaFileVersion || version > kRegattaFileVersion)
+        throw riz::ArchiveError(riz::ArchiveError::Cause::BadSchema,
+                                "regatta file version " + std::to_string(version));
+    ar >> m_strTitle >> m_strOrganizer >> m_strClass;
+
+    // Files before 8219 keep the fleet system's fields in the regatta block.
+    CFleetSystem* oldFleet = nullptr;
+    if (version >= 8219) {
+        std::int32_t type;
+        ar >> type;
+        m_pScoreSystem = CreateScoreSystem(type);
+        if (!m_pScoreSystem)
+            throw riz::ArchiveError(riz::ArchiveError::Cause::BadClass,
+                                    "unknown scoring system " + std::to_string(type));
+        m_pScoreSystem->Serialize(ar);
+    } else {
+        auto fleet = std::make_unique<CFleetSystem>();
+        oldFleet = fleet.get();
+        m_pScoreSystem = std::move(fleet);
+        oldFleet->LoadOldModes(ar);
+    }
+
+    SerializeBool(ar, m_bStarted);
+    ar >> m_nReserved1 >> m_nReserved2;
+    if (oldFleet)
+        oldFleet->LoadOldTables(ar);
+    if (version >= 8216)
+        for (std::int32_t& penalty : m_nPenalties)
+            ar >> penalty;
+    if (version >= 8218) {
+        ar >> m_strStartPlace;
+        for (std::string& observer : m_strObserver)
+            ar >> observer;
+        for (std::string& jury : m_strJury)
+            ar >> jury;
+    }
+    m_sailors.Serialize(ar);
+    if (oldFleet)
+        oldFleet->LoadOldArrays(ar);
+    m_turns.Serialize(ar);
+
+    // Every entry must name a sailor of this regatta, never one that the
+    // file stored somewhere else.
+    std::unordered_set<const CSailor*> ours;
+    for (const auto& sailor : m_sailors)
+        ours.insert(sailor.get());
+    for (const auto& turn : m_turns)
+        for (const auto& group : turn->m_groups)
+            for (const auto& member : group->m_members)
+                if (!ours.contains(member->m_pSailor))
+                    throw riz::ArchiveError(riz::ArchiveError::Cause::BadIndex,
+                                            "race entry names a sailor outside the regatta");
+}
