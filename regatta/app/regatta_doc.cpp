@@ -1,0 +1,132 @@
+#include "regatta/app/regatta_doc.h"
+
+#include "platform/errors.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "regatta/app/main_frame.h"
+#include "regatta/app/regatta_app.h"
+#include "regatta/app/regatta_save.h"
+#include "regatta/app/regatta_view.h"
+#include "regatta/data/file_version.h"
+
+#include <algorithm>
+#include <wx/filedlg.h>
+#include <wx/utils.h>
+
+namespace {
+
+constexpr std::int32_t kFirstVersionWithWindowCount = 8216;
+
+const char* const kFileFilter = "Rizazaz (*.rgt)|*.rgt|Alle Dateien (*.*)|*.*";
+
+wxString FromUtf8(const std::string& text) {
+    return wxString::FromUTF8(text);
+}
+
+} // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CRegattaDoc, wxDocument);
+
+CRegattaDoc::CRegattaDoc() = default;
+CRegattaDoc::~CRegattaDoc() = default;
+
+bool CRegattaDoc::PopViewState(CViewState& state) {
+    if (m_viewStates.empty())
+        return false;
+    state = m_viewStates.front();
+    m_viewStates.pop_front();
+    return true;
+}
+
+std::vector<CRegattaView*> CRegattaDoc::GetRegattaViews() const {
+    std::vector<CRegattaView*> views;
+    for (wxView* view : GetViewsVector())
+        if (auto* regattaView = wxDynamicCast(view, CRegattaView))
+            views.push_back(regattaView);
+    return views;
+}
+
+bool CRegattaDoc::Save() {
+    return DoSave(GetDocumentSaved() ? GetFilename().utf8_string() : std::string());
+}
+
+bool CRegattaDoc::SaveAs() {
+    return DoSave({});
+}
+
+bool CRegattaDoc::OnSaveDocument(const wxString& path) {
+    m_strLastError.clear();
+    std::vector<RegattaViewState> states;
+    for (const CRegattaView* view : GetRegattaViews())
+        states.push_back(view->GetViewState());
+    wxBusyCursor wait;
+    if (!RegattaFile::Write(path.utf8_string(), m_regatta, states, m_strLastError))
+        return false;
+    Modify(false);
+    return true;
+}
+
+bool CRegattaDoc::DoSave(const std::string& path) {
+    std::string name = path;
+    const bool saved = SaveRegattaWithRetry(
+        name,
+        [this](const std::string& file, std::string& error) {
+            const bool written = OnSaveDocument(FromUtf8(file));
+            error = m_strLastError;
+            return written;
+        },
+        [this](std::string& file) { return PromptSaveFileName(file); });
+    if (!saved)
+        return false;
+    const wxString file = FromUtf8(name);
+    SetTitle(wxFileNameFromPath(file));
+    SetFilename(file, true);
+    SetDocumentSaved(true);
+    if (wxDocManager* manager = GetDocumentManager())
+        manager->AddFileToHistory(file);
+    return true;
+}
+
+bool CRegattaDoc::PromptSaveFileName(std::string& name) {
+    RizazazSettings& settings = wxGetApp().GetSettings();
+    const SaveAsStart start = GetSaveAsStart(name, settings.GetLastDir());
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), wxString::FromUTF8("Speichern unter"),
+                        FromUtf8(start.folder), FromUtf8(start.fileName), kFileFilter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    name = dialog.GetPath().utf8_string();
+    // The default extension for a name typed without one.
+    if (riz::GetFileNameFromPath(name).find('.') == std::string::npos)
+        name += ".rgt";
+    settings.SetLastDir(riz::GetFolderFromPath(name));
+    return true;
+}
+
+bool CRegattaDoc::DoOpenDocument(const wxString& path) {
+    const std::string file = path.utf8_string();
+    RegattaFileContent content;
+    try {
+        content = RegattaFile::Load(riz::ReadWholeFile(file, RegattaFile::kMaxFileBytes));
+    } catch (const RegattaFileRefused& refused) {
+        riz::ShowMessageBox(refused.UserText(), riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+        return false;
+    } catch (const std::exception& error) {
+        riz::ShowMessageBox("Die Datei\n" + file + "\nkann nicht gelesen werden.\n\n" +
+                                riz::FormatExceptionText(error),
+                            riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+        return false;
+    }
+    m_regatta = std::move(content.regatta);
+    m_viewStates.assign(content.viewStates.begin(), content.viewStates.end());
+
+    // The window opened for the file takes the first state; the further
+    // windows take the others, then all windows are put side by side.
+    for (CRegattaView* view : GetRegattaViews())
+        view->TakeSavedState();
+    if (content.version >= kFirstVersionWithWindowCount)
+        if (CMainFrame* frame = wxGetApp().GetMainFrame())
+            frame->OpenFurtherWindows(this, std::max(content.windowCount - 1, 0));
+    return true;
+}

@@ -1,0 +1,61 @@
+// The document of a regatta window: one regatta, read from and written to a
+// regatta file (RegattaFile), the queue of window states that a file brings
+// along for the windows opened on it, and the save path with its retry box.
+// Every save writes the whole file through a temporary file, so a failed
+// save never touches the old file.
+#pragma once
+
+#include "regatta/app/regatta_file.h"
+#include "regatta/data/regatta.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+#include <wx/docview.h>
+
+class CRegattaView;
+
+class CRegattaDoc : public wxDocument {
+public:
+    using CViewState = RegattaViewState;
+
+    CRegattaDoc();
+    ~CRegattaDoc() override;
+
+    // Takes the first of the saved window states; false when none is left.
+    bool PopViewState(CViewState& state);
+    // The document's regatta views in view order.
+    std::vector<CRegattaView*> GetRegattaViews() const;
+
+    // The save command, the save question on closing and the automatic
+    // saves: DoSave with the document's file (none for a new document).
+    bool Save() override;
+    // The save-as command: DoSave without a name.
+    bool SaveAs() override;
+    // Writes the file; on failure keeps the error text (GetLastError) and
+    // answers false without showing anything.
+    bool OnSaveDocument(const wxString& path) override;
+    // Reads the file whole into a fresh regatta, which replaces the
+    // document's only when everything was read; reports a refused or broken
+    // file with a German message box.
+    bool DoOpenDocument(const wxString& path) override;
+
+    // The save path: OnSaveDocument, and after a failure the retry box
+    // (retry, another name, not now). An empty path asks for a name first.
+    // On success the file becomes the document's file.
+    bool DoSave(const std::string& path);
+    // The save-as dialog, starting in the folder of `name` (or "LastDir")
+    // and proposing its file name; on OK `name` holds the chosen path, whose
+    // folder becomes "LastDir".
+    bool PromptSaveFileName(std::string& name);
+    // The error text of the last failed save.
+    const std::string& GetLastError() const { return m_strLastError; }
+
+    CRegatta m_regatta;
+
+private:
+    std::deque<CViewState> m_viewStates;
+    std::string m_strLastError;
+
+    wxDECLARE_DYNAMIC_CLASS(CRegattaDoc);
+};
