@@ -2,6 +2,7 @@
 
 #include "layout/dib.h"
 #include "layout/layout_file.h"
+#include "layout/picture.h"
 
 RIZ_IMPLEMENT_SERIAL(CFormImage, CFormBoxElement, 1)
 
@@ -9,6 +10,22 @@ namespace {
 constexpr std::uint8_t kPictureFollows = 1;
 constexpr std::uint8_t kNoPicture = 0;
 } // namespace
+
+CFormImage::CFormImage(riz::Point position, std::string fileName)
+    : CFormBoxElement(position, {50, 50}), m_strFileName(std::move(fileName)) {
+    LoadImage();
+}
+
+bool CFormImage::LoadImage() {
+    if (m_strFileName.empty())
+        return false;
+    std::optional<LoadedPicture> loaded = LoadPictureFile(m_strFileName);
+    if (!loaded)
+        return false;
+    SetPicture(std::move(loaded->dib), loaded->bitsOffset);
+    m_szExtent = FitPictureExtent(loaded->pixelSize);
+    return true;
+}
 
 void CFormImage::Serialize(riz::Archive& ar) {
     SerializePoint(ar, m_ptPosition);

@@ -18,6 +18,9 @@ class CFormImage : public CFormBoxElement {
 public:
     // As created when reading a file: extent 0 x 0, no picture.
     CFormImage() = default;
+    // A new picture element: extent 50 x 50, then the file is loaded at once
+    // (LoadImage); a file that cannot be loaded leaves it without a picture.
+    CFormImage(riz::Point position, std::string fileName);
 
     void Serialize(riz::Archive& ar) override;
     std::unique_ptr<CFormElement> Clone() const override { return CloneElement(*this); }
@@ -27,6 +30,11 @@ public:
     // BITMAPINFOHEADER (40) and the bytes go beyond the bits offset. Drawing,
     // printing and storing test this first.
     bool HasPicture() const;
+    // Loads m_strFileName (BMP, JPEG, PNG or GIF) as the picture and fits the
+    // extent to its proportions, the longer side 100 units. False, with the
+    // element unchanged, when the name is empty or the file cannot be loaded;
+    // the caller tells the user (kPictureLoadFailedText).
+    bool LoadImage();
     // Replaces the picture (shared with nobody until cloned).
     void SetPicture(std::vector<std::uint8_t> bytes, int bitsOffset);
     void ClearPicture();

@@ -3,8 +3,13 @@
 #include "layout/form_element_list.h"
 #include "layout/form_image.h"
 #include "layout/form_line.h"
+#include "layout/form_mapper.h"
+#include "layout/recording_surface.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +114,38 @@ TEST(FormElementList, ClearSelectionAndDeleteAll) {
     layout.DeleteAll();
     EXPECT_TRUE(layout.IsEmpty());
     EXPECT_EQ(layout.m_pActiveElement, nullptr);
+}
+
+// An area that records the drag calls it receives.
+class DragProbe : public CFormAlias {
+public:
+    DragProbe(std::string name, std::vector<std::string>& log) : log_(log) { m_strName = name; }
+    void BeginDrag(DrawSurface&, const CFormMapper&, Point p) override { Log("begin", p); }
+    void Drag(DrawSurface&, const CFormMapper&, Point p) override { Log("drag", p); }
+    void EndDrag(DrawSurface&, const CFormMapper&, Point p) override { Log("end", p); }
+
+private:
+    void Log(const char* what, Point p) {
+        log_.push_back(m_strName + " " + what + " " + std::to_string(p.x) + "," +
+                       std::to_string(p.y));
+    }
+    std::vector<std::string>& log_;
+};
+
+TEST(FormElementList, DragTheSelectionInListOrder) {
+    std::vector<std::string> log;
+    CFormElementPtrList layout;
+    for (const char* name : {"a", "b", "c"})
+        layout.AddTail(std::make_unique<DragProbe>(name, log));
+    layout.GetAt(0).m_bSelected = true;
+    layout.GetAt(2).m_bSelected = true;
+    RecordingSurface surface;
+    CFormMapper mapper;
+    layout.BeginDragSelected(surface, mapper, {1, 2});
+    layout.DragSelected(surface, mapper, {3, 4});
+    layout.EndDragSelected(surface, mapper, {5, 6});
+    EXPECT_EQ(log, (std::vector<std::string>{"a begin 1,2", "c begin 1,2", "a drag 3,4",
+                                             "c drag 3,4", "a end 5,6", "c end 5,6"}));
 }
 
 } // namespace

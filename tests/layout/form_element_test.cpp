@@ -4,7 +4,9 @@
 #include "layout/form_line.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
+#include "platform/folders.h"
 #include "tests/layout/layout_bytes.h"
+#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -338,6 +340,34 @@ TEST(FormElementHitTest, Line) {
     dot.m_nHandle = 7;
     EXPECT_FALSE(dot.HitTest({10, 10}));
     EXPECT_EQ(dot.m_nHandle, 7);
+}
+
+TEST(FormImage, NewPictureLoadsItsFileAndFitsTheExtent) {
+    // A 3 x 2 BMP file: file header, then the bitmap bytes.
+    const auto dib = layout_test::MakeTestDib(3, 2);
+    layout_test::ByteWriter file;
+    file.U16(0x4D42).U32(std::uint32_t(dib.size() + 14)).U16(0).U16(0).U32(54).Raw(dib);
+    const std::string path = riz::test::MakeTempFolder() + "/Bild.bmp";
+    riz::WriteFileAtomically(path, file.Get());
+
+    CFormImage image(Point{10, 20}, path);
+    EXPECT_EQ(image.m_ptPosition, (Point{10, 20}));
+    EXPECT_EQ(image.m_szExtent, (Size{100, 66}));
+    ASSERT_TRUE(image.HasPicture());
+    EXPECT_EQ(image.m_nBitsOffset, 40);
+    EXPECT_EQ(image.m_picture->size(), 40u + 2 * 12);
+
+    // Another file that cannot be loaded leaves picture and extent alone.
+    const auto before = image.m_picture;
+    image.m_strFileName = path + ".fehlt";
+    EXPECT_FALSE(image.LoadImage());
+    EXPECT_EQ(image.m_picture, before);
+    EXPECT_EQ(image.m_szExtent, (Size{100, 66}));
+
+    CFormImage missing(Point{1, 1}, path + ".fehlt");
+    EXPECT_EQ(missing.m_szExtent, (Size{50, 50}));
+    EXPECT_FALSE(missing.HasPicture());
+    EXPECT_FALSE(CFormImage(Point{}, "").HasPicture());
 }
 
 TEST(FormImage, PictureValidity) {

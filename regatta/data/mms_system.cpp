@@ -1,0 +1,166 @@
+#include "regatta/data/mms_system.h"
+
+#include "platform/archive.h"
+#include "platform/errors.h"
+#include "regatta/data/file_version.h"
+#include "regatta/data/regatta.h"
+#include "regatta/data/regatta_settings.h"
+#include "regatta/data/score_system_editor.h"
+#include "regatta/data/score_system_factory.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// First file versions that hold these fields of the MMS system.
+constexpr int kVersionPointScheme = 8220;
+constexpr int kVersionDiscardTable = 8223;
+
+// The discard table of files that stored none.
+CDiscardsArray OldFileDiscards() {
+    return {{5, 1, 1}, {10, 2, 1}, {15, 3, 2}, {20, 4, 2}};
+}
+
+// Reading a regatta file and starting a regatta create the system by its number.
+const bool registered = [] {
+    RegisterScoreSystemType(ScoreSystemMMS, []() -> std::unique_ptr<CScoreSystem> {
+        return std::make_unique<CMMSSystem>();
+    });
+    return true;
+}();
+
+} // namespace
+
+CMMSSystem::CMMSSystem() = default;
+
+CMMSSystem::~CMMSSystem() = default;
+
+void CMMSSystem::Serialize(riz::Archive& ar) {
+    if (ar.IsStoring()) {
+        ar << static_cast<std::int32_t>(ScoreSystemMMS) << m_nGroups << m_nPointScheme;
+        m_discards.Serialize(ar);
+        SerializeValueArray(ar, m_groupSizes);
+        return;
+    }
+    m_nGroups = ReadGroupCount(ar);
+    if (g_nFileVersion >= kVersionPointScheme)
+        ar >> m_nPointScheme;
+    if (g_nFileVersion >= kVersionDiscardTable)
+        m_discards.Serialize(ar);
+    else
+        m_discards = OldFileDiscards();
+    SerializeValueArray(ar, m_groupSizes);
+}
+
+std::string CMMSSystem::GetDescription() const {
+    return "MSS-System\r\n" + GroupCountText() + "\r\n";
+}
+
+bool CMMSSystem::EditProperties(CRegatta& regatta) {
+    ScoreSystemEditor* editor = GetScoreSystemEditor();
+    return editor && editor->EditProperties(*this, regatta);
+}
+
+bool CMMSSystem::EditRunningGroups(CRegatta& regatta) {
+    ScoreSystemEditor* editor = GetScoreSystemEditor();
+    return editor && editor->EditRunningGroups(*this, regatta);
+}
+
+void CMMSSystem::ScoreResult(CTurnMember& entry, const CTurn&, const CTurnGroup& group,
+                             int sailorCount, PenaltyAdditions penalties) const {
+    entry.m_nPoints = StoredPoints(
+        PenaltyOrPlacePoints(entry, group, sailorCount, penalties,
+                             PlacePoints(entry.m_nPlace, m_nPointScheme == PointSchemeLowWinner)));
+    const int place = entry.m_nPlace;
+    // Without groups, or without a place, there is no next group.
+    if (place < 1 || m_nGroups < 1)
+        entry.m_nNextGroup = NoNextGroup;
+    else
+        entry.m_nNextGroup = static_cast<std::uint8_t>((place - 1) % m_nGroups);
+}
+
+void CMMSSystem::CreateNextTurn(CRegatta& regatta) {
+    const CTurn* last = regatta.m_turns.GetTail();
+    if (!last)
+        return;
+    CTurn& next = AppendEmptyTurn(regatta, last->m_nNumber + 1);
+    PlaceByNextGroup(*last, next);
+}
+
+bool CMMSSystem::CanChangeGroups(const CRegatta&) const {
+    return true;
+}
+
+void CMMSSystem::SaveDefaults() {
+    SaveDiscardTable(kProfileSection);
+}
+
+void CMMSSystem::LoadDefaults() {
+    LoadDiscardTable(kProfileSection);
+}
+
+void CMMSSystem::SetGroups(int groups, int sailors) {
+    m_nGroups = std::clamp(groups, 0, kMaxGroups);
+    m_groupSizes = EvenGroupSizes(m_nGroups, sailors, IsFillASet());
+}
+
+// --- shared rules ---
+
+std::int64_t PenaltyOrPlacePoints(const CTurnMember& entry, const CTurnGroup& group,
+                                  int sailorCount, PenaltyAdditions penalties,
+                                  std::int64_t placePoints) {
+    switch (entry.m_nPenalty) {
+    case PenaltyDNS:
+    case PenaltyDNF:
+    case PenaltyFIDRO:
+        return 10 * (static_cast<std::int64_t>(group.GetCount()) + penalties[entry.m_nPenalty - 1]);
+    case PenaltyDSQ:
+    case PenaltyDND:
+        return 10 * (static_cast<std::int64_t>(sailorCount) + penalties[entry.m_nPenalty - 1]);
+    default:
+        return placePoints;
+    }
+}
+
+std::int32_t StoredPoints(std::int64_t tenths) {
+    return static_cast<std::int32_t>(tenths);
+}
+
+std::vector<std::uint32_t> EvenGroupSizes(int groups, int sailors, bool toFirstGroups) {
+    if (groups < 1)
+        return {};
+    const auto count = static_cast<std::uint32_t>(std::max(sailors, 0));
+    const auto groupCount = static_cast<std::uint32_t>(groups);
+    std::vector<std::uint32_t> sizes(groupCount, count / groupCount);
+    const std::uint32_t remainder = count % groupCount;
+    for (std::uint32_t i = 0; i < remainder; ++i)
+        ++sizes[toFirstGroups ? i : groupCount - 1 - i];
+    return sizes;
+}
+
+void PlaceByNextGroup(const CTurn& last, CTurn& next) {
+    const int groups = next.GetGroupCount();
+    if (groups == 0)
+        return;
+    for (const auto& group : last.m_groups) {
+        for (const auto& entry : group->m_members) {
+            if (entry->m_nNextGroup == NoNextGroup)
+                continue;
+            const int target = std::min<int>(entry->m_nNextGroup, groups - 1);
+            auto member = std::make_unique<CTurnMember>();
+            member->m_pSailor = entry->m_pSailor;
+            member->m_nGroup = static_cast<std::uint8_t>(target);
+            next.GetGroup(target)->AddMember(std::move(member));
+        }
+    }
+}
+
+std::int32_t ReadGroupCount(riz::Archive& ar) {
+    std::int32_t groups = 0;
+    ar >> groups;
+    if (groups < 0 || groups > CScoreSystem::kMaxGroups)
+        throw riz::ArchiveError(riz::ArchiveError::Cause::Generic,
+                                "group count " + std::to_string(groups) + " out of range");
+    return groups;
+}
