@@ -16,6 +16,12 @@ public:
     void Serialize(riz::Archive& ar) override;
     std::unique_ptr<CFormElement> Clone() const override { return CloneElement(*this); }
     void CopyFrom(const CFormElement& other) override;
+    // A frame in the editor's build; nothing in the scoring build, where an
+    // area therefore prints nothing either.
+    void Draw(DrawSurface& surface, const CFormMapper& mapper) override;
+    void DrawSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Colour colour) override;
+    void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
+               const CFormEnv& env) override;
 
     std::string m_strName;
 };

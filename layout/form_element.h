@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CFormEnv;
 class CFormMapper;
 class DrawSurface;
 
@@ -43,10 +44,23 @@ public:
     virtual void EndDrag(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
     // Moves the element by delta layout units.
     virtual void Offset(riz::Size delta);
+    // Screen drawing, plain and selected in `colour` with handles
+    // (form_element_draw.cpp). A text measures itself while drawing.
+    virtual void Draw(DrawSurface& surface, const CFormMapper& mapper);
+    virtual void DrawSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Colour colour);
+    // The outline of the element's present shape, which the view draws in
+    // its overlay after each BeginDrag and Drag and removes after EndDrag.
+    virtual void DrawTracker(DrawSurface& surface, const CFormMapper& mapper) const;
     virtual int GetTop() const;
     virtual void SetTop(int top);
     virtual int GetLeft() const;
     virtual void SetLeft(int left);
+    // Pages the element needs for these values: 1 but for tables
+    // (form_element_print.cpp).
+    virtual int GetPageCount(DrawSurface& surface, const CFormMapper& mapper, const CFormEnv& env);
+    // Prints the element's part of page `page` (from 1) with the values.
+    virtual void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
+                       const CFormEnv& env);
     // Opens the element's dialog; true when the user changed it.
     virtual bool Edit();
 
@@ -87,6 +101,10 @@ public:
     riz::Rect GetBoundingRect() const override;
 #endif
     void Offset(riz::Size delta) override;
+    // A drag moves the body (handle 0) or one edge or corner (ApplyHandleDrag).
+    void BeginDrag(DrawSurface& surface, const CFormMapper& mapper, riz::Point point) override;
+    void Drag(DrawSurface& surface, const CFormMapper& mapper, riz::Point point) override;
+    void DrawTracker(DrawSurface& surface, const CFormMapper& mapper) const override;
     int GetTop() const override {
         return m_ptPosition.y;
     }

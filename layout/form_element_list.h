@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CFormEnv;
 class CFormMapper;
 class DrawSurface;
 
@@ -48,6 +49,19 @@ public:
     void BeginDragSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
     void DragSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
     void EndDragSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
+
+    // --- Drawing and printing (form_element_draw.cpp, form_element_print.cpp)
+    // The screen: helper pictures (when shown) below everything, then the
+    // unselected elements, then the selected ones in the active or the
+    // selection colour.
+    void Draw(DrawSurface& surface, const CFormMapper& mapper);
+    // Page `page` (from 1; nothing for less) of every element but the helper
+    // pictures, in list order.
+    void Print(DrawSurface& surface, int page, const CFormMapper& mapper, const CFormEnv& env);
+#if !RIZ_LAYOUT_EDITOR
+    // The largest page count of the elements, at least 1.
+    int GetPageCount(DrawSurface& surface, const CFormMapper& mapper, const CFormEnv& env);
+#endif
 
     // --- The layout file ------------------------------------------------------
     // Reads or writes the whole layout (layout_file.cpp). Reading appends the

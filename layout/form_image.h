@@ -25,6 +25,12 @@ public:
     void Serialize(riz::Archive& ar) override;
     std::unique_ptr<CFormElement> Clone() const override { return CloneElement(*this); }
     void CopyFrom(const CFormElement& other) override;
+    // The picture scaled into the element's rectangle (a plain rectangle
+    // without one); a helper picture gets a dashed grey frame on the screen.
+    void Draw(DrawSurface& surface, const CFormMapper& mapper) override;
+    void DrawSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Colour colour) override;
+    void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
+               const CFormEnv& env) override;
 
     // A picture is there when the bytes exist, the bits offset is at least a
     // BITMAPINFOHEADER (40) and the bytes go beyond the bits offset. Drawing,

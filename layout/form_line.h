@@ -21,6 +21,14 @@ public:
     riz::Rect GetBoundingRect() const override;
 #endif
     void Offset(riz::Size delta) override;
+    // Handle 0 moves both end points, 1 the start, 2 the end.
+    void BeginDrag(DrawSurface& surface, const CFormMapper& mapper, riz::Point point) override;
+    void Drag(DrawSurface& surface, const CFormMapper& mapper, riz::Point point) override;
+    void DrawTracker(DrawSurface& surface, const CFormMapper& mapper) const override;
+    void Draw(DrawSurface& surface, const CFormMapper& mapper) override;
+    void DrawSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Colour colour) override;
+    void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
+               const CFormEnv& env) override;
     // The smaller coordinate of the two end points.
     int GetTop() const override;
     int GetLeft() const override;

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 // One table column. The table owns its columns; a column keeps its address
 // while it is in the table (the editor's column selection holds pointers).
@@ -35,6 +36,22 @@ public:
     std::unique_ptr<CFormElement> Clone() const override { return CloneElement(*this); }
     // Copies the columns as new entries.
     void CopyFrom(const CFormElement& other) override;
+    // Frame, column separators and each column's text running downward from
+    // the column's top-left corner; rows appear only when printing.
+    void Draw(DrawSurface& surface, const CFormMapper& mapper) override;
+    void DrawSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Colour colour) override;
+    // Pages that printing the env's rows fills (1 without rows).
+    int GetPageCount(DrawSurface& surface, const CFormMapper& mapper, const CFormEnv& env) override;
+    // Bands, the rows that fall on `page` and the frame.
+    void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
+               const CFormEnv& env) override;
+    // Device rectangles of the columns and of their rotated labels, left to
+    // right (both vectors are replaced).
+    void GetColumnRects(DrawSurface& surface, const CFormMapper& mapper,
+                        std::vector<riz::Rect>& columns, std::vector<riz::Rect>& labels) const;
+    // Index of the column whose label lies at the point (layout units), -1
+    // when the table is not hit, a handle is hit or no label is.
+    int HitTestColumn(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
 
     // Index of the column that is this very object, -1 when it is not ours.
     int FindEntry(const CFormTableEntry* entry) const;

@@ -35,6 +35,23 @@ public:
 #if RIZ_LAYOUT_EDITOR
     riz::Rect GetBoundingRect() const override;
 #endif
+    // A text takes its drag snapshot; a corner drag scales the font in the
+    // editor's build (DragCorner) and moves the text in the scoring build.
+    void BeginDrag(DrawSurface& surface, const CFormMapper& mapper, riz::Point point) override;
+    void Drag(DrawSurface& surface, const CFormMapper& mapper, riz::Point point) override;
+    void DrawTracker(DrawSurface& surface, const CFormMapper& mapper) const override;
+#if RIZ_LAYOUT_EDITOR
+    // Scales the font by the corner dragged to `point` against the snapshot,
+    // in half points (at least 1), and measures the text again.
+    void DragCorner(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
+#endif
+    // Each line of the text one line height below the other; selected, the
+    // whole text in one run with its frame, corner handles and anchor mark.
+    void Draw(DrawSurface& surface, const CFormMapper& mapper) override;
+    void DrawSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Colour colour) override;
+    // The text with the env's page-wide values in place of its codes.
+    void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
+               const CFormEnv& env) override;
 
     // m_ptPosition is the anchor: the top of the text at its left end, centre
     // or right end by m_nAlign; m_szExtent is the size last measured.

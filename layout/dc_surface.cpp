@@ -1,0 +1,185 @@
+#include "layout/dc_surface.h"
+
+#include "layout/one_run_text.h"
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace {
+
+// GDI's background colour for opaque text.
+inline constexpr riz::Colour kOpaqueTextBackground = 0x00FFFFFF;
+// A font height of 0 asks for the default size.
+inline constexpr int kDefaultFontPixels = 16;
+
+wxColour ToWx(riz::Colour colour) {
+    return wxColour(riz::RedOf(colour), riz::GreenOf(colour), riz::BlueOf(colour));
+}
+
+wxString ToWx(std::string_view text) {
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+wxFont MakeFont(const riz::LogFont& font) {
+    const int pixels = font.height == 0 ? kDefaultFontPixels : std::abs(font.height);
+    wxFontInfo info(wxSize(0, pixels));
+    info.FaceName(font.faceName.empty() ? wxString("Sans") : ToWx(font.faceName))
+        .Italic(font.italic != 0)
+        .Underlined(font.underline != 0)
+        .Strikethrough(font.strikeOut != 0);
+    if (font.weight > 0)
+        info.Weight(font.weight);
+    return wxFont(info);
+}
+
+} // namespace
+
+DcSurface::DcSurface(wxDC& dc) : dc_(dc) {
+    ApplyState();
+}
+
+void DcSurface::ApplyState() {
+    SetPen(state_.pen);
+    SetBrush(state_.brush);
+    SetFont(state_.font);
+    SetTextColour(state_.textColour);
+    SetBackgroundMode(state_.background);
+    SetRasterOp(state_.rasterOp);
+}
+
+void DcSurface::SetPen(const DrawPen& pen) {
+    state_.pen = pen;
+    if (pen.style == PenStyle::Null)
+        dc_.SetPen(*wxTRANSPARENT_PEN);
+    else
+        dc_.SetPen(wxPen(ToWx(pen.colour), std::max(1, pen.width),
+                         pen.style == PenStyle::Dash ? wxPENSTYLE_SHORT_DASH : wxPENSTYLE_SOLID));
+}
+
+void DcSurface::SetBrush(const DrawBrush& brush) {
+    state_.brush = brush;
+    if (brush.style == BrushStyle::Null)
+        dc_.SetBrush(*wxTRANSPARENT_BRUSH);
+    else
+        dc_.SetBrush(wxBrush(ToWx(brush.colour)));
+}
+
+void DcSurface::SetFont(const riz::LogFont& font) {
+    state_.font = font;
+    dc_.SetFont(MakeFont(font));
+}
+
+void DcSurface::SetTextColour(riz::Colour colour) {
+    state_.textColour = colour;
+    dc_.SetTextForeground(ToWx(colour));
+}
+
+void DcSurface::SetBackgroundMode(BackgroundMode mode) {
+    state_.background = mode;
+    dc_.SetBackgroundMode(mode == BackgroundMode::Opaque ? wxBRUSHSTYLE_SOLID
+                                                         : wxBRUSHSTYLE_TRANSPARENT);
+    dc_.SetTextBackground(ToWx(kOpaqueTextBackground));
+}
+
+void DcSurface::SetRasterOp(RasterOp op) {
+    state_.rasterOp = op;
+    dc_.SetLogicalFunction(op == RasterOp::Xor ? wxXOR : wxCOPY);
+}
+
+void DcSurface::RestoreState() {
+    if (saved_.empty())
+        throw std::logic_error("RestoreState without SaveState");
+    state_ = saved_.back();
+    saved_.pop_back();
+    ApplyState();
+}
+
+void DcSurface::SetClipRect(const riz::Rect& rect) {
+    const riz::Rect r = rect.Normalized();
+    dc_.DestroyClippingRegion();
+    dc_.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
+}
+
+void DcSurface::ResetClip() {
+    dc_.DestroyClippingRegion();
+}
+
+void DcSurface::DrawLine(riz::Point from, riz::Point to) {
+    dc_.DrawLine(from.x, from.y, to.x, to.y);
+}
+
+void DcSurface::DrawRectangle(const riz::Rect& rect) {
+    const riz::Rect r = rect.Normalized();
+    dc_.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+}
+
+void DcSurface::DrawEllipse(const riz::Rect& rect) {
+    const riz::Rect r = rect.Normalized();
+    dc_.DrawEllipse(r.left, r.top, r.Width(), r.Height());
+}
+
+void DcSurface::DrawText(riz::Point reference, std::string_view text) {
+    const wxString run = ToWx(OneRunText(text));
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc_.GetTextExtent(run, &width, &height);
+    // The top-left corner of the text box in the text's own direction, then
+    // turned with the text around the reference point.
+    double left = 0;
+    if (state_.align.x == TextAlignX::Center)
+        left = -width / 2.0;
+    else if (state_.align.x == TextAlignX::Right)
+        left = -width;
+    const double top = state_.align.y == TextAlignY::Top ? 0 : -height;
+    const double degrees = state_.font.escapement / 10.0;
+    if (degrees == 0) {
+        dc_.DrawText(run, reference.x + int(std::lround(left)),
+                     reference.y + int(std::lround(top)));
+        return;
+    }
+    const double angle = degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    // Counter-clockwise on a y-down device: along the text is (c, -s), down
+    // the text is (s, c).
+    const double x = reference.x + left * c + top * s;
+    const double y = reference.y - left * s + top * c;
+    dc_.DrawRotatedText(run, int(std::lround(x)), int(std::lround(y)), degrees);
+}
+
+void DcSurface::DrawDib(int x, int y, int width, int height, const DibView& dib) {
+    if (width == 0 || height == 0 || dib.Width() <= 0 || dib.Height() <= 0)
+        return;
+    std::vector<std::uint8_t> rgb = DibToRgb(dib);
+    wxImage image(dib.Width(), dib.Height(), rgb.data(), true);
+    if (width < 0)
+        image = image.Mirror(true);
+    if (height < 0)
+        image = image.Mirror(false);
+    wxBitmap bitmap(image);
+    wxMemoryDC source(bitmap);
+    dc_.StretchBlit(std::min(x, x + width), std::min(y, y + height), std::abs(width),
+                    std::abs(height), &source, 0, 0, dib.Width(), dib.Height());
+}
+
+riz::Size DcSurface::MeasureText(std::string_view text) const {
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc_.GetTextExtent(ToWx(OneRunText(text)), &width, &height);
+    return {width, height};
+}
+
+int DcSurface::GetCharHeight() const {
+    return dc_.GetCharHeight();
+}
+
+riz::Size DcSurface::GetResolution() const {
+    const wxSize ppi = dc_.GetPPI();
+    return {ppi.x, ppi.y};
+}

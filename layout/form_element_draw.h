@@ -1,0 +1,56 @@
+// Shared pieces of the elements' screen drawing and dragging: the selection
+// colours, the handle squares, the drag trackers, the device rectangles and
+// the resizing of a rectangle by one of its handles.
+#pragma once
+
+#include "layout/draw_surface.h"
+#include "platform/geometry.h"
+#include "platform/log_font.h"
+
+#include <string_view>
+#include <vector>
+
+class CFormMapper;
+class CFormText;
+
+inline constexpr riz::Colour kActiveSelectionColour = 0x000000FF; // the element selected last
+inline constexpr riz::Colour kSelectionColour = 0x00FF0000;       // other selected elements
+inline constexpr riz::Colour kAliasFrameColour = 0x00000007;
+inline constexpr riz::Colour kHelperFrameColour = 0x00808080;
+inline constexpr riz::Colour kTrackerColour = 0x005C5C5C;
+
+// 7 x 7 squares with the black brush and the current pen at the corners of
+// l, t, r, b and, with middles, at the middles of its edges.
+void DrawSelectionHandles(DrawSurface& surface, int left, int top, int right, int bottom,
+                          bool withMiddles);
+
+// The drag trackers (device units): a frame from topLeft with size, or a
+// line, in the tracker pen without filling. They are drawn into the view's
+// overlay, which the view clears before drawing the trackers again, so they
+// need no XOR (which does not erase on every display).
+void DrawTrackerFrame(DrawSurface& surface, riz::Point topLeft, riz::Size size);
+void DrawTrackerLine(DrawSurface& surface, riz::Point from, riz::Point to);
+
+// Moves or resizes the rectangle by dragging handle 0 (the body) to 8 by
+// delta; no minimum size, the extent may become negative.
+void ApplyHandleDrag(int handle, riz::Size delta, riz::Point& position, riz::Size& extent);
+
+// The device rectangle of an area or picture: both corners mapped.
+riz::Rect MapCorners(const CFormMapper& mapper, riz::Point position, riz::Size extent);
+// The device rectangle of a table: the position mapped, plus the extent
+// mapped as if it were a point.
+riz::Rect MapPositionAndSize(const CFormMapper& mapper, riz::Point position, riz::Size extent);
+
+// The text alignment of an element's align value (0 left, 1 centre,
+// 2 right), at the top.
+TextAlign TextAlignOf(int align);
+
+// Selects the text's scaled font, measures its whole text as one run and
+// stores the extent (in layout units) and the offset of its left edge by the
+// alignment. Returns the measured device size.
+riz::Size MeasureTextElement(CFormText& text, DrawSurface& surface, const CFormMapper& mapper);
+
+// Draws each "\r\n"-separated piece of the text one line height below the
+// other from the reference point (the piece after the last break included).
+void DrawTextLines(DrawSurface& surface, riz::Point reference, std::string_view text,
+                   int lineHeight);

@@ -1,0 +1,72 @@
+#include "layout/form_env.h"
+
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+void CFormEnvRow::AddAttrib(std::string name, std::string value) {
+    m_attribs.push_back({std::move(name), std::move(value)});
+}
+
+void CFormEnvRow::AddAttrib(std::string name, int value) {
+    AddAttrib(std::move(name), riz::FormatInt(value));
+}
+
+void CFormEnvRow::SetAttrib(std::string_view name, std::string value) {
+    auto it = std::find_if(m_attribs.begin(), m_attribs.end(),
+                           [&](const CFormEnvAttrib& attrib) { return attrib.m_strName == name; });
+    if (it != m_attribs.end())
+        it->m_strValue = std::move(value);
+    else
+        AddAttrib(std::string(name), std::move(value));
+}
+
+void CFormEnvRow::SetAttrib(std::string_view name, int value) {
+    SetAttrib(name, riz::FormatInt(value));
+}
+
+std::string CFormEnvRow::Substitute(std::string_view text) const {
+    std::string result(text);
+    for (const CFormEnvAttrib& attrib : m_attribs) {
+        const std::size_t at = result.find(attrib.m_strName);
+        if (at != std::string::npos)
+            result.replace(at, attrib.m_strName.size(), attrib.m_strValue);
+    }
+    return result;
+}
+
+namespace {
+
+std::string TwoDigits(int value) {
+    return (value >= 0 && value < 10 ? "0" : "") + riz::FormatInt(value);
+}
+
+} // namespace
+
+CFormEnv::CFormEnv() {
+    // One reading of the clock for all seven values; a time that cannot be
+    // converted to local time gives zeros.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local))
+        AddDateAndTime(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour,
+                       local.tm_min);
+    else
+        AddDateAndTime(0, 0, 0, 0, 0);
+}
+
+CFormEnv::CFormEnv(const std::tm& local) {
+    AddDateAndTime(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour,
+                   local.tm_min);
+}
+
+void CFormEnv::AddDateAndTime(int day, int month, int year, int hour, int minute) {
+    using riz::FormatInt;
+    AddAttrib("[Datum]", FormatInt(day) + "/" + FormatInt(month) + "/" + FormatInt(year));
+    AddAttrib("[Tag]", day);
+    AddAttrib("[Monat]", month);
+    AddAttrib("[Jahr]", year);
+    AddAttrib("[Uhrzeit]", FormatInt(hour) + ":" + TwoDigits(minute));
+    AddAttrib("[Stunde]", hour);
+    AddAttrib("[Minute]", TwoDigits(minute));
+}
