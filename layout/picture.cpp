@@ -161,9 +161,14 @@ std::optional<PictureProbe> ProbePicture(std::span<const std::uint8_t> b) {
     return std::nullopt;
 }
 
+// The program may have added the handlers itself; adding them twice only
+// logs complaints.
 void InitImageHandlersOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { wxInitAllImageHandlers(); });
+    std::call_once(once, [] {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxInitAllImageHandlers();
+    });
 }
 
 // Lays every pixel over opaque white: partly transparent pixels are blended,
