@@ -31,6 +31,7 @@ class FleetSystemTest : public ::testing::Test {
 protected:
     void SetUp() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
     void TearDown() override {
+        riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
         SetRegattaSettings(nullptr);
         SetScoreSystemEditor(nullptr);
         g_nFileVersion = kRegattaFileVersion;

@@ -27,7 +27,9 @@ const CDiscardsArray kDefaultTable{{5, 1, 1},  {10, 2, 1}, {15, 3, 2}, {20, 4, 2
 
 class ScoreSystemTest : public ::testing::Test {
 protected:
+    // Each test starts and ends with an empty profile.
     void SetUp() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
+    void TearDown() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
 };
 
 } // namespace
