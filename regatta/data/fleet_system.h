@@ -64,7 +64,8 @@ public:
     void SaveDefaults() override;
     void LoadDefaults() override;
 
-    // Used by the properties dialogs. `groups` 0 gives no groups.
+    // Used by the properties dialogs. `groups` is taken within 0..kMaxGroups;
+    // 0 gives no groups.
     // Group sizes: `sailors` / `groups` each, the remainder one each to the
     // first groups with the FillA setting, else to the last groups. Frees the
     // seeding table and empties the promotion and relegation counts.
