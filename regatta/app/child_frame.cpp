@@ -1,0 +1,108 @@
+#include "regatta/app/child_frame.h"
+
+#include "platform/string_table.h"
+#include "regatta/app/command_ids.h"
+#include "regatta/app/main_frame.h"
+#include "regatta/app/menu_bars.h"
+#include "regatta/res/rizazaz_strings.h"
+
+#include <wx/artprov.h>
+#include <wx/aui/auibook.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/toolbar.h>
+
+CChildFrame::CChildFrame(wxDocument* document, wxView* view, CMainFrame* mainFrame)
+    : wxPanel(mainFrame->GetNotebook(), wxID_ANY), wxDocChildFrameAnyBase(document, view, this),
+      m_pMainFrame(mainFrame) {
+    CreateToolBar();
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pToolBar, 0, wxEXPAND);
+    SetSizer(sizer);
+    Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnCloseWindow, this);
+    Bind(wxEVT_CHOICE, &CChildFrame::OnSelectorChosen, this, ID_VIEW_SELECTOR);
+    mainFrame->AddRegattaWindow(this);
+}
+
+CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::CreateToolBar() {
+    m_pToolBar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               wxTB_HORIZONTAL | wxTB_FLAT);
+
+    m_pSelector = new wxChoice(m_pToolBar, ID_VIEW_SELECTOR, wxDefaultPosition, wxSize(150, -1));
+    m_pSelector->Append(
+        wxString::FromUTF8(riz::LoadStringWithDefault(IDS_VIEW_STANDINGS, "Punktestand")));
+    m_pSelector->Append(wxString::FromUTF8(riz::LoadStringWithDefault(IDS_VIEW_TURNS, "Läufe")));
+    m_pSelector->SetSelection(0);
+    m_pToolBar->AddControl(m_pSelector);
+    m_pToolBar->AddSeparator();
+
+    auto addLabel = [this](unsigned textId, const char* defaultText) {
+        wxString text = wxString::FromUTF8(riz::LoadStringWithDefault(textId, defaultText)) + " ";
+        m_pToolBar->AddControl(new wxStaticText(m_pToolBar, ID_NAVIGATION_LABEL, text,
+                                                wxDefaultPosition, wxSize(60, -1),
+                                                wxALIGN_RIGHT | wxST_NO_AUTORESIZE));
+    };
+    auto addTool = [this](int id, const wxArtID& art) {
+        m_pToolBar->AddTool(id, GetCommandToolTip(id),
+                            wxArtProvider::GetBitmapBundle(art, wxART_TOOLBAR, wxSize(32, 32)),
+                            GetCommandToolTip(id));
+        m_pToolBar->SetToolLongHelp(id, GetCommandHelp(id));
+    };
+
+    addLabel(IDS_LABEL_TURNS, "Läufe");
+    addTool(ID_TURN_PREVIOUS, wxART_GO_BACK);
+    addTool(ID_TURN_NEXT, wxART_GO_FORWARD);
+    addTool(ID_TURN_LAST, wxART_GOTO_LAST);
+    m_pToolBar->AddSeparator();
+    addLabel(IDS_LABEL_GROUPS, "Gruppen");
+    addTool(ID_GROUP_PREVIOUS, wxART_GO_UP);
+    addTool(ID_GROUP_NEXT, wxART_GO_DOWN);
+    m_pToolBar->AddSeparator();
+    addTool(ID_TURN_RESULT, wxART_LIST_VIEW);
+    m_pToolBar->AddSeparator();
+    addTool(ID_FILE_PRINT_DIRECT, wxART_PRINT);
+    m_pToolBar->Realize();
+}
+
+void CChildFrame::SetViewWindow(wxWindow* window) {
+    if (m_pViewWindow)
+        GetSizer()->Detach(m_pViewWindow);
+    m_pViewWindow = window;
+    if (window)
+        GetSizer()->Add(window, 1, wxEXPAND);
+    Layout();
+}
+
+void CChildFrame::SetLabel(const wxString& label) {
+    wxPanel::SetLabel(label);
+    wxAuiNotebook* notebook = m_pMainFrame->GetNotebook();
+    int index = notebook->FindPage(this);
+    if (index != wxNOT_FOUND) {
+        notebook->SetPageText(static_cast<size_t>(index), label);
+        if (m_pMainFrame->GetActiveRegattaWindow() == this)
+            m_pMainFrame->ActivateRegattaWindow(this); // the main frame's title
+    }
+}
+
+bool CChildFrame::TryBefore(wxEvent& event) {
+    return TryProcessEvent(event) || wxPanel::TryBefore(event);
+}
+
+// The selector only follows the user's choice: switching the display through
+// the menu leaves it as it is.
+void CChildFrame::OnSelectorChosen(wxCommandEvent&) {
+    wxView* view = GetView();
+    if (!view)
+        return;
+    wxCommandEvent command(wxEVT_MENU,
+                           m_pSelector->GetSelection() == 0 ? ID_VIEW_STANDINGS : ID_VIEW_TURNS);
+    view->ProcessEventLocally(command);
+}
+
+void CChildFrame::OnCloseWindow(wxCloseEvent& event) {
+    if (CloseView(event))
+        m_pMainFrame->RemoveRegattaWindow(this);
+}

@@ -1,0 +1,20 @@
+// The two menu bars of Rizazaz: the program menu (no regatta window open)
+// and the regatta menu (a regatta window is active), each with its submenu
+// "Letzte Datei" that lists the recent files.
+#pragma once
+
+class wxMenu;
+class wxMenuBar;
+
+struct RizazazMenuBar {
+    wxMenuBar* bar = nullptr; // the caller owns it
+    wxMenu* recentFiles = nullptr;
+};
+
+RizazazMenuBar CreateProgramMenuBar();
+RizazazMenuBar CreateRegattaMenuBar();
+
+// The status-bar prompt of a command (its string-table text up to the line
+// break) and its tool tip (after the line break; the whole text without one).
+wxString GetCommandHelp(int id);
+wxString GetCommandToolTip(int id);

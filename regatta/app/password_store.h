@@ -1,0 +1,55 @@
+// Where Rizazaz keeps the FTP password: never in the profile file, but in the
+// desktop's secret store (libsecret) when one runs, and otherwise only for
+// the running session. Window-free.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class PasswordStore {
+public:
+    virtual ~PasswordStore() = default;
+    // The password kept for `user` at `server`; empty when none is kept.
+    virtual std::string Find(const std::string& server, const std::string& user) = 0;
+    // Keeps the password (an empty one removes the kept password). False when
+    // the store refused it; the caller then keeps it for the session.
+    virtual bool Store(const std::string& server, const std::string& user,
+                       const std::string& password) = 0;
+};
+
+// Keeps passwords in memory only, for the running program.
+class SessionPasswordStore : public PasswordStore {
+public:
+    std::string Find(const std::string& server, const std::string& user) override;
+    bool Store(const std::string& server, const std::string& user,
+               const std::string& password) override;
+
+private:
+    std::string m_strServer, m_strUser, m_strPassword;
+};
+
+// The desktop's secret service through libsecret, under the schema
+// "de.vorlund.Rizazaz.Ftp" with the attributes server and user.
+class SecretServicePasswordStore : public PasswordStore {
+public:
+    // A store when a secret service answers on the session bus, else null.
+    static std::unique_ptr<SecretServicePasswordStore> Connect();
+
+    std::string Find(const std::string& server, const std::string& user) override;
+    bool Store(const std::string& server, const std::string& user,
+               const std::string& password) override;
+
+private:
+    SecretServicePasswordStore() = default;
+};
+
+// The secret service when one runs, else a session store.
+std::unique_ptr<PasswordStore> CreatePasswordStore();
+
+// Takes a "Password" entry of section "Online" out of the profile file at
+// `profilePath` (older versions kept it there in plain text): the value is
+// handed to `store` for the server and user of the same file, and the entry
+// is deleted from the file whatever the store answers. Runs before the
+// program's profile is opened. Returns the password that was found, if any.
+std::optional<std::string> MoveStoredPassword(const std::string& profilePath, PasswordStore& store);

@@ -1,0 +1,272 @@
+#include "regatta/app/regatta_app.h"
+
+#include "layout/form_element_list.h"
+#include "platform/archive.h"
+#include "platform/errors.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/string_table.h"
+#include "regatta/app/about_dlg.h"
+#include "regatta/app/command_ids.h"
+#include "regatta/app/main_frame.h"
+#include "regatta/app/password_store.h"
+#include "regatta/app/view_hint.h"
+#include "regatta/data/ui/message_box_dialog.h"
+#include "regatta/res/rizazaz_strings.h"
+
+#include <cmath>
+#include <filesystem>
+#include <sys/stat.h>
+#include <wx/docview.h>
+#include <wx/filedlg.h>
+#include <wx/filehistory.h>
+#include <wx/fontdlg.h>
+#include <wx/translation.h>
+
+CRegattaApp& wxGetApp() {
+    return *static_cast<CRegattaApp*>(wxApp::GetInstance());
+}
+
+namespace {
+
+constexpr char kProgramName[] = "Rizazaz";
+constexpr int kRecentFileCount = 4;
+constexpr char kRecentFileSection[] = "Recent File List";
+// Layout files hold pictures; anything larger is not a layout.
+constexpr std::size_t kMaxLayoutBytes = 64u << 20;
+
+// The document manager with Rizazaz's recent-file list of four entries.
+class RegattaDocManager : public wxDocManager {
+public:
+    RegattaDocManager() : wxDocManager(0, false) { Initialize(); }
+
+    wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount); }
+};
+
+bool IsRelativePath(std::string_view path) {
+    return path.empty() || path.front() != '/';
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+} // namespace
+
+CRegattaApp::CRegattaApp() = default;
+
+CRegattaApp::~CRegattaApp() = default;
+
+bool CRegattaApp::OnInit() {
+    // Without a display name wx's dialogs would say "Rizazaz" only through
+    // the main frame's title.
+    SetAppDisplayName(kProgramName);
+    LoadGermanTexts();
+    riz::InstallMessageBoxDialogs();
+    auto passwords = CreatePasswordStore();
+    MoveStoredPassword(riz::FileProfile::PathFor(kProgramName), *passwords);
+    SetPasswordStore(std::move(passwords));
+    riz::InstallAppProfile(std::make_unique<riz::FileProfile>(kProgramName));
+
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i].utf8_string());
+    return Start(args);
+}
+
+int CRegattaApp::OnExit() {
+    Shutdown();
+    return wxApp::OnExit();
+}
+
+// wx's own texts (standard buttons, print preview, its dialogs) in German,
+// without switching the C locale: numbers keep their '.'.
+void CRegattaApp::LoadGermanTexts() {
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_GERMAN);
+    translations->AddStdCatalog();
+    wxTranslations::Set(translations);
+}
+
+void CRegattaApp::SetPasswordStore(std::unique_ptr<PasswordStore> store) {
+    m_passwords = std::move(store);
+}
+
+bool CRegattaApp::Start(const std::vector<std::string>& args) {
+    InstallRizazazStrings();
+    if (!m_passwords)
+        m_passwords = CreatePasswordStore();
+    m_settings = std::make_unique<RizazazSettings>(*m_passwords);
+    m_settings->ApplyBundledLayouts(GetDocumentsFolder() + "Layout/");
+    // Read before any document opens, so a file named on the command line
+    // gets the user's view font as well.
+    m_settings->Load();
+    SetRegattaSettings(m_settings.get());
+
+    m_docManager = std::make_unique<RegattaDocManager>();
+    m_docManager->Bind(wxEVT_MENU, &CRegattaApp::OnFileOpen, this, wxID_OPEN);
+    // The prints through layouts come with the printing code.
+    m_docManager->Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, wxID_PRINT);
+    m_docManager->Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, wxID_PREVIEW);
+
+    m_pMainFrame = new CMainFrame(m_docManager.get());
+    if (!m_pMainFrame->GetHandle()) {
+        riz::ShowMessageBox(
+            riz::LoadStringWithDefault(IDS_MAIN_FRAME_FAILED,
+                                       "Das Hauptfenster konnte nicht erstellt werden."),
+            riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+        return false;
+    }
+    SetTopWindow(m_pMainFrame);
+    LoadRecentFiles();
+
+    Bind(wxEVT_MENU, &CRegattaApp::OnViewFont, this, ID_VIEW_FONT);
+    Bind(wxEVT_MENU, &CRegattaApp::OnAbout, this, wxID_ABOUT);
+
+    // Only a file named on the command line is opened; no empty document.
+    if (!args.empty() && !m_docManager->CreateDocument(wxString::FromUTF8(args.front()))) {
+        m_pMainFrame->Destroy();
+        m_pMainFrame = nullptr;
+        return false;
+    }
+    m_pMainFrame->ShowWithStoredState();
+    return true;
+}
+
+void CRegattaApp::Shutdown() {
+    if (m_docManager) {
+        SaveRecentFiles();
+        m_docManager.reset();
+    }
+    SetRegattaSettings(nullptr);
+    Unbind(wxEVT_MENU, &CRegattaApp::OnViewFont, this, ID_VIEW_FONT);
+    Unbind(wxEVT_MENU, &CRegattaApp::OnAbout, this, wxID_ABOUT);
+    m_pMainFrame = nullptr;
+    m_pRegattaTemplate = nullptr;
+}
+
+void CRegattaApp::LoadRecentFiles() {
+    wxFileHistory* history = m_docManager->GetFileHistory();
+    // Stored newest first; added oldest first so the newest ends on top.
+    for (int i = kRecentFileCount; i >= 1; --i) {
+        std::string path =
+            riz::AppProfile().GetProfileString(kRecentFileSection, "File" + std::to_string(i));
+        if (!path.empty())
+            history->AddFileToHistory(wxString::FromUTF8(path));
+    }
+}
+
+void CRegattaApp::SaveRecentFiles() {
+    wxFileHistory* history = m_docManager->GetFileHistory();
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        std::string path = static_cast<size_t>(i) < history->GetCount()
+                               ? history->GetHistoryFile(static_cast<size_t>(i)).utf8_string()
+                               : std::string();
+        riz::AppProfile().WriteProfileString(kRecentFileSection, "File" + std::to_string(i + 1),
+                                             path);
+    }
+}
+
+void CRegattaApp::UpdateAllDocuments(int hint) {
+    CRegattaViewHint object(hint);
+    for (wxDocument* document : m_docManager->GetDocumentsVector())
+        document->UpdateAllViews(nullptr, &object);
+}
+
+void CRegattaApp::OnFileOpen(wxCommandEvent&) {
+    wxString filter = wxString::FromUTF8(riz::LoadStringWithDefault(
+        IDS_FILE_FILTER, "Rizazaz (*.rgt)|*.rgt|Alle Dateien (*.*)|*.*|"));
+    filter.RemoveLast(filter.EndsWith("|") ? 1 : 0);
+    wxFileDialog dialog(m_pMainFrame, wxString(), wxString::FromUTF8(m_settings->GetLastDir()),
+                        wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    std::string path = dialog.GetPath().utf8_string();
+    m_settings->SetLastDir(riz::GetFolderFromPath(path));
+    m_docManager->CreateDocument(dialog.GetPath(), wxDOC_SILENT);
+}
+
+// The view font is kept in tenths of a point; the dialog works in points.
+void CRegattaApp::OnViewFont(wxCommandEvent&) {
+    wxFontInfo info(m_settings->GetViewFontHeight() / 10.0);
+    wxFont font(info.FaceName(wxString::FromUTF8(m_settings->GetViewFontName())));
+    wxFontData data;
+    data.SetInitialFont(font);
+    data.EnableEffects(false);
+    wxFontDialog dialog(m_pMainFrame, data);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxFont chosen = dialog.GetFontData().GetChosenFont();
+    int height = static_cast<int>(std::lround(chosen.GetFractionalPointSize() * 10.0));
+    m_settings->SetViewFont(chosen.GetFaceName().utf8_string(), height);
+    UpdateAllDocuments(kHintViewFont);
+}
+
+void CRegattaApp::OnAbout(wxCommandEvent&) {
+    CAboutDlg dialog(nullptr);
+    dialog.ShowModal();
+}
+
+std::string CRegattaApp::GetDocumentsFolder() {
+    std::string documents = riz::GetDocumentsFolder();
+    if (documents.empty())
+        return {};
+    return documents + "/" + kProgramName + "/";
+}
+
+std::string CRegattaApp::GetLayoutPath(std::string_view key) {
+    return GetDocumentsFolder() + "Layout/" + riz::AppProfile().GetProfileString("Layout", key);
+}
+
+bool CRegattaApp::LoadLayout(std::string_view key, CFormElementPtrList& layout, bool showErrors) {
+    std::string name = riz::AppProfile().GetProfileString("Layout", key);
+    if (name.empty()) {
+        if (showErrors)
+            riz::ShowMessageBox(
+                riz::LoadStringWithDefault(IDS_NO_LAYOUT, "Es ist kein Drucklayout eingestellt!"),
+                riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+        return false;
+    }
+    std::string path = IsRelativePath(name) ? GetLayoutPath(key) : name;
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = riz::ReadWholeFile(path, kMaxLayoutBytes);
+    } catch (const riz::FileError&) {
+        if (showErrors)
+            riz::ShowMessageBox("Das Drucklayout\n" + path + "\nkann nicht gelesen werden.",
+                                riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+        return false;
+    }
+    try {
+        riz::Archive archive = riz::Archive::ForLoading(bytes);
+        layout.SerializeLayout(archive);
+        return true;
+    } catch (const riz::UserAbort&) {
+        return false; // the reader has told the user already
+    } catch (const std::exception& error) {
+        if (showErrors)
+            riz::ShowMessageBox(riz::FormatExceptionText(error), riz::MsgButtons::Ok,
+                                riz::MsgIcon::Stop);
+        return false;
+    }
+}
+
+std::string CRegattaApp::GetDatabasePath() {
+    std::string name = riz::AppProfile().GetProfileString("Database", "Datei", "SailDB.DAT");
+    if (name.empty())
+        name = "SailDB.DAT";
+    return IsRelativePath(name) ? GetDocumentsFolder() + name : name;
+}
+
+std::string CRegattaApp::FindDatabaseFile() {
+    std::string path = GetDatabasePath();
+    if (FileExists(path))
+        return path;
+    std::string besideProgram = riz::GetProgramFilePath(path, true);
+    return FileExists(besideProgram) ? besideProgram : path;
+}

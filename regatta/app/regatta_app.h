@@ -1,0 +1,90 @@
+// Rizazaz's application object: start-up and shutdown, the program-wide
+// settings, the regatta document template, the commands that need no open
+// document, and the services other parts call (the program's Documents
+// folder, print layouts by key, the sailor database's file).
+#pragma once
+
+#include "regatta/app/rizazaz_settings.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <wx/app.h>
+
+class CFormElementPtrList;
+class CMainFrame;
+class PasswordStore;
+class wxDocManager;
+class wxDocTemplate;
+
+class CRegattaApp : public wxApp {
+public:
+    CRegattaApp();
+    ~CRegattaApp() override;
+
+    // Opens the profile file, takes an FTP password out of it, installs the
+    // message boxes and the German texts, then runs Start with the command
+    // line. False ends the program.
+    bool OnInit() override;
+    // Shutdown, then wx's own exit processing.
+    int OnExit() override;
+
+    // Start-up on the installed profile and message-box handler: document
+    // manager with a recent-file list of 4, the regatta template, the
+    // settings, the main frame, then the file named in `args` (no document
+    // without one). False when the main frame or the named file cannot be
+    // opened. Tests call it directly.
+    bool Start(const std::vector<std::string>& args);
+    // Saves the recent-file list and releases the document manager (the main
+    // frame must be closed already).
+    void Shutdown();
+
+    // Valid from Start to Shutdown.
+    RizazazSettings& GetSettings() { return *m_settings; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    wxDocManager* GetDocManager() const { return m_docManager.get(); }
+    // The template of regatta windows (CRegattaDoc, CChildFrame, CRegattaView).
+    wxDocTemplate* GetRegattaTemplate() const { return m_pRegattaTemplate; }
+    // The password store the settings use; tests may install their own
+    // before Start (null: the secret service, else the session store).
+    void SetPasswordStore(std::unique_ptr<PasswordStore> store);
+
+    // Sends a view hint (view_hint.h) to every view of every open document.
+    void UpdateAllDocuments(int hint);
+
+    // The user's Documents folder followed by "Rizazaz/" (not created).
+    static std::string GetDocumentsFolder();
+    // GetDocumentsFolder() + "Layout/" + the name stored under `key` in
+    // section "Layout", whether that name is relative or not.
+    static std::string GetLayoutPath(std::string_view key);
+    // Reads the layout named under `key` of section "Layout" (absolute, or
+    // relative to the layout folder) into `layout`, which the caller passes
+    // empty. False when no layout is set or the file cannot be read; with
+    // `showErrors` the reason is shown (a newer layout version has shown its
+    // own message already). After a failure `layout` keeps what was read.
+    static bool LoadLayout(std::string_view key, CFormElementPtrList& layout, bool showErrors);
+    // The sailor database file of section "Database" ("SailDB.DAT" when
+    // empty), relative names below GetDocumentsFolder().
+    static std::string GetDatabasePath();
+    // GetDatabasePath(), unless nothing exists there while a file of the same
+    // name lies in the program's folder: then that one.
+    static std::string FindDatabaseFile();
+
+private:
+    void LoadGermanTexts();
+    void LoadRecentFiles();
+    void SaveRecentFiles();
+
+    void OnFileOpen(wxCommandEvent& event);
+    void OnViewFont(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+
+    std::unique_ptr<PasswordStore> m_passwords;
+    std::unique_ptr<RizazazSettings> m_settings;
+    std::unique_ptr<wxDocManager> m_docManager;
+    wxDocTemplate* m_pRegattaTemplate = nullptr; // owned by the document manager
+    CMainFrame* m_pMainFrame = nullptr;          // owned by wx
+};
+
+wxDECLARE_APP(CRegattaApp);

@@ -1,0 +1,120 @@
+// Rizazaz's settings: every key of its profile (sections "Rizazaz", "Online",
+// "Layout", "Database", "PrintFinal") written once here, with its default, a
+// getter and a setter. The program-wide settings (automatic save, print and
+// upload, group filling, ranking-list names, view font, FTP access) are read
+// into the object by Load() and kept there; every setter writes through to
+// the profile, so the profile always holds what the object holds. All other
+// keys are read from the profile on every call. Window-free.
+#pragma once
+
+#include "regatta/data/regatta_settings.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+class PasswordStore;
+
+// The print kinds whose layout file section "Layout" names.
+enum class PrintLayout {
+    Regatta,       // "Rizazaz": regatta overview
+    Sailors,       // "Segler": participant list
+    Points,        // "Punkte": standings
+    FinalStanding, // "Endstand"
+    Calls,         // "Aufruf": race calls
+    Turns,         // "Läufe": race results
+    TurnOverview,  // "Laufübersicht"
+    Certificates,  // "Urkunden"
+};
+inline constexpr std::array<PrintLayout, 8> kAllPrintLayouts = {
+    PrintLayout::Regatta,       PrintLayout::Sailors,     PrintLayout::Points,
+    PrintLayout::FinalStanding, PrintLayout::Calls,       PrintLayout::Turns,
+    PrintLayout::TurnOverview,  PrintLayout::Certificates};
+
+// The key of section "Layout" for a print kind.
+std::string_view GetLayoutKey(PrintLayout kind);
+
+class RizazazSettings : public RegattaSettings {
+public:
+    // `passwords` keeps the FTP password (not owned; must outlive this).
+    explicit RizazazSettings(PasswordStore& passwords);
+
+    // Reads the program-wide settings from the profile and the password store.
+    void Load();
+
+    // Section "Rizazaz".
+    bool GetAutoSave() const { return m_bAutoSave; }
+    void SetAutoSave(bool value);
+    bool GetAutoPrintAll() const { return m_bAutoPrintAll; }
+    void SetAutoPrintAll(bool value);
+    bool GetFillA() const override { return m_bFillA; }
+    void SetFillA(bool value);
+    const std::string& GetRank1Text() const { return m_strRank1Text; }
+    void SetRank1Text(const std::string& value);
+    const std::string& GetRank2Text() const { return m_strRank2Text; }
+    void SetRank2Text(const std::string& value);
+    const std::string& GetViewFontName() const { return m_strViewFontName; }
+    // Tenths of a point.
+    int GetViewFontHeight() const { return m_nViewFontHeight; }
+    void SetViewFont(const std::string& name, int height);
+    // Folder of the last opened or saved regatta or export, ending with '/'.
+    std::string GetLastDir() const;
+    void SetLastDir(const std::string& folder);
+    bool GetAutoPrint() const;
+    void SetAutoPrint(bool value);
+    int GetSimpleScore() const;
+
+    // Section "Online". The password never reaches the profile.
+    const std::string& GetServer() const { return m_strServer; }
+    const std::string& GetUserName() const { return m_strUserName; }
+    const std::string& GetPassword() const { return m_strPassword; }
+    void SetFtpAccess(const std::string& server, const std::string& user,
+                      const std::string& password);
+    bool GetAutoUpdate() const { return m_bAutoUpdate; }
+    void SetAutoUpdate(bool value);
+
+    // Section "Layout": file names (absolute, or relative to the layout
+    // folder) and the age classes printed.
+    std::string GetLayoutName(PrintLayout kind) const;
+    void SetLayoutName(PrintLayout kind, const std::string& name);
+    bool GetPrintAll() const;
+    void SetPrintAll(bool value);
+    bool GetPrintSenior() const;
+    void SetPrintSenior(bool value);
+    bool GetPrintJunior() const;
+    void SetPrintJunior(bool value);
+
+    // Section "Database": the sailor database file as stored ("SailDB.DAT"
+    // when unset).
+    std::string GetDatabaseFile() const;
+    void SetDatabaseFile(const std::string& name);
+
+    // Section "PrintFinal": choices of the final-standings print.
+    bool GetPrintFinalComplete() const;
+    void SetPrintFinalComplete(bool value);
+    bool GetPrintFinalRanking1() const;
+    void SetPrintFinalRanking1(bool value);
+    bool GetPrintFinalRanking2() const;
+    void SetPrintFinalRanking2(bool value);
+
+    // For each print kind whose layout name is empty while `layoutFolder`
+    // holds the bundled layout of that kind, names that file (a name the
+    // user has set is never changed).
+    void ApplyBundledLayouts(const std::string& layoutFolder);
+    // The file name of the bundled layout of a print kind ("<key>.rep").
+    static std::string GetBundledLayoutName(PrintLayout kind);
+
+private:
+    PasswordStore& m_passwords;
+    bool m_bAutoSave = true;
+    bool m_bAutoPrintAll = true;
+    bool m_bFillA = false;
+    std::string m_strRank1Text = "Rangliste 1";
+    std::string m_strRank2Text = "Rangliste 2";
+    std::string m_strViewFontName = "Arial";
+    int m_nViewFontHeight = 110;
+    std::string m_strServer;
+    std::string m_strUserName;
+    std::string m_strPassword;
+    bool m_bAutoUpdate = false;
+};

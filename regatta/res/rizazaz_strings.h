@@ -1,0 +1,19 @@
+// Rizazaz's German string table: the texts that are looked up by id
+// (riz::LoadString, riz::LoadStringWithDefault). A command's id holds its
+// prompt: the status-bar text, and after a line break the tool tip.
+#pragma once
+
+enum RizazazString : unsigned {
+    IDS_APP_NAME = 1,
+    IDS_MAIN_FRAME_FAILED = 2,
+    IDS_NO_LAYOUT = 3,
+    IDS_FILE_FILTER = 4,
+    IDS_VIEW_STANDINGS = 5,
+    IDS_VIEW_TURNS = 6,
+    IDS_LABEL_TURNS = 7,
+    IDS_LABEL_GROUPS = 8,
+    IDS_NEWER_FILE_VERSION = 9,
+};
+
+// Installs the table (riz::InstallStringTable); called once at start-up.
+void InstallRizazazStrings();
