@@ -11,4 +11,9 @@ class wxPrintData;
 // bound on its short edge, in either orientation (any other value one-sided).
 // With `duplex` 0 the duplex mode stays as the settings hold it. Does nothing
 // when the print data is not usable (no printer).
+//
+// GTK hands the duplex mode on to CUPS only through its print dialog (as the
+// PPD option Duplex=DuplexNoTumble or DuplexTumble); a print without the
+// dialog must also put "cups-Duplex" into the native GtkPrintSettings, which
+// is the printing window code's part.
 void SetupPrinter(wxPrintData& printData, bool portrait, int duplex);
