@@ -169,8 +169,6 @@ void CRegatta::ScoreResult(CTurnMember& member, CTurn& turn, CTurnGroup& group) 
 }
 
 bool CRegatta::Start(int type) {
-    if (type != ScoreSystemFleet && type != ScoreSystemMMS && type != ScoreSystemHMS)
-        return false;
     std::unique_ptr<CScoreSystem> system = CreateScoreSystem(type);
     if (!system)
         return false;

@@ -54,7 +54,7 @@ public:
     // Starts (or restarts) with a new system of `type`: its properties dialog
     // runs on a system built aside; only after OK does it replace the old
     // system and the races. False (and nothing changed) on Cancel or for a
-    // type that cannot be chosen.
+    // number of no scoring system.
     bool Start(int type);
     // Every sailor has a draw number other than 0 and no two share one;
     // otherwise shows the stop box of the first failing rule and answers false.

@@ -1,17 +1,24 @@
 #include "regatta/data/score_system_factory.h"
 
 #include "regatta/data/fleet_system.h"
+#include "regatta/data/hms_system.h"
+#include "regatta/data/mms_system.h"
 
 #include <map>
 
 namespace {
 
-std::unique_ptr<CScoreSystem> CreateFleetSystem() {
-    return std::make_unique<CFleetSystem>();
+template <class System> std::unique_ptr<CScoreSystem> Create() {
+    return std::make_unique<System>();
 }
 
+// The systems of this library are listed here rather than relying on static
+// registration objects, which the linker drops from a static library when
+// nothing else refers to their file.
 std::map<int, ScoreSystemCreator>& Creators() {
-    static std::map<int, ScoreSystemCreator> creators{{ScoreSystemFleet, &CreateFleetSystem}};
+    static std::map<int, ScoreSystemCreator> creators{{ScoreSystemFleet, &Create<CFleetSystem>},
+                                                      {ScoreSystemMMS, &Create<CMMSSystem>},
+                                                      {ScoreSystemHMS, &Create<CHMSSystem>}};
     return creators;
 }
 

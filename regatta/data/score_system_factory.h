@@ -1,6 +1,6 @@
 // Creates scoring systems by their ScoreSystemType, the number stored in the
-// regatta file before the system's data. The fleet system is always known;
-// further systems register here at program start.
+// regatta file before the system's data. The fleet, MMS and HMS systems are
+// always known; further systems can register here at program start.
 #pragma once
 
 #include <memory>

@@ -4,6 +4,7 @@
 
 #include "platform/archive.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -53,6 +54,16 @@ private:
     }
     Bytes bytes_;
 };
+
+// Where two byte arrays first differ (their common length when one is a
+// prefix of the other), or -1 when they are equal; makes failures readable.
+inline long FirstDifference(const Bytes& a, const Bytes& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
 
 inline Bytes StoreWith(const std::function<void(Archive&)>& write) {
     Archive ar = Archive::ForStoring();

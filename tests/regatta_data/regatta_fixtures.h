@@ -1,0 +1,106 @@
+// Shared set-up of the regatta tests: sailors with draw numbers, an editor
+// that answers the fleet system's dialogs like a user, and result entry.
+#pragma once
+
+#include "regatta/data/fleet_system.h"
+#include "regatta/data/regatta.h"
+#include "regatta/data/score_system_editor.h"
+#include "regatta/data/score_system_factory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace riz::test {
+
+// Adds sailors "S1".."Sn" with draw numbers 1..n.
+inline void AddSailors(CRegatta& regatta, int count) {
+    for (int i = 1; i <= count; ++i) {
+        auto s = std::make_unique<CSailor>();
+        s->m_strName = "S" + std::to_string(i);
+        s->m_strVorname = "V";
+        s->m_strSailNo = std::to_string(100 + i);
+        s->m_nLot = i;
+        regatta.m_sailors.AddSailor(std::move(s));
+    }
+}
+
+// The sailor "S<n>".
+inline CSailor* Sailor(const CRegatta& regatta, int n) {
+    int index = regatta.m_sailors.FindSailorByName("S" + std::to_string(n), "V");
+    return index < 0 ? nullptr : regatta.m_sailors.GetAt(index);
+}
+
+// Answers the fleet system's dialogs: sets the groups for all sailors, the
+// Italian seeding table, the fleet main races and the provisional discard,
+// then OK (or Cancel). Installed while it lives.
+class FleetEditor : public ScoreSystemEditor {
+public:
+    FleetEditor() { SetScoreSystemEditor(this); }
+    ~FleetEditor() override { SetScoreSystemEditor(nullptr); }
+
+    bool EditProperties(CScoreSystem& system, CRegatta& regatta) override {
+        ++propertiesCalls;
+        auto& fleet = dynamic_cast<CFleetSystem&>(system);
+        fleet.SetGroups(groups, regatta.m_sailors.GetCount());
+        fleet.SetSeedingMode(0);
+        fleet.SetMainRaceMode(1);
+        fleet.m_nProvisionalDiscard = provisionalDiscard;
+        fleet.m_nPointScheme = pointScheme;
+        return answerOk;
+    }
+    bool EditRunningGroups(CScoreSystem& system, CRegatta& regatta) override {
+        ++runningGroupsCalls;
+        auto& fleet = dynamic_cast<CFleetSystem&>(system);
+        fleet.SetGroups(groups, regatta.m_sailors.GetCount());
+        fleet.SetMainRaceMode(1);
+        return answerOk;
+    }
+
+    int groups = 2;
+    int provisionalDiscard = 0;
+    int pointScheme = 0;
+    bool answerOk = true;
+    int propertiesCalls = 0;
+    int runningGroupsCalls = 0;
+};
+
+struct Finish {
+    int sailor;      // n of "S<n>"
+    int penalty = 0; // PenaltyCode
+};
+
+// Enters a finishing order into group `group` of race `turn` the way the
+// result dialog does: place by place, each entry scored at once.
+inline void EnterResult(CRegatta& regatta, int turn, int group, const std::vector<Finish>& order) {
+    CTurn* t = regatta.GetTurn(turn);
+    CTurnGroup* g = regatta.GetGroup(turn, group);
+    ASSERT_TRUE(t && g);
+    ASSERT_EQ(static_cast<int>(order.size()), g->GetCount());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        CSailor* sailor = Sailor(regatta, order[i].sailor);
+        CTurnMember* entry = nullptr;
+        for (const auto& m : g->m_members)
+            if (m->m_pSailor == sailor)
+                entry = m.get();
+        ASSERT_TRUE(entry) << "S" << order[i].sailor << " is not in race " << turn << " group "
+                           << group;
+        entry->m_nPlace = static_cast<std::int8_t>(i + 1);
+        entry->m_nPenalty = order[i].penalty;
+        regatta.ScoreResult(*entry, *t, *g);
+    }
+}
+
+// The sailors of a group as their numbers, in entry order.
+inline std::vector<int> GroupSailors(const CRegatta& regatta, int turn, int group) {
+    std::vector<int> numbers;
+    const CTurnGroup* g = regatta.GetGroup(turn, group);
+    if (!g)
+        return numbers;
+    for (const auto& m : g->m_members)
+        numbers.push_back(std::stoi(m->m_pSailor->m_strName.substr(1)));
+    return numbers;
+}
+
+} // namespace riz::test
