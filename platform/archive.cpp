@@ -44,7 +44,7 @@ ClassRegistration::ClassRegistration(const ClassInfo& info) { Registry()[info.na
 
 Archive::Archive(bool loading) : loading_(loading) {
     if (loading_)
-        loaded_.push_back({nullptr, nullptr, -1});
+        loaded_.push_back({nullptr, nullptr, -1, nullptr});
 }
 
 Archive Archive::ForLoading(std::span<const std::uint8_t> data) {
@@ -290,7 +290,7 @@ const ClassInfo* Archive::ReadNewClass() {
     if (!info || !info->create)
         throw ArchiveError(ArchiveError::Cause::BadClass, "unknown class " + name);
     objectSchema_ = schema;
-    loaded_.push_back({info, nullptr, schema});
+    loaded_.push_back({info, nullptr, schema, nullptr});
     return info;
 }
 
@@ -323,7 +323,7 @@ Serializable* Archive::ReadTag(const ClassInfo* expected, ObjectTag& kind,
             throw ArchiveError(ArchiveError::Cause::BadIndex,
                                "object index " + std::to_string(index) + " not in the archive");
         Serializable* object = loaded_[index].object;
-        if (expected && !object->IsKindOf(expected))
+        if (expected && !loaded_[index].objectClass->IsDerivedFrom(expected))
             throw ArchiveError(ArchiveError::Cause::BadClass,
                                std::string("reference is not a ") + expected->name);
         kind = ObjectTag::Reference;
@@ -343,7 +343,7 @@ Serializable* Archive::ReadTag(const ClassInfo* expected, ObjectTag& kind,
         throw ArchiveError(ArchiveError::Cause::BadClass,
                            std::string(info->name) + " is not a " + expected->name);
     created.reset(info->create());
-    loaded_.push_back({nullptr, created.get(), -1});
+    loaded_.push_back({nullptr, created.get(), -1, info});
     kind = ObjectTag::New;
     return created.get();
 }

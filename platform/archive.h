@@ -158,6 +158,9 @@ private:
         const ClassInfo* classInfo; // set for a class entry
         Serializable* object;       // set for an object entry
         int schema;                 // the schema stored with a class
+        // The class of an object entry, kept so that a reference is checked
+        // without touching an object its owner may have freed already.
+        const ClassInfo* objectClass;
     };
     enum class ObjectTag { Null, Reference, New };
 
