@@ -1,0 +1,127 @@
+// The cairo drawing surface: text as one run, fonts through fontconfig,
+// and what reaches the pixels.
+#include "layout/cairo_surface.h"
+#include "layout/dib.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+riz::LogFont Font(const char* face, int height, int weight = 400) {
+    riz::LogFont font;
+    font.faceName = face;
+    font.height = height;
+    font.weight = weight;
+    return font;
+}
+
+class CairoDrawing : public testing::Test {
+protected:
+    CairoDrawing()
+        : image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 100)),
+          cairo(cairo_create(image)), surface(cairo, {96, 96}) {
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_paint(cairo);
+    }
+    ~CairoDrawing() override {
+        cairo_destroy(cairo);
+        cairo_surface_destroy(image);
+    }
+
+    std::uint32_t Pixel(int x, int y) {
+        cairo_surface_flush(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        return *reinterpret_cast<const std::uint32_t*>(
+                   data + y * cairo_image_surface_get_stride(image) + x * 4) &
+               0xFFFFFF;
+    }
+    // Rows holding any non-white pixel.
+    std::pair<int, int> InkRows() {
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (Pixel(x, y) != 0xFFFFFF) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                }
+        return {first, last};
+    }
+
+    cairo_surface_t* image;
+    cairo_t* cairo;
+    CairoSurface surface;
+};
+
+TEST_F(CairoDrawing, TextIsMeasuredAndDrawnAsOneRun) {
+    surface.SetFont(Font("Arial", -20));
+    const riz::Size plain = surface.MeasureText("ab");
+    const riz::Size broken = surface.MeasureText("a\r\nb");
+    EXPECT_EQ(broken.cy, plain.cy);
+    EXPECT_GT(broken.cx, plain.cx);
+    EXPECT_EQ(plain.cy, surface.GetCharHeight());
+    EXPECT_GE(plain.cy, 20);
+    EXPECT_LE(plain.cy, 26);
+
+    surface.SetBackgroundMode(BackgroundMode::Transparent);
+    surface.DrawText({10, 10}, "Ag\r\nAg\r\nAg");
+    const auto [first, last] = InkRows();
+    EXPECT_GE(first, 10);
+    EXPECT_LT(last, 10 + plain.cy); // one line, never three
+}
+
+TEST_F(CairoDrawing, LayoutFontsResolveToMetricCompatibleSubstitutes) {
+    const char* pairs[][2] = {{"Arial", "Liberation Sans"},
+                              {"Times New Roman", "Liberation Serif"},
+                              {"Courier New", "Liberation Mono"}};
+    for (auto& pair : pairs) {
+        surface.SetFont(Font(pair[0], -40));
+        const riz::Size named = surface.MeasureText("Regatta 2024");
+        surface.SetFont(Font(pair[1], -40));
+        EXPECT_EQ(named, surface.MeasureText("Regatta 2024")) << pair[0];
+    }
+    surface.SetFont(Font("Arial", -40, 700));
+    const int bold = surface.MeasureText("Regatta").cx;
+    surface.SetFont(Font("Arial", -40));
+    EXPECT_GT(bold, surface.MeasureText("Regatta").cx);
+}
+
+TEST_F(CairoDrawing, AlignmentRotationClipAndShapes) {
+    surface.SetFont(Font("Liberation Sans", -20));
+    surface.SetBackgroundMode(BackgroundMode::Transparent);
+    surface.SetTextAlign({TextAlignX::Right, TextAlignY::Top});
+    surface.SetClipRect({0, 0, 100, 100});
+    surface.DrawText({150, 10}, "Wort"); // entirely right of the clip
+    surface.ResetClip();
+    EXPECT_EQ(InkRows().first, -1);
+
+    surface.SetBrush(DrawBrush::Solid(0x0000FF)); // red
+    surface.SetPen(DrawPen::None());
+    surface.DrawRectangle({10, 60, 20, 70});
+    EXPECT_EQ(Pixel(15, 65), 0xFF0000u); // cairo's xRGB
+    EXPECT_EQ(Pixel(20, 65), 0xFFFFFFu); // right edge excluded
+
+    const std::uint8_t rgb[] = {0, 0, 255, 0, 255, 0}; // blue, green
+    const auto bytes = MakeDib24(2, 1, rgb);
+    const auto dib = ParseDib(bytes, 40);
+    ASSERT_TRUE(dib);
+    surface.DrawDib(40, 60, 20, 10, *dib);
+    EXPECT_EQ(Pixel(45, 65), 0x0000FFu);
+    EXPECT_EQ(Pixel(55, 65), 0x00FF00u);
+    surface.DrawDib(80, 60, -20, 10, *dib); // mirrored: from x 60 to 80
+    EXPECT_EQ(Pixel(65, 65), 0x00FF00u);
+    EXPECT_EQ(Pixel(75, 65), 0x0000FFu);
+}
+
+TEST_F(CairoDrawing, StateIsSavedAndRestoredInPairs) {
+    surface.SetTextColour(0x112233);
+    surface.SaveState();
+    surface.SetTextColour(0x445566);
+    surface.RestoreState();
+    EXPECT_EQ(surface.GetTextColour(), 0x112233u);
+    EXPECT_THROW(surface.RestoreState(), std::logic_error);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// Placeholder values: adding and setting pairs, substitution, and the date
+// and time values of a print.
+#include "layout/form_env.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SubstituteCase {
+    const char* what;
+    std::vector<CFormEnvAttrib> pairs;
+    std::string text;
+    std::string expected;
+};
+
+class Substitution : public testing::TestWithParam<SubstituteCase> {};
+
+TEST_P(Substitution, ReplacesFirstOccurrencePerPairInOrder) {
+    CFormEnvRow row;
+    for (const auto& pair : GetParam().pairs)
+        row.AddAttrib(pair.m_strName, pair.m_strValue);
+    EXPECT_EQ(row.Substitute(GetParam().text), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Substitution,
+    testing::Values(
+        SubstituteCase{
+            "code twice", {{"[Datum]", "5/3/2024"}}, "[Datum] [Datum]", "5/3/2024 [Datum]"},
+        SubstituteCase{"value holds a later code",
+                       {{"[Titel]", "Cup [Verein]"}, {"[Verein]", "YCW"}},
+                       "[Titel]",
+                       "Cup YCW"},
+        SubstituteCase{"value holds an earlier code",
+                       {{"[Verein]", "YCW"}, {"[Titel]", "Cup [Verein]"}},
+                       "[Titel]",
+                       "Cup [Verein]"},
+        SubstituteCase{"empty name goes in front", {{"", "vorn "}}, "Text", "vorn Text"},
+        SubstituteCase{"case matters", {{"[rang]", "1"}}, "[Rang]", "[Rang]"},
+        SubstituteCase{"same name twice fills both",
+                       {{"[Rang]", "1"}, {"[Rang]", "2"}},
+                       "[Rang]. [Rang].",
+                       "1. 2."},
+        SubstituteCase{"unknown code stays", {{"[Name]", "Ada"}}, "[Segel] [Name]", "[Segel] Ada"},
+        SubstituteCase{
+            "line breaks kept", {{"[Name]", "Ada"}}, "[Name]\r\nZeile 2", "Ada\r\nZeile 2"}));
+
+TEST(FormEnvRow, SetReplacesFirstPairOrAppends) {
+    CFormEnvRow row;
+    row.AddAttrib("[Rang]", 1);
+    row.AddAttrib("[Rang]", 2);
+    row.SetAttrib("[Rang]", 7);
+    row.SetAttrib("[Name]", "Ada");
+    const std::vector<CFormEnvAttrib> expected{{"[Rang]", "7"}, {"[Rang]", "2"}, {"[Name]", "Ada"}};
+    EXPECT_EQ(row.Attribs(), expected);
+    row.AddAttrib("[Minus]", -12);
+    EXPECT_EQ(row.Attribs().back().m_strValue, "-12");
+}
+
+TEST(FormEnv, FixedClockGivesTheSevenValuesInOrder) {
+    std::tm time{};
+    time.tm_mday = 5;
+    time.tm_mon = 2; // March
+    time.tm_year = 124;
+    time.tm_hour = 9;
+    time.tm_min = 7;
+    const CFormEnv env(time);
+    const std::vector<CFormEnvAttrib> expected{
+        {"[Datum]", "5/3/2024"}, {"[Tag]", "5"},    {"[Monat]", "3"},  {"[Jahr]", "2024"},
+        {"[Uhrzeit]", "9:07"},   {"[Stunde]", "9"}, {"[Minute]", "07"}};
+    EXPECT_EQ(env.Attribs(), expected);
+    EXPECT_EQ(env.m_pRows, nullptr);
+    EXPECT_EQ(env.Substitute("Stand [Datum], [Uhrzeit] Uhr"), "Stand 5/3/2024, 9:07 Uhr");
+}
+
+TEST(FormEnv, NowGivesValuesOfOneReading) {
+    const CFormEnv env;
+    ASSERT_EQ(env.Attribs().size(), 7u);
+    const auto& a = env.Attribs();
+    // The date and the time texts agree with their parts.
+    EXPECT_EQ(a[0].m_strValue, a[1].m_strValue + "/" + a[2].m_strValue + "/" + a[3].m_strValue);
+    EXPECT_EQ(a[4].m_strValue, a[5].m_strValue + ":" + a[6].m_strValue);
+    EXPECT_GE(std::stoi(a[3].m_strValue), 2024);
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// The PDF and PNG print target: a long table printed over several pages and
+// read back with poppler, a sample layout for people to look at, and an area
+// that only the editor's build shows.
+#include "layout/cairo_surface.h"
+#include "layout/dib.h"
+#include "layout/form_alias.h"
+#include "layout/form_element_list.h"
+#include "layout/form_env.h"
+#include "layout/form_image.h"
+#include "layout/form_line.h"
+#include "layout/form_table.h"
+#include "layout/form_text.h"
+#include "layout/layout_pdf.h"
+#include "tests/support/test_environment.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using riz::Point;
+
+// Layout tests pin their fonts so that row heights and page breaks repeat.
+inline constexpr char kPinnedFont[] = "Liberation Sans";
+
+std::string RunCapture(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        out.append(buffer.data(), n);
+    pclose(pipe);
+    return out;
+}
+
+int PdfPageCount(const std::string& path) {
+    const std::string info = RunCapture("pdfinfo '" + path + "'");
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+std::unique_ptr<CFormTable> NumberTable(int rowFontHeight) {
+    auto table = std::make_unique<CFormTable>(Point{20, 60});
+    table->m_szExtent = {460, 600};
+    table->m_bFrame = true;
+    CFormTableEntry text;
+    text.m_strText = "Zeile [Nr]";
+    text.m_nWidth = 60;
+    text.m_font.height = rowFontHeight;
+    text.m_font.faceName = kPinnedFont;
+    CFormTableEntry points;
+    points.m_strText = "[Punkte]";
+    points.m_nWidth = 40;
+    points.m_nAlign = 2;
+    points.m_font = text.m_font;
+    table->m_columns = {text, points};
+    return table;
+}
+
+std::vector<CFormEnvRow> NumberRows(int count) {
+    std::vector<CFormEnvRow> rows;
+    for (int i = 1; i <= count; ++i) {
+        CFormEnvRow row;
+        row.SetAttrib("[Nr]", i);
+        row.SetAttrib("[Punkte]", 1000 + i);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+#if !RIZ_LAYOUT_EDITOR
+TEST(LayoutPdf, EveryRowOfALongTableOnceInOrderOverAllPages) {
+    CFormElementPtrList layout;
+    layout.AddTail(NumberTable(-120));
+    auto title = std::make_unique<CFormText>(Point{20, 20}, "Liste [Titel]");
+    title->m_font.faceName = kPinnedFont;
+    layout.AddTail(std::move(title));
+    const std::vector<CFormEnvRow> rows = NumberRows(150);
+    CFormEnv env;
+    env.SetAttrib("[Titel]", "Probe");
+    env.m_pRows = &rows;
+
+    const std::string path = riz::test::MakeTempFolder() + "/rows.pdf";
+    const int pages = PrintLayoutToPdf(layout, env, path);
+    EXPECT_GT(pages, 2);
+    EXPECT_EQ(PdfPageCount(path), pages);
+
+    std::istringstream text(RunCapture("pdftotext -raw '" + path + "' -"));
+    std::string line;
+    int expected = 1;
+    int titles = 0;
+    while (std::getline(text, line)) {
+        if (line.rfind("Liste", 0) == 0) {
+            EXPECT_EQ(line, "Liste Probe");
+            ++titles;
+        }
+        const auto at = line.find("Zeile ");
+        if (at == std::string::npos)
+            continue;
+        std::istringstream fields(line.substr(at + 6));
+        int number = 0;
+        int points = 0;
+        fields >> number >> points;
+        EXPECT_EQ(number, expected) << line;
+        EXPECT_EQ(points, 1000 + number) << line;
+        expected = number + 1;
+    }
+    EXPECT_EQ(expected, 151); // every row, each once
+    EXPECT_EQ(titles, pages); // a text prints on every page
+
+    // The last page holds the last rows: no empty page.
+    const std::string last = RunCapture("pdftotext -f " + std::to_string(pages) + " -l " +
+                                        std::to_string(pages) + " '" + path + "' -");
+    EXPECT_NE(last.find("Zeile 150"), std::string::npos);
+}
+#endif
+
+std::vector<std::uint8_t> Gradient(int width, int height) {
+    std::vector<std::uint8_t> rgb;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            rgb.push_back(std::uint8_t(x * 255 / width));
+            rgb.push_back(std::uint8_t(y * 255 / height));
+            rgb.push_back(160);
+        }
+    return rgb;
+}
+
+TEST(LayoutPdf, SampleLayoutForPeopleToLookAt) {
+    CFormElementPtrList layout;
+    auto title = std::make_unique<CFormText>(Point{250, 20}, "[Titel]\r\nStand [Datum]");
+    title->m_nAlign = kTextAlignCenter;
+    title->m_font.faceName = kPinnedFont;
+    title->m_font.weight = 700;
+    layout.AddTail(std::move(title));
+    layout.AddTail(std::make_unique<CFormLine>(Point{20, 70}, Point{480, 70}));
+    auto picture = std::make_unique<CFormImage>();
+    picture->m_ptPosition = {20, 10};
+    picture->m_szExtent = {60, 40};
+    picture->SetPicture(MakeDib24(60, 40, Gradient(60, 40)), 40);
+    layout.AddTail(std::move(picture));
+    auto table = NumberTable(-100);
+    table->m_ptPosition = {20, 90};
+    table->m_szExtent = {460, 300};
+    table->m_bTwoColoured = true;
+    layout.AddTail(std::move(table));
+
+    const std::vector<CFormEnvRow> rows = NumberRows(12);
+    CFormEnv env;
+    env.AddAttrib("[Titel]", "Musterregatta");
+    env.m_pRows = &rows;
+    EXPECT_EQ(PrintLayoutToPdf(layout, env, "layout_sample.pdf"), 1);
+    EXPECT_EQ(PdfPageCount("layout_sample.pdf"), 1);
+    PrintLayoutPageToPng(layout, env, 1, "layout_sample.png");
+    const std::string text = RunCapture("pdftotext layout_sample.pdf -");
+    EXPECT_NE(text.find("Musterregatta"), std::string::npos);
+    EXPECT_NE(text.find("Zeile 12"), std::string::npos);
+
+    // A lying layout prints on a lying page.
+    layout.Portrait = false;
+    PrintLayoutToPdf(layout, env, "layout_sample_lying.pdf");
+    const std::string info = RunCapture("pdfinfo layout_sample_lying.pdf");
+    EXPECT_NE(info.find("841.89 x 595.276"), std::string::npos) << info;
+}
+
+// Dark pixels of a PNG file.
+int DarkPixels(const std::string& path) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    EXPECT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    int dark = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel =
+                *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+            if ((pixel & 0xFF) < 128 && ((pixel >> 8) & 0xFF) < 128)
+                ++dark;
+        }
+    cairo_surface_destroy(image);
+    return dark;
+}
+
+TEST(LayoutPdf, AreaIsPrintedOnlyByTheEditorsBuild) {
+    CFormElementPtrList layout;
+    auto area = std::make_unique<CFormAlias>();
+    area->m_ptPosition = {100, 100};
+    area->m_szExtent = {200, 100};
+    layout.AddTail(std::move(area));
+    const std::string path = riz::test::MakeTempFolder() + "/area.png";
+    PrintLayoutPageToPng(layout, CFormEnv(), 1, path);
+#if RIZ_LAYOUT_EDITOR
+    EXPECT_GT(DarkPixels(path), 500);
+#else
+    EXPECT_EQ(DarkPixels(path), 0);
+#endif
+}
+
+TEST(LayoutPdf, UnwritablePathThrows) {
+    CFormElementPtrList layout;
+    EXPECT_THROW(PrintLayoutToPdf(layout, CFormEnv(), "/nonexistent-folder/x.pdf"), riz::FileError);
+}
+
+} // namespace
