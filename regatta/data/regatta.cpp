@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -53,8 +52,46 @@ CSailorPtrList SelectSailors(const CSailorList& sailors, AgeClass age, bool all,
     return selected;
 }
 
-// The entries of done groups per sailor, in race, group and entry order.
-using EntriesBySailor = std::unordered_map<const CSailor*, std::vector<CTurnMember*>>;
+// Position of each sailor in a list, found by pointer. A small open-addressing
+// table: scoring looks up every entry of every race, so this is kept cheap.
+class SailorIndex {
+public:
+    explicit SailorIndex(const CSailorPtrList& sailors) {
+        std::size_t capacity = 16;
+        while (capacity < sailors.size() * 2)
+            capacity *= 2;
+        mask_ = capacity - 1;
+        keys_.assign(capacity, nullptr);
+        positions_.assign(capacity, -1);
+        for (std::size_t i = 0; i < sailors.size(); ++i) {
+            std::size_t slot = Slot(sailors[i]);
+            while (keys_[slot] && keys_[slot] != sailors[i])
+                slot = (slot + 1) & mask_;
+            if (!keys_[slot]) {
+                keys_[slot] = sailors[i];
+                positions_[slot] = static_cast<int>(i);
+            }
+        }
+    }
+
+    // The sailor's first position in the list, or -1.
+    int Find(const CSailor* sailor) const {
+        for (std::size_t slot = Slot(sailor); keys_[slot]; slot = (slot + 1) & mask_)
+            if (keys_[slot] == sailor)
+                return positions_[slot];
+        return -1;
+    }
+
+private:
+    std::size_t Slot(const CSailor* sailor) const {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(sailor));
+        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & mask_;
+    }
+
+    std::size_t mask_ = 0;
+    std::vector<const CSailor*> keys_;
+    std::vector<int> positions_;
+};
 
 } // namespace
 
@@ -77,13 +114,27 @@ CSailorPtrList CRegatta::GetSeniorSailors(bool all, bool ranking1, bool ranking2
 }
 
 void CRegatta::CalculatePoints() {
-    for (const auto& sailor : m_sailors) {
+    const CSailorPtrList sailors = m_sailors.GetAll();
+    for (CSailor* sailor : sailors) {
         sailor->m_nTotal = 0;
         sailor->m_nDiscarded = 0;
     }
 
-    EntriesBySailor entries;
-    entries.reserve(static_cast<std::size_t>(m_sailors.GetCount()));
+    int discards = 0;
+    int dsq = 0;
+    m_pScoreSystem->GetDiscards(m_turns.GetCompletedCount(), discards, dsq);
+    const std::size_t keep = discards > 0 ? static_cast<std::size_t>(discards) : 0;
+
+    // Each sailor discards his `keep` largest results that are not DND; of
+    // equal values the earlier one (race, group, entry order) goes first.
+    // They are collected in one pass over the done groups, in which every
+    // entry counts.
+    struct Candidate {
+        std::int32_t points;
+        CTurnMember* member;
+    };
+    std::vector<std::vector<Candidate>> worst(keep > 0 ? sailors.size() : 0);
+    const SailorIndex index(sailors);
     for (const auto& turn : m_turns)
         for (const auto& group : turn->m_groups) {
             if (!group->m_bDone)
@@ -92,50 +143,47 @@ void CRegatta::CalculatePoints() {
                 member->m_pSailor->m_nTotal =
                     WrappingAdd(member->m_pSailor->m_nTotal, member->m_nPoints);
                 member->m_bCounted = true;
-                entries[member->m_pSailor].push_back(member.get());
+                if (keep == 0 || member->m_nPenalty == PenaltyDND)
+                    continue;
+                const int position = index.Find(member->m_pSailor);
+                if (position < 0)
+                    continue;
+                std::vector<Candidate>& list = worst[static_cast<std::size_t>(position)];
+                const Candidate candidate{member->m_nPoints, member.get()};
+                if (list.size() == keep && candidate.points <= list.back().points)
+                    continue;
+                if (list.empty())
+                    list.reserve(std::min<std::size_t>(keep + 1, 16));
+                list.insert(std::upper_bound(list.begin(), list.end(), candidate,
+                                             [](const Candidate& a, const Candidate& b) {
+                                                 return a.points > b.points;
+                                             }),
+                            candidate);
+                if (list.size() > keep)
+                    list.pop_back();
             }
         }
 
-    int discards = 0;
-    int dsq = 0;
-    m_pScoreSystem->GetDiscards(m_turns.GetCompletedCount(), discards, dsq);
-    if (discards < 1)
-        return;
-
-    // Each sailor discards his `discards` largest countable results; of equal
-    // values the first is taken; DND results are never discarded.
-    for (const auto& sailor : m_sailors) {
-        auto found = entries.find(sailor.get());
-        if (found == entries.end())
-            continue;
-        for (int n = 0; n < discards; ++n) {
-            CTurnMember* worst = nullptr;
-            for (CTurnMember* member : found->second)
-                if (member->m_bCounted && member->m_nPenalty != PenaltyDND &&
-                    (!worst || member->m_nPoints > worst->m_nPoints))
-                    worst = member;
-            if (!worst)
-                break;
-            worst->m_bCounted = false;
-            sailor->m_nDiscarded = WrappingAdd(sailor->m_nDiscarded, worst->m_nPoints);
+    for (std::size_t s = 0; s < worst.size(); ++s)
+        for (const Candidate& candidate : worst[s]) {
+            candidate.member->m_bCounted = false;
+            sailors[s]->m_nDiscarded = WrappingAdd(sailors[s]->m_nDiscarded, candidate.points);
         }
-    }
 }
 
 void CRegatta::RankSailors(bool provisional, CSailorPtrList& list) const {
     // The largest single result of every listed sailor, in one pass.
-    std::unordered_map<const CSailor*, std::uint32_t> largest;
+    const SailorIndex index(list);
+    std::vector<std::uint32_t> largest(list.size(), 0);
     if (provisional) {
-        largest.reserve(list.size());
-        for (const CSailor* sailor : list)
-            largest.emplace(sailor, 0);
         for (const auto& turn : m_turns)
             for (const auto& group : turn->m_groups)
                 for (const auto& member : group->m_members) {
-                    auto it = largest.find(member->m_pSailor);
-                    if (it != largest.end() && member->m_nPoints > 0)
-                        it->second =
-                            std::max(it->second, static_cast<std::uint32_t>(member->m_nPoints));
+                    const int position = index.Find(member->m_pSailor);
+                    if (position >= 0 && member->m_nPoints > 0)
+                        largest[static_cast<std::size_t>(position)] =
+                            std::max(largest[static_cast<std::size_t>(position)],
+                                     static_cast<std::uint32_t>(member->m_nPoints));
                 }
     }
 
@@ -147,7 +195,7 @@ void CRegatta::RankSailors(bool provisional, CSailorPtrList& list) const {
     keyed.reserve(list.size());
     for (CSailor* sailor : list)
         keyed.push_back({NetPoints(*sailor), static_cast<std::uint32_t>(sailor->m_nTotal),
-                         provisional ? largest[sailor] : 0,
+                         largest[static_cast<std::size_t>(index.Find(sailor))],
                          static_cast<std::uint32_t>(sailor->m_nLot), sailor});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         return std::tie(a.net, a.total, a.largest, a.lot) <
