@@ -851,3 +851,32 @@ TEST_F(FleetSystemTest, FieldsOfOldRegattaBlocks) {
     riz::Archive bad = riz::Archive::ForLoading(badModes);
     EXPECT_THROW(fleet.LoadOldModes(bad), riz::ArchiveError);
 }
+
+TEST_F(FleetSystemTest, TablesNeverReadPastTheirSize) {
+    CGroupMatrix matrix(2);
+    matrix.Set(1, 1, 4);
+    matrix.Set(2, 0, 9); // outside: ignored
+    matrix.Set(-1, 0, 9);
+    EXPECT_EQ(matrix.Get(1, 1), 4);
+    EXPECT_EQ(matrix.Get(2, 0), 0);
+    EXPECT_EQ(matrix.Get(0, -1), 0);
+    EXPECT_EQ(matrix.FormatRow(1), "0 + 4");
+    EXPECT_EQ(matrix.FormatRow(5), "0 + 0");
+
+    // Three groups but a seeding table of two (as a file may hold after a
+    // change of groups): group C's column is missing, so its entries keep
+    // their next group; the counts read past their arrays as 0.
+    CFleetSystem fleet;
+    fleet.m_nGroups = 3;
+    fleet.m_groupSizes = {10, 10};
+    fleet.m_pSeedingMatrix = std::make_unique<CGroupMatrix>(matrix);
+    fleet.m_promoted = {0};
+    CheckScores(fleet, {
+                           {0, 2, 1, PenaltyNone, 0, 0, 1, 1},
+                           {0, 1, 1, PenaltyNone, 0, 0, 1},
+                           {4, 2, 1, PenaltyNone, 0, 210, 2},
+                           {4, 2, 9, PenaltyNone, 0, 290, 2},
+                       });
+    EXPECT_EQ(fleet.GetSeedingText(), "A = 0 + 0\r\nB = 0 + 4\r\n");
+    EXPECT_EQ(fleet.GetMainRaceText(), "A - 0 / 0\r\nB - 0 / 0\r\nC - 0 / 0\r\n");
+}
