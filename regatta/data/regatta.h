@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class CFormEnvRow;
 class CScoreSystem;
 
 // String-table ids of the regatta's and the race progression's messages; each
@@ -81,6 +82,12 @@ public:
     bool CanEnterResult(CTurn* turn, CTurnGroup* group) const;
 
     CScoreSystem& GetScoreSystem() const { return *m_pScoreSystem; }
+
+    // Appends the regatta's 17 page-wide placeholder values of a print to
+    // `row` (title, organiser, class, counts, start place, observers, jury,
+    // the system's promotion and seeding texts), without looking for names
+    // already there (regatta_aliases.cpp).
+    void FillAliases(CFormEnvRow& row) const;
 
     // The regatta part of a regatta file, by g_nFileVersion (8215 to 8223
     // when reading; 8223 is written). Reading builds a fresh regatta and
