@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 int g_nLayoutFileVersion = 0;
 
@@ -188,6 +189,8 @@ StoredPicture ReadPictureRecord(riz::Archive& ar) {
     const std::size_t headerBytes = offBits - kBitmapFileHeaderSize;
     if (headerBytes > ar.Remaining())
         throw ArchiveError(ArchiveError::Cause::EndOfFile, "bitmap header cut short");
+    if (headerBytes > std::size_t(std::numeric_limits<int>::max()))
+        throw ArchiveError(ArchiveError::Cause::Generic, "bitmap header too large");
     StoredPicture picture;
     picture.bytes.resize(headerBytes);
     ar.ReadExact(picture.bytes.data(), headerBytes);
