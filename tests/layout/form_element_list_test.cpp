@@ -4,6 +4,7 @@
 #include "layout/form_image.h"
 #include "layout/form_line.h"
 #include "layout/form_mapper.h"
+#include "layout/form_text.h"
 #include "layout/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,31 @@ TEST(FormElementList, ClearSelectionAndDeleteAll) {
     layout.DeleteAll();
     EXPECT_TRUE(layout.IsEmpty());
     EXPECT_EQ(layout.m_pActiveElement, nullptr);
+}
+
+TEST(FormElementList, TextIsFoundWhereItsMeasuredRunLies) {
+    // Two device units per layout unit; the recording surface makes each
+    // character of the 32-unit font 16 units wide, so "Mitte" measures 40 x 16
+    // layout units, centred on the anchor.
+    CFormMapper mapper;
+    mapper.SetViewSize(1000, 1410);
+    RecordingSurface surface;
+    CFormElementPtrList layout;
+    auto* text = static_cast<CFormText*>(
+        layout.AddTail(std::make_unique<CFormText>(Point{100, 100}, "Mitte")));
+    text->m_nAlign = kTextAlignCenter;
+    layout.Draw(surface, mapper);
+    EXPECT_EQ(text->m_szExtent, (riz::Size{40, 16}));
+    EXPECT_EQ(text->m_szOffset.cx, -20);
+
+    EXPECT_EQ(layout.FindAt({81, 108}), text);
+    EXPECT_EQ(layout.FindAt({119, 115}), text);
+    EXPECT_EQ(layout.FindAt({80, 108}), nullptr);
+    EXPECT_EQ(layout.FindAt({100, 116}), nullptr);
+    layout.SelectAt({100, 108}, false);
+    ASSERT_EQ(layout.m_pActiveElement, text);
+    EXPECT_EQ(layout.FindAt({121, 117}), text); // the bottom-right corner handle
+    EXPECT_EQ(text->m_nHandle, 3);
 }
 
 // An area that records the drag calls it receives.
