@@ -150,6 +150,7 @@ TEST_P(FleetRegattaTest, SeedingRacesIntoTheFirstMainRace) {
 
 TEST_P(FleetRegattaTest, MainRacesPromoteRelegateAndRecalculate) {
     SailSeedingRaces();
+    EXPECT_TRUE(regatta.CanChangeGroups()); // the first main race exists
     const std::vector<int> a = GroupSailors(regatta, 3, 0);
     const std::vector<int> b = GroupSailors(regatta, 3, 1);
     // Group A: place 1 scores 0, place 2 17, FIDRO adds 2.0 to place 3.

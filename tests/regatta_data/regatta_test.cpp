@@ -1,6 +1,7 @@
 #include "regatta/data/regatta.h"
 
 #include "platform/profile.h"
+#include "regatta/data/regatta_settings.h"
 #include "tests/regatta_data/regatta_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 
@@ -328,4 +329,18 @@ TEST(RegattaTest, AccessResetAndDeleteLastTurn) {
     EXPECT_TRUE(regatta.m_turns.IsEmpty());
     regatta.DeleteLastTurn(); // nothing left: nothing happens
     EXPECT_TRUE(regatta.m_turns.IsEmpty());
+}
+
+TEST(RegattaSettingsTest, FillAComesFromTheInstalledSettings) {
+    struct Settings : RegattaSettings {
+        bool fillA = true;
+        bool GetFillA() const override { return fillA; }
+    } settings;
+    EXPECT_FALSE(IsFillASet());
+    SetRegattaSettings(&settings);
+    EXPECT_TRUE(IsFillASet());
+    settings.fillA = false;
+    EXPECT_FALSE(IsFillASet());
+    SetRegattaSettings(nullptr);
+    EXPECT_FALSE(IsFillASet());
 }
