@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using layout_test::Bytes;
@@ -220,6 +221,37 @@ TEST(LayoutFileWrite, RepeatedClassesAreWrittenByReference) {
     text(expected, "c").NewClass("CFormAlias");           // class 7, object 8
     expected.Point(0, 0).Str("").Point(0, 0);
     EXPECT_EQ(StoreLayout(layout), expected.Get());
+}
+
+TEST(LayoutFileWrite, ClassIndexBeyond0x7FFFUsesTheLongTag) {
+    // Index 1 is the line class, 2 to 40001 the lines, 40002 the text class
+    // and 40003 the first text; the second text's class tag needs 32 bits.
+    constexpr int kLines = 40000;
+    CFormElementPtrList layout;
+    for (int i = 0; i < kLines; ++i)
+        layout.AddTail(std::make_unique<CFormLine>(riz::Point{i, 0}, riz::Point{0, i}));
+    layout.AddTail(std::make_unique<CFormText>(riz::Point{}, "a"));
+    layout.AddTail(std::make_unique<CFormText>(riz::Point{}, "b"));
+    const Bytes lastText = ByteWriter()
+                               .U16(0x7FFF)
+                               .U32(0x80000000 + 40002)
+                               .Point(0, 0)
+                               .Point(0, 0)
+                               .Point(0, 0)
+                               .Str("b")
+                               .U32(0)
+                               .Font(DefaultTextFont())
+                               .U32(0)
+                               .Get();
+    const Bytes stored = StoreLayout(layout);
+    ASSERT_GT(stored.size(), lastText.size());
+    EXPECT_TRUE(std::equal(lastText.begin(), lastText.end(), stored.end() - lastText.size()));
+    CFormElementPtrList read;
+    LoadLayout(stored, read);
+    ASSERT_EQ(read.GetCount(), std::size_t(kLines + 2));
+    EXPECT_EQ(dynamic_cast<const CFormLine&>(read.GetAt(kLines - 1)).m_ptEnd,
+              (riz::Point{0, kLines - 1}));
+    EXPECT_EQ(dynamic_cast<const CFormText&>(read.GetAt(kLines + 1)).m_strText, "b");
 }
 
 // --- Round trip -----------------------------------------------------------------
