@@ -12,6 +12,8 @@
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/password_store.h"
+#include "regatta/app/regatta_doc.h"
+#include "regatta/app/regatta_view.h"
 #include "regatta/app/view_hint.h"
 #include "regatta/data/ui/message_box_dialog.h"
 #include "regatta/res/rizazaz_strings.h"
@@ -43,6 +45,14 @@ public:
     RegattaDocManager() : wxDocManager(0, false) { Initialize(); }
 
     wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount); }
+
+    // New regattas are called "Regatta1", "Regatta2", ...
+    wxString MakeNewDocumentName() override {
+        return wxString::Format("Regatta%d", ++m_nNewDocuments);
+    }
+
+private:
+    int m_nNewDocuments = 0;
 };
 
 bool IsRelativePath(std::string_view path) {
@@ -113,6 +123,9 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
         wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, wxID_PRINT);
     m_docManager->Bind(
         wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, wxID_PREVIEW);
+    m_pRegattaTemplate = new wxDocTemplate(m_docManager.get(), "Regatta", "*.rgt", wxString(),
+                                           "rgt", "Regatta.Document", "Regatta-Dokument",
+                                           CLASSINFO(CRegattaDoc), CLASSINFO(CRegattaView));
 
     m_pMainFrame = new CMainFrame(m_docManager.get());
     if (!m_pMainFrame->GetHandle()) {

@@ -1,0 +1,143 @@
+// Rizazaz's settings on an in-memory profile: the defaults of every key, the
+// write-through of the setters, the FTP password kept out of the profile and
+// the bundled layouts named for empty layout keys.
+#include "regatta/app/rizazaz_settings.h"
+
+#include "platform/profile.h"
+#include "regatta/app/password_store.h"
+#include "tests/support/test_environment.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RizazazSettingsTest : public testing::Test {
+protected:
+    void SetUp() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
+    void TearDown() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
+
+    riz::Profile& Profile() { return riz::AppProfile(); }
+
+    SessionPasswordStore m_passwords;
+    RizazazSettings m_settings{m_passwords};
+};
+
+TEST_F(RizazazSettingsTest, EmptyProfileGivesEveryDefault) {
+    m_settings.Load();
+    EXPECT_TRUE(m_settings.GetAutoSave());
+    EXPECT_TRUE(m_settings.GetAutoPrintAll());
+    EXPECT_FALSE(m_settings.GetFillA());
+    EXPECT_EQ(m_settings.GetRank1Text(), "Rangliste 1");
+    EXPECT_EQ(m_settings.GetRank2Text(), "Rangliste 2");
+    EXPECT_EQ(m_settings.GetViewFontName(), "Arial");
+    EXPECT_EQ(m_settings.GetViewFontHeight(), 110);
+    EXPECT_EQ(m_settings.GetLastDir(), "");
+    EXPECT_TRUE(m_settings.GetAutoPrint());
+    EXPECT_EQ(m_settings.GetSimpleScore(), 0);
+    EXPECT_EQ(m_settings.GetServer(), "");
+    EXPECT_EQ(m_settings.GetUserName(), "");
+    EXPECT_EQ(m_settings.GetPassword(), "");
+    EXPECT_FALSE(m_settings.GetAutoUpdate());
+    for (PrintLayout kind : kAllPrintLayouts)
+        EXPECT_EQ(m_settings.GetLayoutName(kind), "") << GetLayoutKey(kind);
+    EXPECT_TRUE(m_settings.GetPrintAll());
+    EXPECT_FALSE(m_settings.GetPrintSenior());
+    EXPECT_FALSE(m_settings.GetPrintJunior());
+    EXPECT_EQ(m_settings.GetDatabaseFile(), "SailDB.DAT");
+    EXPECT_TRUE(m_settings.GetPrintFinalComplete());
+    EXPECT_FALSE(m_settings.GetPrintFinalRanking1());
+    EXPECT_FALSE(m_settings.GetPrintFinalRanking2());
+}
+
+TEST_F(RizazazSettingsTest, LayoutKeysAreTheProfileNames) {
+    const char* keys[] = {"Rizazaz", "Segler", "Punkte",        "Endstand",
+                          "Aufruf",  "Läufe",  "Laufübersicht", "Urkunden"};
+    for (std::size_t i = 0; i < kAllPrintLayouts.size(); ++i)
+        EXPECT_EQ(GetLayoutKey(kAllPrintLayouts[i]), keys[i]);
+}
+
+TEST_F(RizazazSettingsTest, StoredValuesAreReadAndNonZeroCountsAsSet) {
+    Profile().WriteProfileInt("Rizazaz", "AutoSave", 0);
+    Profile().WriteProfileInt("Rizazaz", "FillA", 7);
+    Profile().WriteProfileString("Rizazaz", "ViewFontName", "Liberation Serif");
+    Profile().WriteProfileInt("Rizazaz", "ViewFontHeight", 95);
+    Profile().WriteProfileString("Online", "Server", "ftp.example.org");
+    Profile().WriteProfileInt("Online", "AutoUpdate", 1);
+    Profile().WriteProfileString("Database", "Datei", "");
+    m_settings.Load();
+    EXPECT_FALSE(m_settings.GetAutoSave());
+    EXPECT_TRUE(m_settings.GetFillA());
+    EXPECT_EQ(m_settings.GetViewFontName(), "Liberation Serif");
+    EXPECT_EQ(m_settings.GetViewFontHeight(), 95);
+    EXPECT_EQ(m_settings.GetServer(), "ftp.example.org");
+    EXPECT_TRUE(m_settings.GetAutoUpdate());
+    EXPECT_EQ(m_settings.GetDatabaseFile(), "SailDB.DAT"); // empty counts as unset
+}
+
+TEST_F(RizazazSettingsTest, SettersWriteThroughAndThePasswordStaysOutOfTheProfile) {
+    m_settings.SetAutoSave(false);
+    m_settings.SetFillA(true);
+    m_settings.SetRank1Text("Jugend");
+    m_settings.SetViewFont("Courier New", 120);
+    m_settings.SetLastDir("/home/r/Regatten/");
+    m_settings.SetFtpAccess("ftp.example.org", "wertung", "geheim");
+    m_settings.SetAutoUpdate(true);
+    m_settings.SetLayoutName(PrintLayout::Turns, "/abs/Lauf.rep");
+    EXPECT_EQ(Profile().GetProfileInt("Rizazaz", "AutoSave", 1), 0);
+    EXPECT_EQ(Profile().GetProfileInt("Rizazaz", "FillA", 0), 1);
+    EXPECT_EQ(Profile().GetProfileString("Rizazaz", "Rank1Text"), "Jugend");
+    EXPECT_EQ(Profile().GetProfileString("Rizazaz", "ViewFontName"), "Courier New");
+    EXPECT_EQ(Profile().GetProfileInt("Rizazaz", "ViewFontHeight", 0), 120);
+    EXPECT_EQ(Profile().GetProfileString("Rizazaz", "LastDir"), "/home/r/Regatten/");
+    EXPECT_EQ(Profile().GetProfileString("Online", "Server"), "ftp.example.org");
+    EXPECT_EQ(Profile().GetProfileString("Online", "UserName"), "wertung");
+    EXPECT_EQ(Profile().GetProfileString("Online", "Password", "<none>"), "<none>");
+    EXPECT_EQ(Profile().GetProfileInt("Online", "AutoUpdate", 0), 1);
+    EXPECT_EQ(Profile().GetProfileString("Layout", "Läufe"), "/abs/Lauf.rep");
+    EXPECT_EQ(m_settings.GetPassword(), "geheim");
+
+    // A program started later in the same session finds the password.
+    RizazazSettings later(m_passwords);
+    later.Load();
+    EXPECT_EQ(later.GetPassword(), "geheim");
+    EXPECT_FALSE(later.GetAutoSave());
+}
+
+TEST_F(RizazazSettingsTest, SettingsServeTheScoringSystemsFillA) {
+    SetRegattaSettings(&m_settings);
+    m_settings.SetFillA(true);
+    EXPECT_TRUE(IsFillASet());
+    m_settings.SetFillA(false);
+    EXPECT_FALSE(IsFillASet());
+    SetRegattaSettings(nullptr);
+}
+
+TEST_F(RizazazSettingsTest, BundledLayoutsFillOnlyEmptyKeysWhoseFileExists) {
+    std::string folder = riz::test::MakeTempFolder();
+    for (const char* name : {"Punkte.rep", "Läufe.rep", "Segler.rep"})
+        std::ofstream(folder + "/" + name) << "x";
+    m_settings.SetLayoutName(PrintLayout::Sailors, "MeineSegler.rep");
+    m_settings.ApplyBundledLayouts(folder);
+    EXPECT_EQ(m_settings.GetLayoutName(PrintLayout::Points), "Punkte.rep");
+    EXPECT_EQ(m_settings.GetLayoutName(PrintLayout::Turns), "Läufe.rep");
+    EXPECT_EQ(m_settings.GetLayoutName(PrintLayout::Sailors), "MeineSegler.rep");
+    EXPECT_EQ(m_settings.GetLayoutName(PrintLayout::Calls), ""); // no bundled file
+}
+
+TEST(PasswordMove, PasswordInTheProfileFileIsMovedToTheStoreAndDeleted) {
+    std::string path = riz::test::MakeTempFolder() + "/Rizazaz.ini";
+    std::ofstream(path) << "[Online]\nServer=ftp.example.org\nUserName=wertung\n"
+                           "Password=alt\nAutoUpdate=1\n";
+    SessionPasswordStore store;
+    EXPECT_EQ(MoveStoredPassword(path, store), std::optional<std::string>("alt"));
+    EXPECT_EQ(store.Find("ftp.example.org", "wertung"), "alt");
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("Password"), std::string::npos);
+    EXPECT_NE(text.find("AutoUpdate=1"), std::string::npos);
+    // Nothing left to move the second time.
+    EXPECT_EQ(MoveStoredPassword(path, store), std::nullopt);
+}
+
+} // namespace
