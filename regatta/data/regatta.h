@@ -33,6 +33,7 @@ public:
     // A new regatta: not started, no races, a fleet system with its defaults.
     CRegatta();
     ~CRegatta();
+    // A moved-from regatta has no scoring system: only destroy or assign it.
     CRegatta(CRegatta&&) noexcept;
     CRegatta& operator=(CRegatta&&) noexcept;
 
