@@ -35,3 +35,22 @@ function(riz_add_test)
         PROPERTIES LABELS ${T_LABEL}
         ENVIRONMENT "RIZ_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
 endfunction()
+
+# riz_add_xrc(<target> FUNCTION <InitFunctionName> FILES a.xrc b.xrc ...)
+# Compiles the XRC files into the target with wxrc; the program or test calls
+# `void <InitFunctionName>();` once (after wxXmlResource::Get()->InitAllHandlers())
+# before loading the resources.
+find_program(RIZ_WXRC NAMES wxrc wxrc-3.2)
+function(riz_add_xrc target)
+    cmake_parse_arguments(X "" "FUNCTION" "FILES" ${ARGN})
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${X_FUNCTION}.cpp)
+    set(inputs)
+    foreach(f ${X_FILES})
+        list(APPEND inputs ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+    endforeach()
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${RIZ_WXRC} --cpp-code --function=${X_FUNCTION} -o ${out} ${inputs}
+        DEPENDS ${inputs}
+        COMMENT "Compiling XRC resources ${X_FUNCTION}")
+    target_sources(${target} PRIVATE ${out})
+endfunction()
