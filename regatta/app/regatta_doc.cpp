@@ -4,11 +4,13 @@
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/string_table.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_save.h"
 #include "regatta/app/regatta_view.h"
 #include "regatta/data/file_version.h"
+#include "regatta/res/rizazaz_strings.h"
 
 #include <algorithm>
 #include <wx/filedlg.h>
@@ -18,7 +20,14 @@ namespace {
 
 constexpr std::int32_t kFirstVersionWithWindowCount = 8216;
 
-const char* const kFileFilter = "Rizazaz (*.rgt)|*.rgt|Alle Dateien (*.*)|*.*";
+// The filter in the Windows form; wx wants it without the closing '|'.
+wxString FileFilter() {
+    wxString filter = wxString::FromUTF8(riz::LoadStringWithDefault(
+        IDS_FILE_FILTER, "Rizazaz (*.rgt)|*.rgt|Alle Dateien (*.*)|*.*|"));
+    while (filter.EndsWith("|"))
+        filter.RemoveLast();
+    return filter;
+}
 
 wxString FromUtf8(const std::string& text) {
     return wxString::FromUTF8(text);
@@ -92,7 +101,7 @@ bool CRegattaDoc::PromptSaveFileName(std::string& name) {
     RizazazSettings& settings = wxGetApp().GetSettings();
     const SaveAsStart start = GetSaveAsStart(name, settings.GetLastDir());
     wxFileDialog dialog(wxTheApp->GetTopWindow(), wxString::FromUTF8("Speichern unter"),
-                        FromUtf8(start.folder), FromUtf8(start.fileName), kFileFilter,
+                        FromUtf8(start.folder), FromUtf8(start.fileName), FileFilter(),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return false;

@@ -3,6 +3,7 @@
 #include "regatta/app/automatic_prints.h"
 #include "regatta/app/child_frame.h"
 #include "regatta/app/command_ids.h"
+#include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/view_hint.h"
@@ -235,6 +236,17 @@ bool CRegattaView::OnClose(bool deleteWindow) {
     if (GetDocument()->GetViewsVector().size() <= 1 && !wxView::OnClose(deleteWindow))
         return false;
     Activate(false);
+    // The document closes its views (File > Close, program end): the window
+    // leaves its tab through the main frame, which destroys it later; the
+    // view and the window forget each other first.
+    if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()); frame && deleteWindow) {
+        frame->SetView(nullptr);
+        SetDocChildFrame(nullptr);
+        if (CMainFrame* mainFrame = wxGetApp().GetMainFrame())
+            mainFrame->RemoveRegattaWindow(frame);
+        else
+            frame->Destroy();
+    }
     return true;
 }
 

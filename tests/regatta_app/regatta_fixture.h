@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace riz::test {
 
@@ -40,6 +41,50 @@ inline CTurnMember& AddMember(CTurnGroup& group, CSailor* sailor, int place = 0,
     member->m_nPoints = points;
     member->m_nNextGroup = nextGroup;
     return *group.AddMember(std::move(member));
+}
+
+} // namespace riz::test
+
+namespace riz::test {
+
+// A small regatta for the window tests: eight sailors, a complete first
+// race with two groups and a second race whose group A is done.
+inline CRegatta BuildSmallRegatta() {
+    CRegatta regatta;
+    regatta.m_strTitle = "Frühjahrspokal Blauer See";
+    regatta.m_strClass = "IOM";
+    const char* names[][3] = {
+        {"Meier", "Anna", "GER 12"},   {"Huber", "Bernd", "GER 7"}, {"Schulz", "Carla", "GER 31"},
+        {"Wolf", "Dieter", "AUT 3"},   {"Ott", "Emil", "GER 5"},    {"Brandt", "Frieda", "SUI 8"},
+        {"Keller", "Georg", "GER 44"}, {"Lang", "Hanna", "GER 19"},
+    };
+    std::vector<CSailor*> sailors;
+    for (int i = 0; i < 8; ++i)
+        sailors.push_back(AddSailor(regatta, names[i][0], names[i][1], names[i][2], i + 1));
+    sailors[1]->m_strSailNo2 = "GER 77";
+
+    CTurn& first = AddTurn(regatta, 0, 2);
+    for (int g = 0; g < 2; ++g) {
+        for (int p = 0; p < 4; ++p)
+            AddMember(*first.m_groups[static_cast<std::size_t>(g)],
+                      sailors[static_cast<std::size_t>(4 * g + p)], p + 1, 10 * (p + 1),
+                      static_cast<std::uint8_t>(p < 2 ? 0 : 1));
+        first.m_groups[static_cast<std::size_t>(g)]->m_bDone = true;
+    }
+    CTurn& second = AddTurn(regatta, 1, 2);
+    const int order[] = {4, 0, 5, 1, 2, 6, 3, 7};
+    for (int i = 0; i < 8; ++i) {
+        CTurnGroup& group = *second.m_groups[static_cast<std::size_t>(i / 4)];
+        if (i < 4)
+            AddMember(group, sailors[static_cast<std::size_t>(order[i])], i + 1, 10 * (i + 1),
+                      static_cast<std::uint8_t>(i < 2 ? 0 : 1));
+        else
+            AddMember(group, sailors[static_cast<std::size_t>(order[i])]);
+    }
+    second.m_groups[0]->m_bDone = true;
+    regatta.m_bStarted = true;
+    regatta.CalculatePoints();
+    return regatta;
 }
 
 } // namespace riz::test

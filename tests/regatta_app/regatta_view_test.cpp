@@ -1,0 +1,314 @@
+// The regatta document and view in the running program (Xvfb): windows
+// reopened from a file, saving through the document, the hints, the bands
+// and screenshots of the standings and of a race for people to look at.
+#include "regatta/app/regatta_view.h"
+
+#include "platform/folders.h"
+#include "regatta/app/automatic_prints.h"
+#include "regatta/app/child_frame.h"
+#include "regatta/app/main_frame.h"
+#include "regatta/app/regatta_app.h"
+#include "regatta/app/regatta_doc.h"
+#include "regatta/app/view_hint.h"
+#include "regatta/data/score_system.h"
+#include "tests/regatta_app/regatta_fixture.h"
+#include "tests/regatta_data/archive_bytes.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/utils.h>
+
+namespace {
+
+void Pump(int rounds = 30) {
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+// The program started once without a file; each test closes its documents
+// without saving. One main frame serves all tests, so the screen always
+// shows the frame being read back.
+class RegattaViewTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(wxGetApp().Start({}));
+        wxGetApp().GetMainFrame()->SetSize(1000, 720);
+        Pump();
+    }
+
+    static void TearDownTestSuite() {
+        wxGetApp().GetMainFrame()->Destroy();
+        Pump();
+        wxGetApp().Shutdown();
+    }
+
+    void TearDown() override {
+        wxDocManager* manager = wxGetApp().GetDocManager();
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+        Pump();
+    }
+
+    CMainFrame& Frame() { return *wxGetApp().GetMainFrame(); }
+
+    CRegattaDoc* Open(const std::string& path) {
+        auto* doc = dynamic_cast<CRegattaDoc*>(
+            wxGetApp().GetDocManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
+        Pump();
+        return doc;
+    }
+
+    // A regatta file of `regatta` with these window states.
+    std::string WriteFile(CRegatta& regatta, std::vector<RegattaViewState> states) {
+        const std::string path = riz::test::MakeTempFolder() + "/Pokal.rgt";
+        std::string error;
+        EXPECT_TRUE(RegattaFile::Write(path, regatta, states, error)) << error;
+        return path;
+    }
+
+    // The screen rectangle of a window as a picture.
+    static wxImage Capture(wxWindow& window) {
+        // GTK paints on its own clock: give it time to put the window on
+        // the screen before it is read back.
+        window.Refresh();
+        window.Update();
+        Pump(100);
+        const wxRect rect = window.GetScreenRect();
+        wxBitmap bitmap(rect.width, rect.height);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    static void SaveScreenshot(wxWindow& window, const std::string& name) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        std::filesystem::create_directories("screenshots");
+        const std::string path = "screenshots/" + name;
+        ASSERT_TRUE(Capture(window).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
+        EXPECT_GT(std::filesystem::file_size(path), 0u);
+    }
+};
+
+struct RecordingPrints : AutomaticPrints {
+    std::vector<std::pair<int, int>>* calls;
+    explicit RecordingPrints(std::vector<std::pair<int, int>>* c) : calls(c) {}
+    void PrintRaceResult(CRegatta&, int race, int group) override {
+        calls->emplace_back(race, group);
+    }
+};
+
+} // namespace
+
+TEST_F(RegattaViewTest, FileWithTwoWindowsReopensThemSideBySideInTheirStates) {
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    const std::string path = WriteFile(regatta, {{1, 0, 0}, {2, 1, 1}});
+    CRegattaDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->m_regatta.m_strTitle, regatta.m_strTitle);
+
+    std::vector<CRegattaView*> views = doc->GetRegattaViews();
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0]->GetViewState(), (RegattaViewState{1, 0, 0}));
+    EXPECT_EQ(views[1]->GetViewState(), (RegattaViewState{2, 1, 1}));
+    EXPECT_EQ(Frame().GetRegattaWindows().size(), 2u);
+    EXPECT_TRUE(Frame().AreWindowsTiled());
+    // Each selector shows its window's picture.
+    auto selection = [](CRegattaView* view) {
+        return dynamic_cast<CChildFrame*>(view->GetFrame())->GetViewSelector()->GetSelection();
+    };
+    EXPECT_EQ(selection(views[0]), 0);
+    EXPECT_EQ(selection(views[1]), 1);
+    SaveScreenshot(Frame(), "rizazaz_two_windows.png");
+
+    // Saving writes both windows' positions in window order.
+    views[1]->RunCommand(ViewCommand::PrevGroup);
+    ASSERT_TRUE(doc->Save());
+    RegattaFileContent saved =
+        RegattaFile::Load(riz::ReadWholeFile(path, RegattaFile::kMaxFileBytes));
+    EXPECT_EQ(saved.windowCount, 2);
+    EXPECT_EQ(saved.viewStates, (std::vector<RegattaViewState>{{1, 0, 0}, {2, 0, 1}}));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(RegattaViewTest, OldFileWithACountButNoStatesOpensThatManyWindows) {
+    // Version 8216: the regatta (old form, nothing in it), then a count of 3.
+    riz::test::ArchiveBytes file;
+    file.I32(8216).Str("Alt").Str("").Str("");
+    file.I32(1).I32(1).I32(0).I32(0).I32(0).I32(0);
+    file.I32(0).I32(0).I32(0).I32(0).I32(0);
+    file.Count(0);
+    for (int i = 0; i < 5; ++i)
+        file.Count(0);
+    file.Count(0).I32(3);
+    const std::string path = riz::test::MakeTempFolder() + "/Alt.rgt";
+    riz::WriteFileAtomically(path, file.Get());
+
+    CRegattaDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    std::vector<CRegattaView*> views = doc->GetRegattaViews();
+    ASSERT_EQ(views.size(), 3u);
+    for (CRegattaView* view : views)
+        EXPECT_EQ(view->GetViewState(), (RegattaViewState{1, 0, 0}));
+}
+
+TEST_F(RegattaViewTest, RefusedFilesLeaveNoWindow) {
+    riz::test::MessageBoxRecorder boxes;
+    const std::string folder = riz::test::MakeTempFolder();
+    riz::WriteFileAtomically(folder + "/Neu.rgt", riz::test::ArchiveBytes().I32(8224).Get());
+    riz::WriteFileAtomically(folder + "/Layout.rgt", riz::test::ArchiveBytes().I32(4714).Get());
+    const std::vector<std::uint8_t> cut = [] {
+        CRegatta regatta = riz::test::BuildSmallRegatta();
+        std::vector<std::uint8_t> bytes = RegattaFile::Store(regatta, {});
+        bytes.resize(bytes.size() / 2);
+        return bytes;
+    }();
+    riz::WriteFileAtomically(folder + "/Kaputt.rgt", cut);
+
+    EXPECT_EQ(Open(folder + "/Neu.rgt"), nullptr);
+    EXPECT_EQ(Open(folder + "/Layout.rgt"), nullptr);
+    EXPECT_EQ(Open(folder + "/Kaputt.rgt"), nullptr);
+    EXPECT_TRUE(Frame().GetRegattaWindows().empty());
+    EXPECT_TRUE(wxGetApp().GetDocManager()->GetDocumentsVector().empty());
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[0].text, "Diese Datei wurde mit einer neueren\nProgramversion "
+                                     "erstellt und kann\nmit dieser Version nicht gelesen werden!");
+    EXPECT_NE(boxes.Shown()[1].text.find("keine Regatta-Datei"), std::string::npos);
+    EXPECT_NE(boxes.Shown()[2].text.find("Kaputt.rgt"), std::string::npos);
+    for (const riz::MessageBoxRequest& box : boxes.Shown())
+        EXPECT_EQ(box.icon, riz::MsgIcon::Stop);
+}
+
+TEST_F(RegattaViewTest, FailedSaveShowsTheRetryBoxAndKeepsTheDocumentModified) {
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    const std::string path = WriteFile(regatta, {});
+    CRegattaDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    const std::vector<std::uint8_t> before = riz::ReadWholeFile(path, RegattaFile::kMaxFileBytes);
+    doc->Modify(true);
+
+    // The stick was pulled: its folder is gone.
+    riz::test::MessageBoxRecorder boxes;
+    boxes.Answer(riz::MsgResult::Cancel);
+    const std::string gone = riz::test::MakeTempFolder() + "/Stick/Pokal.rgt";
+    EXPECT_FALSE(doc->DoSave(gone));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find("Datei:\t" + gone), std::string::npos);
+    EXPECT_NE(boxes.Shown()[0].text.find("(Systemfehler 2)"), std::string::npos);
+    EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Exclamation);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetFilename().utf8_string(), path);
+
+    // Yes after the stick is back saves to it.
+    const std::string stick = riz::test::MakeTempFolder();
+    bool createdOnRetry = false;
+    riz::SetMessageBoxHandler([&](const riz::MessageBoxRequest&) {
+        createdOnRetry = std::filesystem::create_directory(stick + "/Stick");
+        return riz::MsgResult::Yes;
+    });
+    EXPECT_TRUE(doc->DoSave(stick + "/Stick/Pokal.rgt"));
+    EXPECT_TRUE(createdOnRetry);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetFilename().utf8_string(), stick + "/Stick/Pokal.rgt");
+    EXPECT_EQ(riz::ReadWholeFile(path, RegattaFile::kMaxFileBytes), before);
+}
+
+TEST_F(RegattaViewTest, StartHintPrintsTheCallsOncePerDocument) {
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    regatta.GetScoreSystem().m_nGroups = 2;
+    CRegattaDoc* doc = Open(WriteFile(regatta, {{2, 1, 1}, {1, 0, 1}}));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetRegattaViews().size(), 2u);
+    ASSERT_TRUE(wxGetApp().GetSettings().GetAutoPrintAll());
+
+    std::vector<std::pair<int, int>> calls;
+    InstallAutomaticPrints(std::make_unique<RecordingPrints>(&calls));
+    CRegattaViewHint started(kHintStarted);
+    doc->UpdateAllViews(nullptr, &started);
+    InstallAutomaticPrints(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}));
+    for (CRegattaView* view : doc->GetRegattaViews())
+        EXPECT_EQ(view->GetViewState().race, 0);
+
+    // Race 2 (number 1) deleted: the view on it moves back, the other stays.
+    doc->GetRegattaViews()[0]->RunCommand(ViewCommand::NextRace);
+    CRegattaViewHint deleted(kHintTurnDeleted, 1);
+    doc->UpdateAllViews(nullptr, &deleted);
+    EXPECT_EQ(doc->GetRegattaViews()[0]->GetViewState(), (RegattaViewState{2, 0, 0}));
+}
+
+TEST_F(RegattaViewTest, BandsCoverTheWholeVisibleArea) {
+    // More lines than the two hundred bands the old screen painted.
+    CRegatta regatta;
+    regatta.m_strTitle = "Viele";
+    for (int i = 0; i < 260; ++i)
+        riz::test::AddSailor(regatta, "Segler" + std::to_string(i), "X", std::to_string(i), i + 1);
+    CRegattaDoc* doc = Open(WriteFile(regatta, {}));
+    ASSERT_NE(doc, nullptr);
+    CRegattaView* view = doc->GetRegattaViews().front();
+    wxScrolledWindow* canvas = view->GetCanvas();
+    canvas->Scroll(0, 100000); // to the end
+    Pump();
+    const int lineHeight = view->GetLineHeight();
+    int viewY = 0;
+    canvas->GetViewStart(nullptr, &viewY);
+    EXPECT_GT(viewY + canvas->GetClientSize().y / lineHeight, 200);
+
+    // Down the left margin (no text there) the picture alternates between
+    // the two band colours all the way to the bottom of the window.
+    const wxImage shot = Capture(*canvas);
+    const int clientTop = canvas->ClientToScreen(wxPoint(0, 0)).y - canvas->GetScreenPosition().y;
+    const int height = canvas->GetClientSize().y;
+    std::vector<int> bands; // the colour of each run of equal rows
+    for (int y = clientTop; y < clientTop + height; ++y) {
+        const int red = shot.GetRed(2, y);
+        ASSERT_TRUE(red == 240 || red == 255) << "row " << y << ": " << red;
+        EXPECT_EQ(shot.GetGreen(2, y), red);
+        if (bands.empty() || bands.back() != red)
+            bands.push_back(red);
+    }
+    const int checked = static_cast<int>(bands.size());
+    EXPECT_GE(checked, height / lineHeight);
+    EXPECT_GT(checked, 10);
+}
+
+// For people to look at: the main window with the sample regatta (or the
+// small test regatta when no sample is there) showing its standings or a
+// race. One picture per test: ctest runs every test in a process of its own,
+// and the screen is read back reliably once per process.
+class RegattaScreenshotTest : public RegattaViewTest {
+protected:
+    void Shoot(ViewCommand picture, const std::string& name) {
+        const std::string sample = riz::test::TestDataPath("../../examples/Beispielregatta.rgt");
+        CRegatta regatta = riz::test::BuildSmallRegatta();
+        CRegattaDoc* doc =
+            Open(std::filesystem::exists(sample) ? sample : WriteFile(regatta, {{2, 0, 1}}));
+        ASSERT_NE(doc, nullptr);
+        doc->GetRegattaViews().front()->RunCommand(picture);
+        SaveScreenshot(Frame(), name);
+    }
+};
+
+TEST_F(RegattaScreenshotTest, Standings) {
+    Shoot(ViewCommand::Standings, "rizazaz_standings.png");
+}
+
+TEST_F(RegattaScreenshotTest, Race) {
+    Shoot(ViewCommand::Races, "rizazaz_race.png");
+}
