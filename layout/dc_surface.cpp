@@ -89,6 +89,10 @@ void DcSurface::SetBackgroundMode(BackgroundMode mode) {
 
 void DcSurface::SetRasterOp(RasterOp op) {
     state_.rasterOp = op;
+    // Only a change reaches the DC: some DCs (SVG) know nothing but copying.
+    if (op == dcRasterOp_)
+        return;
+    dcRasterOp_ = op;
     dc_.SetLogicalFunction(op == RasterOp::Xor ? wxXOR : wxCOPY);
 }
 

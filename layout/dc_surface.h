@@ -57,6 +57,7 @@ private:
     void ApplyState();
 
     wxDC& dc_;
+    RasterOp dcRasterOp_ = RasterOp::Copy; // what the DC does now (it starts copying)
     State state_;
     std::vector<State> saved_;
 };

@@ -19,7 +19,8 @@ void LayoutPrintout::OnPreparePrinting() {
     // The page counts measure the tables' rows in the fonts of the device
     // that prints; before wx hands one over, a memory DC measures the same
     // pixel-sized fonts.
-    wxMemoryDC measuringDc;
+    wxBitmap measuringBitmap(1, 1);
+    wxMemoryDC measuringDc(measuringBitmap);
     wxDC* dc = GetDC() ? GetDC() : &measuringDc;
     DcSurface surface(*dc);
     partPages_.clear();

@@ -1,0 +1,120 @@
+// The wxDC drawing surface on a memory bitmap: text as one run, rotated
+// column labels, clipping, shapes and pictures as they reach the pixels.
+#include "layout/dc_surface.h"
+#include "layout/dib.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+namespace {
+
+riz::LogFont Font(const char* face, int height) {
+    riz::LogFont font;
+    font.faceName = face;
+    font.height = height;
+    font.weight = 400;
+    return font;
+}
+
+class DcDrawing : public testing::Test {
+protected:
+    DcDrawing() : bitmap(200, 200, 24), dc(bitmap) {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+    }
+
+    wxImage Pixels() {
+        dc.SelectObject(wxNullBitmap);
+        wxImage image = bitmap.ConvertToImage();
+        dc.SelectObject(bitmap);
+        return image;
+    }
+    // The box of all non-white pixels: left, top, right, bottom (inclusive).
+    wxRect Ink() {
+        const wxImage image = Pixels();
+        int left = 1000, top = 1000, right = -1, bottom = -1;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) < 200 || image.GetGreen(x, y) < 200 ||
+                    image.GetBlue(x, y) < 200) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+    }
+
+    wxBitmap bitmap;
+    wxMemoryDC dc;
+};
+
+TEST_F(DcDrawing, TextIsMeasuredAndDrawnAsOneRun) {
+    DcSurface surface(dc);
+    surface.SetFont(Font("Arial", -20));
+    const riz::Size plain = surface.MeasureText("ab");
+    const riz::Size broken = surface.MeasureText("a\r\nb");
+    EXPECT_EQ(broken.cy, plain.cy);
+    EXPECT_GT(broken.cx, plain.cx);
+    EXPECT_EQ(surface.GetCharHeight(), plain.cy);
+
+    surface.SetBackgroundMode(BackgroundMode::Transparent);
+    surface.DrawText({10, 10}, "Ag\r\nAg\r\nAg");
+    const wxRect ink = Ink();
+    EXPECT_GE(ink.GetTop(), 10);
+    EXPECT_LT(ink.GetBottom(), 10 + plain.cy); // one line, never three
+}
+
+TEST_F(DcDrawing, LayoutFontsResolveToMetricCompatibleSubstitutes) {
+    DcSurface surface(dc);
+    surface.SetFont(Font("Arial", -40));
+    const riz::Size arial = surface.MeasureText("Regatta 2024");
+    surface.SetFont(Font("Liberation Sans", -40));
+    EXPECT_EQ(arial, surface.MeasureText("Regatta 2024"));
+}
+
+TEST_F(DcDrawing, DownwardLabelHangsBelowItsReference) {
+    DcSurface surface(dc);
+    riz::LogFont font = Font("Liberation Sans", -16);
+    font.escapement = -900;
+    surface.SetFont(font);
+    surface.SetBackgroundMode(BackgroundMode::Transparent);
+    surface.SetTextAlign({TextAlignX::Left, TextAlignY::Bottom});
+    surface.DrawText({100, 20}, "Spaltentitel");
+    const wxRect ink = Ink();
+    // Running downward from the reference, the glyphs right of it.
+    EXPECT_GE(ink.GetTop(), 18);
+    EXPECT_GT(ink.GetHeight(), 3 * ink.GetWidth());
+    EXPECT_GE(ink.GetLeft(), 98);
+    EXPECT_LE(ink.GetRight(), 100 + 22);
+}
+
+TEST_F(DcDrawing, ClippedShapesAndMirroredPictures) {
+    DcSurface surface(dc);
+    surface.SetPen(DrawPen::None());
+    surface.SetBrush(DrawBrush::Solid(0x0000FF));
+    surface.SetClipRect({0, 0, 50, 50});
+    surface.DrawRectangle({40, 40, 80, 80});
+    surface.ResetClip();
+    wxImage image = Pixels();
+    EXPECT_EQ(image.GetRed(45, 45), 255);
+    EXPECT_EQ(image.GetGreen(45, 45), 0);
+    EXPECT_EQ(image.GetRed(60, 60), 255);
+    EXPECT_EQ(image.GetGreen(60, 60), 255); // clipped away
+
+    const std::uint8_t rgb[] = {0, 0, 255, 0, 255, 0}; // blue, green
+    const auto bytes = MakeDib24(2, 1, rgb);
+    const auto dib = ParseDib(bytes, 40);
+    ASSERT_TRUE(dib);
+    surface.DrawDib(100, 100, 40, 20, *dib);
+    surface.DrawDib(180, 130, -40, 20, *dib); // mirrored: from x 140 to 180
+    image = Pixels();
+    EXPECT_EQ(image.GetBlue(105, 110), 255);
+    EXPECT_EQ(image.GetGreen(135, 110), 255);
+    EXPECT_EQ(image.GetGreen(145, 140), 255);
+    EXPECT_EQ(image.GetBlue(175, 140), 255);
+}
+
+} // namespace

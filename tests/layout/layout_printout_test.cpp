@@ -1,0 +1,151 @@
+// The printout: a three-page table in the print preview, every page with
+// its rows, and the printout for printing from the preview printing the
+// same; each printout builds its parts once.
+#include "layout/form_table.h"
+#include "layout/layout_printout.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcsvg.h>
+#include <wx/ffile.h>
+#include <wx/print.h>
+
+#include <regex>
+
+namespace {
+
+// Rows "Zeile 1" to "Zeile n" of each page, read back from SVG pages.
+using PageRows = std::vector<std::vector<int>>;
+
+std::vector<int> RowsInSvg(const wxString& path) {
+    wxString svg;
+    wxFFile(path).ReadAll(&svg);
+    const std::string text = svg.utf8_string();
+    std::vector<int> rows;
+    const std::regex row("Zeile ([0-9]+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row);
+         it != std::sregex_iterator(); ++it)
+        rows.push_back(std::stoi((*it)[1]));
+    return rows;
+}
+
+// A printout that also prints each page it prints into an SVG file.
+class RecordingPrintout : public LayoutPrintout {
+public:
+    RecordingPrintout(Builder build, std::string folder)
+        : LayoutPrintout("Test", std::move(build)), folder_(std::move(folder)) {}
+
+    bool OnPrintPage(int page) override {
+        wxDC* dc = GetDC();
+        int width = 0;
+        int height = 0;
+        GetPageSizePixels(&width, &height);
+        const wxString path = folder_ + "/page" + std::to_string(page) + ".svg";
+        {
+            wxSVGFileDC svg(path, width, height);
+            SetDC(&svg);
+            LayoutPrintout::OnPrintPage(page);
+            SetDC(dc);
+        }
+        if (pages.size() < std::size_t(page))
+            pages.resize(page);
+        pages[page - 1] = RowsInSvg(path);
+        return LayoutPrintout::OnPrintPage(page);
+    }
+
+    PageRows pages;
+
+private:
+    std::string folder_;
+};
+
+struct Counter {
+    int builds = 0;
+};
+
+// A job of one lying layout with a table that holds 20 rows a page, 50 rows.
+LayoutPrintout::Builder ThreePageTable(Counter& counter) {
+    return [&counter] {
+        ++counter.builds;
+        auto layout = std::make_shared<CFormElementPtrList>();
+        layout->Portrait = false;
+        auto table = std::make_unique<CFormTable>(riz::Point{20, 20});
+        table->m_szExtent = {600, 400};
+        CFormTableEntry column;
+        column.m_strText = "Zeile [Nr]";
+        column.m_nWidth = 100;
+        column.m_font.faceName = "Liberation Sans";
+        column.m_font.height = -200; // 20 units a row: 20 rows a page
+        table->m_columns = {column};
+        layout->AddTail(std::move(table));
+        LayoutPrintJob job;
+        auto part = std::make_unique<LayoutPrintPart>(layout);
+        for (int i = 1; i <= 50; ++i) {
+            CFormEnvRow row;
+            row.SetAttrib("[Nr]", i);
+            part->rows.push_back(row);
+        }
+        part->UseRows();
+        job.push_back(std::move(part));
+        return job;
+    };
+}
+
+std::vector<int> Range(int from, int to) {
+    std::vector<int> numbers;
+    for (int i = from; i <= to; ++i)
+        numbers.push_back(i);
+    return numbers;
+}
+
+TEST(LayoutPrintout, PreviewShowsEveryPageAndPrintingFromItPrintsTheSame) {
+    const std::string folder = riz::test::MakeTempFolder();
+    Counter previewCounter;
+    Counter printCounter;
+    auto* previewPrintout = new RecordingPrintout(ThreePageTable(previewCounter), folder + "/v");
+    auto* printPrintout = new RecordingPrintout(ThreePageTable(printCounter), folder + "/p");
+    wxMkdir(folder + "/v");
+    wxMkdir(folder + "/p");
+    wxPrintDialogData data;
+    data.GetPrintData().SetOrientation(wxLANDSCAPE);
+    // The preview frame owns the preview, which owns both printouts.
+    auto* preview = new wxPrintPreview(previewPrintout, printPrintout, &data);
+    ASSERT_TRUE(preview->IsOk());
+    auto* frame = new wxPreviewFrame(preview, nullptr, "Vorschau");
+    frame->Initialize();
+    // What the preview canvas does when it shows a page.
+    for (int page = 1; page <= 3; ++page) {
+        ASSERT_TRUE(preview->SetCurrentPage(page));
+        ASSERT_TRUE(preview->RenderPage(page));
+    }
+    EXPECT_EQ(preview->GetMinPage(), 1);
+    EXPECT_EQ(preview->GetMaxPage(), 3);
+    // Built once, though wx begins and ends the printing around each page.
+    EXPECT_EQ(previewCounter.builds, 1);
+    const PageRows expected{Range(1, 20), Range(21, 40), Range(41, 50)};
+    EXPECT_EQ(previewPrintout->pages, expected);
+
+    // Printing from the preview: the second printout, driven as the print
+    // loop drives it, builds its own parts and prints the same pages.
+    wxPrintout& print = *preview->GetPrintoutForPrinting();
+    int width = 0;
+    int height = 0;
+    previewPrintout->GetPageSizePixels(&width, &height);
+    wxSVGFileDC measuring(folder + "/measure.svg", width, height);
+    print.SetDC(&measuring);
+    print.SetPageSizePixels(width, height);
+    print.OnPreparePrinting();
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    print.GetPageInfo(&minPage, &maxPage, &from, &to);
+    EXPECT_EQ(maxPage, 3);
+    ASSERT_TRUE(print.OnBeginDocument(from, to));
+    for (int page = from; page <= to; ++page)
+        print.OnPrintPage(page);
+    print.OnEndDocument();
+    print.SetDC(nullptr);
+    EXPECT_EQ(printCounter.builds, 1);
+    EXPECT_EQ(printPrintout->pages, expected);
+    frame->Destroy();
+}
+
+} // namespace
