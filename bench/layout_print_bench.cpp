@@ -1,0 +1,104 @@
+// Printing a long table over all its pages and repainting a full layout:
+// 2,000 rows x 12 columns to the recording surface (the layout code alone),
+// and a layout of 500 texts, 20 tables and a large picture repainted to the
+// recording surface and to a cairo picture of screen size.
+#include "layout/cairo_surface.h"
+#include "layout/dib.h"
+#include "layout/form_element_list.h"
+#include "layout/form_env.h"
+#include "layout/form_image.h"
+#include "layout/form_table.h"
+#include "layout/form_text.h"
+#include "layout/print_mapping.h"
+#include "layout/recording_surface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<CFormTable> MakeTable(riz::Point position, riz::Size extent, int columns) {
+    auto table = std::make_unique<CFormTable>(position);
+    table->m_szExtent = extent;
+    table->m_bTwoColoured = true;
+    table->m_bFrame = true;
+    for (int c = 0; c < columns; ++c) {
+        CFormTableEntry column;
+        column.m_strText = "[Spalte" + std::to_string(c) + "]";
+        column.m_nWidth = 100 / columns;
+        column.m_nAlign = c % 3;
+        table->m_columns.push_back(column);
+    }
+    return table;
+}
+
+void BM_PrintLongTable(benchmark::State& state) {
+    constexpr int kColumns = 12;
+    CFormElementPtrList layout;
+    CFormTable* table =
+        static_cast<CFormTable*>(layout.AddTail(MakeTable({20, 20}, {460, 660}, kColumns)));
+    std::vector<CFormEnvRow> rows(2000);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < kColumns; ++c)
+            rows[r].AddAttrib("[Spalte" + std::to_string(c) + "]", "Wert " + std::to_string(r));
+    CFormEnv env;
+    env.m_pRows = &rows;
+    RecordingSurface surface({600, 600});
+    const CFormMapper mapper = MakePrintMapper(true, {4960, 7016}); // A4 at 600 dpi
+    int pages = 0;
+    for (auto _ : state) {
+        pages = table->GetPageCount(surface, mapper, env);
+        for (int page = 1; page <= pages; ++page) {
+            layout.Print(surface, page, mapper, env);
+            surface.ClearCalls();
+        }
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrintLongTable)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<CFormElementPtrList> MakeFullLayout() {
+    auto layout = std::make_unique<CFormElementPtrList>();
+    auto picture = std::make_unique<CFormImage>();
+    picture->m_ptPosition = {0, 0};
+    picture->m_szExtent = {500, 333};
+    std::vector<std::uint8_t> rgb(3000 * 2000 * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = std::uint8_t(i * 7);
+    picture->SetPicture(MakeDib24(3000, 2000, rgb), 40);
+    layout->AddTail(std::move(picture));
+    for (int i = 0; i < 500; ++i) {
+        auto text = std::make_unique<CFormText>(riz::Point{(i % 10) * 50, (i / 10) * 14},
+                                                "Text [Titel] " + std::to_string(i));
+        text->m_nAlign = i % 3;
+        layout->AddTail(std::move(text));
+    }
+    for (int t = 0; t < 20; ++t)
+        layout->AddTail(MakeTable({(t % 4) * 125, 400 + (t / 4) * 60}, {120, 55}, 6));
+    return layout;
+}
+
+void BM_RepaintLayoutRecorded(benchmark::State& state) {
+    auto layout = MakeFullLayout();
+    RecordingSurface surface;
+    const CFormMapper mapper = MakePrintMapper(true, {1000, 1410});
+    for (auto _ : state) {
+        layout->Draw(surface, mapper);
+        surface.ClearCalls();
+    }
+}
+BENCHMARK(BM_RepaintLayoutRecorded)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintLayoutCairo(benchmark::State& state) {
+    auto layout = MakeFullLayout();
+    CairoPngImage image(1000, 1410);
+    const CFormMapper mapper = MakePrintMapper(true, {1000, 1410});
+    for (auto _ : state)
+        layout->Draw(image.Surface(), mapper);
+}
+BENCHMARK(BM_RepaintLayoutCairo)->Unit(benchmark::kMillisecond);
+
+} // namespace
