@@ -256,17 +256,8 @@ void CHMSSystem::CreateNextTurn(CRegatta& regatta) {
     PlaceByNextGroup(*last, next);
 }
 
-void CHMSSystem::CarryPromoted(int groupIndex, CTurnList& turns) {
-    // NEEDED FROM THE REGATTA CORE: CScoreSystem::CarryPromoted (and
-    // CRegatta::CarryPromoted, called by ProgressAfterResult) name only the
-    // heat, not the race it belongs to. Once they pass the race, only that
-    // race is handed to CarryPromotedInTurn. Until then every race whose heat
-    // is done is brought in line: the race just entered (its heat was marked
-    // done before this call) gets its new promoted set, and the other races
-    // already hold theirs, so CarryPromotedInTurn leaves them untouched.
-    for (const auto& turn : turns)
-        if (const CTurnGroup* heat = turn->GetGroup(groupIndex); heat && heat->m_bDone)
-            CarryPromotedInTurn(*turn, groupIndex);
+void CHMSSystem::CarryPromoted(CTurn& turn, int groupIndex) {
+    CarryPromotedInTurn(turn, groupIndex);
 }
 
 void CHMSSystem::CarryPromotedInTurn(CTurn& turn, int groupIndex) {

@@ -58,10 +58,9 @@ public:
     // Race 1 from the standings by the second-race distribution; later races
     // from the next groups of the last race.
     void CreateNextTurn(CRegatta& regatta) override;
-    // After heat `groupIndex` was entered: makes the heat above hold exactly
-    // the sailors promoted from it (CarryPromotedInTurn) in the race whose
-    // heat was entered.
-    void CarryPromoted(int groupIndex, CTurnList& turns) override;
+    // After heat `groupIndex` of `turn` was entered: makes the heat above
+    // hold exactly the sailors promoted from it (CarryPromotedInTurn).
+    void CarryPromoted(CTurn& turn, int groupIndex) override;
     // From the second race on a heat may be entered only when the heat
     // below is done.
     bool CanEnterResult(const CTurn& turn, const CTurnGroup& group) const override;

@@ -51,7 +51,7 @@ RaceProgressionResult ProgressAfterResult(CRegatta& regatta, const RaceProgressi
     group->m_bDone = true;
     if (input.print || input.autoPrintAll)
         host.PrintRaceResult(input.turn, input.group);
-    regatta.CarryPromoted(input.group);
+    regatta.CarryPromoted(input.turn, input.group);
 
     const int count = regatta.m_turns.GetCount();
     const int number = turn->m_nNumber;

@@ -310,8 +310,9 @@ void CRegatta::CreateNextTurn() {
     m_pScoreSystem->CreateNextTurn(*this);
 }
 
-void CRegatta::CarryPromoted(int group) {
-    m_pScoreSystem->CarryPromoted(group, m_turns);
+void CRegatta::CarryPromoted(int turn, int group) {
+    if (CTurn* race = GetTurn(turn))
+        m_pScoreSystem->CarryPromoted(*race, group);
 }
 
 int CRegatta::GetFirstGroupToSail(int turn) const {

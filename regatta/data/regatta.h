@@ -77,7 +77,7 @@ public:
 
     // Forwarders to the scoring system.
     void CreateNextTurn();
-    void CarryPromoted(int group);
+    void CarryPromoted(int turn, int group);
     int GetFirstGroupToSail(int turn) const;
     int GetNextGroupToSail(int turn, int group) const;
     bool CanEnterResult(CTurn* turn, CTurnGroup* group) const;

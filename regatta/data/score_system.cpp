@@ -56,7 +56,7 @@ void CScoreSystem::CreateTurn(CRegatta& regatta, const CSailorPtrList& sailors, 
 
 void CScoreSystem::CreateNextTurn(CRegatta&) {}
 
-void CScoreSystem::CarryPromoted(int, CTurnList&) {}
+void CScoreSystem::CarryPromoted(CTurn&, int) {}
 
 bool CScoreSystem::CanEnterResult(const CTurn&, const CTurnGroup&) const {
     return true;

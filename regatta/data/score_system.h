@@ -80,9 +80,9 @@ public:
     virtual void CreateTurn(CRegatta& regatta, const CSailorPtrList& sailors, int turnNumber);
     // Appends the next race, formed from the last race's results.
     virtual void CreateNextTurn(CRegatta& regatta);
-    // Moves promoted sailors within the last race after group `groupIndex`
-    // was entered; the base does nothing.
-    virtual void CarryPromoted(int groupIndex, CTurnList& turns);
+    // Moves the sailors promoted from group `groupIndex` into the next heat of
+    // `turn`, the race whose group was just entered; the base does nothing.
+    virtual void CarryPromoted(CTurn& turn, int groupIndex);
     // Whether the group's finish may be entered now; the base allows it.
     virtual bool CanEnterResult(const CTurn& turn, const CTurnGroup& group) const;
     // Whether the groups of a running regatta may be changed; the base: no.
