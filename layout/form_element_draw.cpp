@@ -64,6 +64,13 @@ void DrawTrackerLine(DrawSurface& surface, riz::Point from, riz::Point to) {
     surface.RestoreState();
 }
 
+void DrawDragTrackers(const CFormElementPtrList& layout, DrawSurface& surface,
+                      const CFormMapper& mapper) {
+    for (const auto& element : layout.Elements())
+        if (element->m_bSelected)
+            element->DrawTracker(surface, mapper);
+}
+
 void ApplyHandleDrag(int handle, riz::Size d, riz::Point& position, riz::Size& extent) {
     switch (handle) {
     case 0:

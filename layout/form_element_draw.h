@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+class CFormElementPtrList;
 class CFormMapper;
 class CFormText;
 
@@ -30,6 +31,13 @@ void DrawSelectionHandles(DrawSurface& surface, int left, int top, int right, in
 // need no XOR (which does not erase on every display).
 void DrawTrackerFrame(DrawSurface& surface, riz::Point topLeft, riz::Size size);
 void DrawTrackerLine(DrawSurface& surface, riz::Point from, riz::Point to);
+
+// The trackers of every selected element in list order. The view draws them
+// on a DcSurface over its wxOverlay: after BeginDragSelected and after each
+// DragSelected it clears the overlay (wxDCOverlay::Clear) and draws them
+// again; after EndDragSelected it resets the overlay and repaints.
+void DrawDragTrackers(const CFormElementPtrList& layout, DrawSurface& surface,
+                      const CFormMapper& mapper);
 
 // Moves or resizes the rectangle by dragging handle 0 (the body) to 8 by
 // delta; no minimum size, the extent may become negative.

@@ -321,6 +321,24 @@ TEST_F(ElementDrawing, DraggingLeftMiddlePastTheRightEdge) {
     EXPECT_EQ(surface.Calls()[0].brush, DrawBrush::None());
 }
 
+TEST_F(ElementDrawing, DragTrackersOfTheSelectedElements) {
+    CFormElementPtrList layout;
+    auto* line = layout.AddTail(std::make_unique<CFormLine>(Point{0, 0}, Point{10, 0}));
+    layout.AddTail(std::make_unique<CFormLine>(Point{5, 5}, Point{9, 9}));
+    auto* text = static_cast<CFormText*>(
+        layout.AddTail(std::make_unique<CFormText>(Point{100, 100}, "abcde")));
+    text->m_nAlign = kTextAlignCenter;
+    text->Draw(surface, mapper);
+    surface.ClearCalls();
+    line->m_bSelected = true;
+    text->m_bSelected = true;
+    DrawDragTrackers(layout, surface, mapper);
+    // A text's tracker is its measured box grown by 2 device units.
+    EXPECT_EQ(Described(surface), (Strings{"Line (0,0)-(10,0)", "Rectangle (80,100,122,118)"}));
+    for (const RecordedCall& call : surface.Calls())
+        EXPECT_EQ(call.pen, DrawPen::Solid(kTrackerColour));
+}
+
 TEST_F(ElementDrawing, DraggingLineEnds) {
     CFormLine line(Point{0, 0}, Point{100, 0});
     ASSERT_TRUE(line.HitTest({98, 3}));
