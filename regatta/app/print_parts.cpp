@@ -1,0 +1,307 @@
+#include "regatta/app/print_parts.h"
+
+#include "layout/print_mapping.h"
+#include "platform/numbers.h"
+#include "regatta/data/regatta.h"
+#include "regatta/data/score_system.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Points as the prints show them: tenths, stored signed but read unsigned.
+double UnsignedPoints(std::int32_t tenths) {
+    return static_cast<double>(static_cast<std::uint32_t>(tenths));
+}
+
+bool IsExcluded(const CSailor& sailor) {
+    return static_cast<std::uint32_t>(sailor.m_nTotal) >= kExcludedTotal;
+}
+
+std::string YesIf(bool flag) {
+    return flag ? "Ja" : "";
+}
+
+// The pairs that open every sailor's row of a standings or race table.
+void AddSailorPairs(CFormEnvRow& row, std::string rank, const CSailor& sailor) {
+    row.SetAttrib("[Rang]", std::move(rank));
+    row.SetAttrib("[Leer]", "");
+    row.SetAttrib("[LosNr]", sailor.m_nLot);
+    row.SetAttrib("[Segel]", sailor.m_strSailNo);
+    row.SetAttrib("[Segel2]",
+                  sailor.m_strSailNo2.empty() ? sailor.m_strSailNo : sailor.m_strSailNo2);
+    row.SetAttrib("[Name]", sailor.m_strName + " " + sailor.m_strVorname);
+    row.SetAttrib("[Vorname]", sailor.m_strVorname);
+    row.SetAttrib("[Famname]", sailor.m_strName);
+    row.SetAttrib("[Verein]", sailor.m_strClub);
+}
+
+// 1000 points spread evenly over the sailors of one ranking list, in ranked
+// order: four get 1000, 750, 500, 250.
+class RankingSpread {
+public:
+    explicit RankingSpread(int count) : m_step(count > 0 ? 1000.0 / count : 0.0) {}
+    std::string Next() {
+        const int value = static_cast<int>(1000.0 - m_taken * m_step + 0.5);
+        ++m_taken;
+        return riz::FormatInt(value);
+    }
+
+private:
+    double m_step;
+    int m_taken = 0;
+};
+
+// Whether a race print of the class in `slot` takes a sailor.
+bool SlotTakes(int slot, const CSailor& sailor) {
+    switch (slot) {
+    case PrintSlot(kListComplete, kClassAll):
+        return true;
+    case PrintSlot(kListComplete, kClassSenior):
+        return !sailor.m_bJunior;
+    case PrintSlot(kListComplete, kClassJunior):
+        return sailor.m_bJunior;
+    default:
+        return false;
+    }
+}
+
+int ShownRace(int race) {
+    return race < 0 ? 0 : race;
+}
+
+} // namespace
+
+std::string_view GetAgeClassText(int ageClass) {
+    switch (ageClass) {
+    case kClassSenior:
+        return "Allg. Klasse";
+    case kClassJunior:
+        return "Junioren";
+    default:
+        return "Gesamt";
+    }
+}
+
+std::string GetRaceLayoutKey(const CTurnGroup* group, bool callLayoutSet) {
+    if (group && !group->m_bDone && callLayoutSet)
+        return "Aufruf";
+    return "Läufe";
+}
+
+RegattaPrintParts::RegattaPrintParts(CRegatta& regatta, LayoutLoader loader)
+    : m_regatta(regatta), m_loadLayout(std::move(loader)) {}
+
+RegattaPrintParts::~RegattaPrintParts() = default;
+
+CPrintPart& RegattaPrintParts::AddPart(int slot, int ageClass, CSailorPtrList sailors) {
+    auto part = std::make_unique<CPrintPart>();
+    part->m_env.AddAttrib("[Altersklasse]", std::string(GetAgeClassText(ageClass)));
+    m_regatta.FillAliases(part->m_env);
+    part->m_sailors = std::move(sailors);
+    m_pPrintParts[static_cast<std::size_t>(slot)] = std::move(part);
+    return *m_pPrintParts[static_cast<std::size_t>(slot)];
+}
+
+void RegattaPrintParts::BuildPrintParts(const PrintClasses& classes, const PrintSubject& subject) {
+    PrintClasses built = classes;
+    if (subject.race) {
+        const CTurnGroup* group =
+            m_regatta.GetGroup(ShownRace(subject.raceIndex), subject.groupIndex);
+        if (group && !group->m_bDone)
+            built = {true, false, false}; // a race call: all sailors only
+    }
+    if (built.all)
+        AddPart(PrintSlot(kListComplete, kClassAll), kClassAll,
+                m_regatta.GetSailors(true, false, false));
+    if (built.senior)
+        AddPart(PrintSlot(kListComplete, kClassSenior), kClassSenior,
+                m_regatta.GetSeniorSailors(true, false, false));
+    if (built.junior)
+        AddPart(PrintSlot(kListComplete, kClassJunior), kClassJunior,
+                m_regatta.GetJuniorSailors(true, false, false));
+}
+
+void RegattaPrintParts::BuildFinalPrintParts(const FinalPrintChoice& choice) {
+    const bool classes[3] = {choice.all, choice.senior, choice.junior};
+    const bool lists[3] = {choice.complete, choice.ranking1, choice.ranking2};
+    for (int ageClass = 0; ageClass < 3; ++ageClass) {
+        if (!classes[ageClass])
+            continue;
+        for (int list = 0; list < 3; ++list) {
+            if (!lists[list])
+                continue;
+            const bool all = list == kListComplete;
+            const bool ranking1 = list == kListRanking1;
+            const bool ranking2 = list == kListRanking2;
+            CSailorPtrList sailors;
+            if (ageClass == kClassAll)
+                sailors = m_regatta.GetSailors(all, ranking1, ranking2);
+            else if (ageClass == kClassSenior)
+                sailors = m_regatta.GetSeniorSailors(all, ranking1, ranking2);
+            else
+                sailors = m_regatta.GetJuniorSailors(all, ranking1, ranking2);
+            AddPart(PrintSlot(list, ageClass), ageClass, std::move(sailors));
+        }
+    }
+}
+
+void RegattaPrintParts::BuildAllSailorsPart() {
+    BuildPrintParts({true, false, false}, PrintSubject::Standings());
+}
+
+bool RegattaPrintParts::FillStandingsAliases(int slot, std::string_view pointsKey) {
+    CPrintPart* part = GetPart(slot);
+    if (!part || !m_loadLayout(pointsKey, *part))
+        return false;
+
+    int count1 = 0;
+    int count2 = 0;
+    for (const CSailor* sailor : part->m_sailors) {
+        count1 += sailor->m_bRanking1 ? 1 : 0;
+        count2 += sailor->m_bRanking2 ? 1 : 0;
+    }
+    RankingSpread spread1(count1);
+    RankingSpread spread2(count2);
+    m_regatta.RankSailors(false, part->m_sailors);
+
+    int position = 1;
+    double previousNet = -1.0;
+    for (const CSailor* sailor : part->m_sailors) {
+        if (IsExcluded(*sailor))
+            continue;
+        const double net = UnsignedPoints(sailor->m_nTotal) - UnsignedPoints(sailor->m_nDiscarded);
+        CFormEnvRow row;
+        AddSailorPairs(
+            row, std::fabs(net - previousNet) < 0.0001 ? "ex." : riz::FormatInt(position), *sailor);
+        row.SetAttrib("[Jugend]", YesIf(sailor->m_bJunior));
+        row.SetAttrib("[Rangliste1]", sailor->m_bRanking1 ? spread1.Next() : "");
+        row.SetAttrib("[Rangliste2]", sailor->m_bRanking2 ? spread2.Next() : "");
+        row.SetAttrib("[Wertung]", riz::FormatFixed(UnsignedPoints(sailor->m_nTotal) / 10.0, 1));
+        row.SetAttrib("[Streicher]",
+                      "(-" + riz::FormatFixed(UnsignedPoints(sailor->m_nDiscarded) / 10.0, 1) +
+                          ")");
+        row.SetAttrib("[Punkte]", riz::FormatFixed(net / 10.0, 1));
+        part->m_rows.push_back(std::move(row));
+        ++position;
+        previousNet = net;
+    }
+    part->m_env.m_pRows = &part->m_rows;
+    return true;
+}
+
+bool RegattaPrintParts::FillRaceAliases(int race, int group, int slot, bool callLayoutSet) {
+    CPrintPart* part = GetPart(slot);
+    CTurn* turn = m_regatta.GetTurn(ShownRace(race));
+    CTurnGroup* turnGroup = turn ? turn->GetGroup(group) : nullptr;
+    if (!part || !turnGroup)
+        return false;
+    turnGroup->SortByPlace();
+    if (!m_loadLayout(GetRaceLayoutKey(turnGroup, callLayoutSet), *part))
+        return false;
+
+    part->m_env.AddAttrib("[Laufbez]",
+                          m_regatta.GetScoreSystem().GetTurnName(turn->m_nNumber) + ":");
+    part->m_env.AddAttrib("[Laufnr]", turn->m_nNumber + 1);
+    part->m_env.AddAttrib("[Gruppe]", std::string(1, static_cast<char>('A' + group)));
+
+    int position = 0;
+    for (const auto& member : turnGroup->m_members) {
+        const CSailor& sailor = *member->m_pSailor;
+        if (IsExcluded(sailor))
+            continue;
+        // A member of another class still takes his position.
+        if (SlotTakes(slot, sailor)) {
+            const bool placed = member->m_nPlace != 0;
+            std::string nextGroup;
+            if (placed)
+                nextGroup = member->m_nNextGroup == NoNextGroup
+                                ? "-"
+                                : std::string(1, static_cast<char>('A' + member->m_nNextGroup));
+            CFormEnvRow row;
+            AddSailorPairs(row, riz::FormatInt(position + 1), sailor);
+            row.SetAttrib("[Quarz]", sailor.GetChannelText());
+            row.SetAttrib("[Quarz-benutzt]", sailor.m_nChannels[0]);
+            row.SetAttrib("[Rangliste1]", YesIf(sailor.m_bRanking1));
+            row.SetAttrib("[Rangliste2]", YesIf(sailor.m_bRanking2));
+            row.SetAttrib("[Jugend]", YesIf(sailor.m_bJunior));
+            row.SetAttrib("[Punkte]", placed ? riz::FormatFixed(member->m_nPoints / 10.0, 1) : "");
+            row.SetAttrib("[Gruppe]", nextGroup);
+            row.SetAttrib("[Spezial]", member->GetPenaltyText());
+            part->m_rows.push_back(std::move(row));
+        }
+        ++position;
+    }
+    part->m_env.m_pRows = &part->m_rows;
+    return true;
+}
+
+void RegattaPrintParts::FillAll(const PrintSubject& subject, bool callLayoutSet) {
+    for (int slot = 0; slot < kPrintSlots; ++slot) {
+        if (!GetPart(slot))
+            continue;
+        if (subject.race)
+            FillRaceAliases(subject.raceIndex, subject.groupIndex, slot, callLayoutSet);
+        else
+            FillStandingsAliases(slot, subject.pointsKey);
+    }
+}
+
+CPrintPart* RegattaPrintParts::GetPart(int slot) const {
+    if (slot < 0 || slot >= kPrintSlots)
+        return nullptr;
+    return m_pPrintParts[static_cast<std::size_t>(slot)].get();
+}
+
+int RegattaPrintParts::GetPartCount() const {
+    int count = 0;
+    for (const auto& part : m_pPrintParts)
+        count += part ? 1 : 0;
+    return count;
+}
+
+void RegattaPrintParts::FreePrintParts() {
+    for (auto& part : m_pPrintParts)
+        part.reset();
+    m_nPartPages.fill(0);
+    m_nPageTotal = 0;
+}
+
+int RegattaPrintParts::CountPages(DrawSurface& surface, riz::Size printableArea) {
+    m_nPageTotal = 0;
+    for (int slot = 0; slot < kPrintSlots; ++slot) {
+        CPrintPart* part = GetPart(slot);
+        int pages = 0;
+        if (part) {
+            const CFormMapper mapper = MakePrintMapper(part->Portrait, printableArea);
+            pages = LayoutPrintPageCount(*part, surface, mapper, part->m_env);
+        }
+        m_nPartPages[static_cast<std::size_t>(slot)] = pages;
+        m_nPageTotal += pages;
+    }
+    return m_nPageTotal;
+}
+
+RegattaPrintParts::PartPage RegattaPrintParts::FindPage(int page) const {
+    if (page < 1)
+        return {};
+    int first = 1;
+    for (int slot = 0; slot < kPrintSlots; ++slot) {
+        const int pages = m_nPartPages[static_cast<std::size_t>(slot)];
+        if (page < first + pages)
+            return {slot, page - first + 1};
+        first += pages;
+    }
+    return {};
+}
+
+bool RegattaPrintParts::PrintPage(DrawSurface& surface, riz::Size printableArea, int page) {
+    const PartPage where = FindPage(page);
+    CPrintPart* part = GetPart(where.slot);
+    if (!part)
+        return false;
+    const CFormMapper mapper = MakePrintMapper(part->Portrait, printableArea);
+    part->Print(surface, where.page, mapper, part->m_env);
+    return true;
+}

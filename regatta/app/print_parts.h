@@ -1,0 +1,159 @@
+// The print parts of Rizazaz's standings and race prints: up to nine parts,
+// one per list (complete standings, ranking list 1, ranking list 2) and age
+// class (all sailors, seniors, juniors), each a layout of its own with its
+// page-wide placeholder values and its table rows. RegattaPrintParts builds
+// and fills them, counts their pages and prints any page of the whole print
+// on any drawing surface. Window-free: the layouts come through a loader the
+// caller gives (the program's CRegattaApp::LoadLayout).
+#pragma once
+
+#include "layout/form_element_list.h"
+#include "layout/form_env.h"
+#include "regatta/data/sailor.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CRegatta;
+class CTurnGroup;
+class DrawSurface;
+
+// String-table ids of the document names of the automatic prints.
+enum PrintPartsTextId : unsigned {
+    IDS_PRINT_RACE_POINTS = 61201, // "Rizazaz Laufergebnis Punkte"
+    IDS_PRINT_RACE_RESULT = 61202, // "Rizazaz Laufergebnis"
+};
+
+// Age classes (the class part of a slot) and standings lists (the list part).
+enum PrintClass { kClassAll = 0, kClassSenior = 1, kClassJunior = 2 };
+enum PrintList { kListComplete = 0, kListRanking1 = 1, kListRanking2 = 2 };
+constexpr int kPrintSlots = 9;
+constexpr int PrintSlot(int list, int ageClass) {
+    return 3 * list + ageClass;
+}
+
+// "Gesamt", "Allg. Klasse" or "Junioren".
+std::string_view GetAgeClassText(int ageClass);
+
+// One part: the layout (loaded into the part itself), the page-wide values
+// and the table rows they point to once filled, and the sailors of a
+// standings part (not owned). Never moved, so m_env's row pointer stays valid.
+class CPrintPart : public CFormElementPtrList {
+public:
+    CPrintPart() = default;
+    CPrintPart(const CPrintPart&) = delete;
+    CPrintPart& operator=(const CPrintPart&) = delete;
+
+    std::vector<CFormEnvRow> m_rows;
+    CFormEnv m_env;
+    CSailorPtrList m_sailors;
+};
+
+// Reads the layout of a key of profile section "Layout" into the (empty)
+// layout; false when there is none or it cannot be read (the loader has told
+// the user). Layout keys: "Punkte", "Endstand", "Aufruf", "Läufe".
+using LayoutLoader = std::function<bool(std::string_view key, CFormElementPtrList& layout)>;
+
+// The layout key of a race group's print: "Aufruf" for a group given and not
+// done while a call layout is set (`callLayoutSet`: profile "Layout"/"Aufruf"
+// not empty), else "Läufe".
+std::string GetRaceLayoutKey(const CTurnGroup* group, bool callLayoutSet);
+
+// The age-class settings of the ordinary prints ("Layout"/"PrintAll",
+// "PrintSenior", "PrintJunior").
+struct PrintClasses {
+    bool all = true;
+    bool senior = false;
+    bool junior = false;
+};
+
+// The choice of the final standings print (dialog "Endstand drucken ...").
+struct FinalPrintChoice {
+    bool all = true;
+    bool senior = false;
+    bool junior = false;
+    bool complete = true;
+    bool ranking1 = false;
+    bool ranking2 = false;
+};
+
+// What one print shows: the standings with a layout key ("Punkte", or
+// "Endstand" for the final print) or one race group.
+struct PrintSubject {
+    static PrintSubject Standings(std::string pointsKey = "Punkte") {
+        return {false, std::move(pointsKey), 0, 0};
+    }
+    static PrintSubject Race(int race, int group) { return {true, "Punkte", race, group}; }
+
+    bool race = false;
+    std::string pointsKey = "Punkte";
+    int raceIndex = 0;
+    int groupIndex = 0;
+};
+
+// The parts of one print over a regatta (not owned; must outlive this, and
+// the race prints sort the printed group's entries by place in it).
+class RegattaPrintParts {
+public:
+    RegattaPrintParts(CRegatta& regatta, LayoutLoader loader);
+    ~RegattaPrintParts();
+    RegattaPrintParts(const RegattaPrintParts&) = delete;
+    RegattaPrintParts& operator=(const RegattaPrintParts&) = delete;
+
+    // The parts of an ordinary print: slots 0 to 2 by the age classes, but
+    // only slot 0 for the call of a race group that exists and is not done.
+    void BuildPrintParts(const PrintClasses& classes, const PrintSubject& subject);
+    // The parts of the final standings print: slot 3 x list + class for
+    // every chosen class and list, each list filtered to its sailors.
+    void BuildFinalPrintParts(const FinalPrintChoice& choice);
+    // The automatic prints' one part: all sailors, whatever the settings say.
+    void BuildAllSailorsPart();
+
+    // Loads the standings layout (`pointsKey`) into the slot's part and
+    // gives it one row per ranked sailor; false when the layout cannot be
+    // loaded or the slot is empty.
+    bool FillStandingsAliases(int slot, std::string_view pointsKey);
+    // Loads the race layout into the slot's part and gives it the race's
+    // values and one row per member of the group that the slot's class
+    // takes; false (nothing loaded) without that race or group, or when the
+    // layout cannot be loaded. Race -1 is race 0, as the screen shows it.
+    bool FillRaceAliases(int race, int group, int slot, bool callLayoutSet);
+    // Fills every part for the subject (results ignored: a part whose layout
+    // could not be loaded prints one empty page).
+    void FillAll(const PrintSubject& subject, bool callLayoutSet);
+
+    CPrintPart* GetPart(int slot) const;
+    int GetPartCount() const;
+    // Deletes every part.
+    void FreePrintParts();
+
+    // Counts the pages of every part on the surface for a printable area of
+    // that size (device units); each part is fitted to the page of its own
+    // orientation. Returns the total.
+    int CountPages(DrawSurface& surface, riz::Size printableArea);
+    int GetPageTotal() const { return m_nPageTotal; }
+
+    // Where page `page` (from 1) of the whole print lies: the slot and the
+    // page within that part; slot -1 outside the print. Valid after
+    // CountPages.
+    struct PartPage {
+        int slot = -1;
+        int page = 0;
+    };
+    PartPage FindPage(int page) const;
+    // Prints page `page` of the whole print; false outside the print.
+    bool PrintPage(DrawSurface& surface, riz::Size printableArea, int page);
+
+private:
+    CPrintPart& AddPart(int slot, int ageClass, CSailorPtrList sailors);
+
+    CRegatta& m_regatta;
+    LayoutLoader m_loadLayout;
+    std::array<std::unique_ptr<CPrintPart>, kPrintSlots> m_pPrintParts;
+    std::array<int, kPrintSlots> m_nPartPages{};
+    int m_nPageTotal = 0;
+};
