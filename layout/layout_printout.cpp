@@ -69,10 +69,14 @@ CFormMapper LayoutPrintout::MapperFor(const LayoutPrintPart& part) {
 }
 
 #if !RIZ_LAYOUT_EDITOR
-int SetupPrinterAndAsk(const CFormElementPtrList& layout, wxPrintDialogData& data,
-                       wxWindow* parent) {
+void PreparePrintDialogData(const CFormElementPtrList& layout, wxPrintDialogData& data) {
     SetupPrinter(data.GetPrintData(), layout.Portrait, layout.Duplex);
     data.SetNoCopies(1);
+}
+
+int SetupPrinterAndAsk(const CFormElementPtrList& layout, wxPrintDialogData& data,
+                       wxWindow* parent) {
+    PreparePrintDialogData(layout, data);
     wxPrintDialog dialog(parent, &data);
     const int result = dialog.ShowModal();
     if (result == wxID_OK)

@@ -64,9 +64,11 @@ private:
 };
 
 #if !RIZ_LAYOUT_EDITOR
-// Puts the layout's page settings into the print data, sets one copy and
-// shows the print dialog; returns wxID_OK or wxID_CANCEL. After OK `data`
-// holds the user's choice.
+// Puts the layout's page settings into the print data (SetupPrinter) and
+// sets one copy in the dialog data, even when the print data is not usable.
+void PreparePrintDialogData(const CFormElementPtrList& layout, wxPrintDialogData& data);
+// PreparePrintDialogData, then the print dialog; returns wxID_OK or
+// wxID_CANCEL. After OK `data` holds the user's choice.
 int SetupPrinterAndAsk(const CFormElementPtrList& layout, wxPrintDialogData& data,
                        wxWindow* parent);
 #endif
