@@ -1,0 +1,20 @@
+// The dialogs through which the scoring systems are set up, behind the
+// regatta core's ScoreSystemEditor interface: the program creates one
+// ScoreSystemDialogs and installs it with SetScoreSystemEditor. Each call
+// runs the system's properties or running-groups dialog modally over the
+// program's top window; a system of an unknown class answers Cancel.
+#pragma once
+
+#include "regatta/data/score_system_editor.h"
+
+class wxWindow;
+
+class ScoreSystemDialogs : public ScoreSystemEditor {
+public:
+    bool EditProperties(CScoreSystem& system, CRegatta& regatta) override;
+    bool EditRunningGroups(CScoreSystem& system, CRegatta& regatta) override;
+
+    // The scoring-system choice at the start ("Wertungssystem"): the chosen
+    // ScoreSystemType, 0 when cancelled.
+    static int SelectScoreSystem(wxWindow* parent);
+};
