@@ -3,15 +3,14 @@
 #include "platform/folders.h"
 #include "regatta/app/regatta_file.h"
 #include "tests/regatta_app/sample_regatta.h"
-#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(SampleRegatta, BundledFileHoldsTheSampleWithItsRaces) {
-    std::vector<std::uint8_t> bytes = riz::ReadWholeFile(
-        riz::test::TestDataPath("../../examples/Beispielregatta.rgt"), RegattaFile::kMaxFileBytes);
+    std::vector<std::uint8_t> bytes =
+        riz::ReadWholeFile(RIZ_EXAMPLES_FOLDER "/Beispielregatta.rgt", RegattaFile::kMaxFileBytes);
     RegattaFileContent content = RegattaFile::Load(bytes);
     CRegatta expected = riz::test::BuildSampleRegatta();
     EXPECT_EQ(content.regatta.m_strTitle, expected.m_strTitle);

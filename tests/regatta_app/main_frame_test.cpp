@@ -1,0 +1,209 @@
+// The program's start-up, its two menu bars, the regatta windows as tabs and
+// the main frame's close handling, in the running program (Xvfb).
+#include "regatta/app/main_frame.h"
+
+#include "platform/folders.h"
+#include "platform/profile.h"
+#include "platform/window_placement.h"
+#include "regatta/app/child_frame.h"
+#include "regatta/app/command_ids.h"
+#include "regatta/app/regatta_app.h"
+#include "regatta/app/regatta_doc.h"
+#include "regatta/app/regatta_file.h"
+#include "regatta/app/regatta_view.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+namespace {
+
+void Pump() {
+    for (int i = 0; i < 20; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+std::vector<std::string> MenuTitles(wxMenuBar* bar) {
+    std::vector<std::string> titles;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        titles.push_back(bar->GetMenuLabel(i).utf8_string());
+    return titles;
+}
+
+// A document that answers the save question with Cancel, as a user would.
+class CancellingDoc : public wxDocument {
+public:
+    bool OnSaveModified() override { return false; }
+};
+
+class MainFrameTest : public testing::Test {
+protected:
+    void SetUp() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
+
+    void TearDown() override {
+        if (wxGetApp().GetMainFrame())
+            Stop();
+        riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
+    }
+
+    void Stop() {
+        wxDocManager* manager = wxGetApp().GetDocManager();
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+        Frame().Destroy();
+        Pump();
+        wxGetApp().Shutdown();
+    }
+
+    CMainFrame& Frame() { return *wxGetApp().GetMainFrame(); }
+
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        Frame().ProcessWindowEvent(event);
+        Pump();
+    }
+
+    static std::string WriteRegattaFile() {
+        CRegatta regatta;
+        regatta.m_strTitle = "Pokal";
+        std::string path = riz::test::MakeTempFolder() + "/Pokal.rgt";
+        std::string error;
+        EXPECT_TRUE(RegattaFile::Write(path, regatta, {}, error)) << error;
+        return path;
+    }
+
+    riz::test::MessageBoxRecorder m_boxes;
+};
+
+const std::vector<std::string> kProgramMenu = {"&Datei", "Bearbeiten", "&Ansicht", "Online", "&?"};
+const std::vector<std::string> kRegattaMenu = {"&Datei",   "&Bearbeiten", "Rizazaz", "&Läufe",
+                                               "&Ansicht", "&Fenster",    "Online",  "&?"};
+
+TEST_F(MainFrameTest, StartWithoutFileOpensNothingAndShowsTheProgramMenu) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_TRUE(wxGetApp().GetDocManager()->GetDocumentsVector().empty());
+    EXPECT_TRUE(Frame().GetRegattaWindows().empty());
+    EXPECT_EQ(Frame().GetMenuBar(), Frame().GetProgramMenuBar());
+    EXPECT_EQ(MenuTitles(Frame().GetProgramMenuBar()), kProgramMenu);
+    EXPECT_EQ(MenuTitles(Frame().GetRegattaMenuBar()), kRegattaMenu);
+    EXPECT_EQ(Frame().GetStatusBar()->GetFieldsCount(), 4);
+    EXPECT_EQ(Frame().GetTitle(), "Rizazaz");
+}
+
+TEST_F(MainFrameTest, StartWithFileOpensItWithTheUsersViewFont) {
+    std::string path = WriteRegattaFile();
+    riz::AppProfile().WriteProfileString("Rizazaz", "ViewFontName", "Liberation Mono");
+    ASSERT_TRUE(wxGetApp().Start({path}));
+    Pump();
+    ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+    ASSERT_EQ(Frame().GetRegattaWindows().size(), 1u);
+    EXPECT_EQ(Frame().GetMenuBar(), Frame().GetRegattaMenuBar());
+    auto* view = dynamic_cast<CRegattaView*>(Frame().GetActiveRegattaWindow()->GetView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetScreenFont(ScreenFont::Normal).GetFaceName(), "Liberation Mono");
+    EXPECT_EQ(Frame().GetTitle(), "Rizazaz - Pokal.rgt");
+}
+
+TEST_F(MainFrameTest, UnreadableFileOnTheCommandLineEndsTheStart) {
+    std::string path = riz::test::MakeTempFolder() + "/kaputt.rgt";
+    riz::WriteFileAtomically(path, std::string("kein Regatta"));
+    EXPECT_FALSE(wxGetApp().Start({path}));
+    EXPECT_FALSE(m_boxes.Shown().empty());
+    EXPECT_EQ(wxGetApp().GetMainFrame(), nullptr);
+    Pump();
+    wxGetApp().Shutdown();
+}
+
+TEST_F(MainFrameTest, ClosingStoresPlacementAndBarStateEvenWhenTheSaveIsCancelled) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    Command(ID_VIEW_TOOLBAR); // hide the tool bar
+    EXPECT_FALSE(Frame().GetToolBar()->IsShown());
+    auto* doc = new CancellingDoc;
+    wxGetApp().GetDocManager()->AddDocument(doc);
+    doc->Modify(true);
+
+    EXPECT_FALSE(Frame().Close());
+    Pump();
+    EXPECT_TRUE(Frame().IsShown()); // the program keeps running
+    riz::WindowPlacement placement;
+    EXPECT_TRUE(riz::ReadWindowPlacement("MainFrame", placement));
+    EXPECT_EQ(riz::AppProfile().GetProfileInt("MainBar", "ToolBar", -1), 0);
+    EXPECT_EQ(riz::AppProfile().GetProfileInt("MainBar", "StatusBar", -1), 1);
+
+    wxGetApp().GetDocManager()->RemoveDocument(doc);
+    delete doc;
+    Stop();
+
+    // The next start shows the bars as they were left.
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    EXPECT_FALSE(Frame().GetToolBar()->IsShown());
+    EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
+}
+
+TEST_F(MainFrameTest, WindowCommandsPutTabsSideBySideAndBack) {
+    ASSERT_TRUE(wxGetApp().Start({WriteRegattaFile()}));
+    Pump();
+    Command(ID_WINDOW_NEW);
+    Command(ID_WINDOW_NEW);
+    std::vector<CChildFrame*> windows = Frame().GetRegattaWindows();
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[0]->GetDocument(), windows[2]->GetDocument());
+    EXPECT_FALSE(Frame().AreWindowsTiled());
+
+    Command(ID_WINDOW_TILE);
+    EXPECT_TRUE(Frame().AreWindowsTiled());
+    Command(ID_WINDOW_ARRANGE); // tabs have no icons to arrange
+    EXPECT_TRUE(Frame().AreWindowsTiled());
+    Command(ID_WINDOW_CASCADE);
+    EXPECT_FALSE(Frame().AreWindowsTiled());
+    EXPECT_EQ(Frame().GetRegattaWindows().size(), 3u);
+
+    // Closing one window leaves the document open in the others.
+    windows[1]->Close();
+    Pump();
+    EXPECT_EQ(Frame().GetRegattaWindows().size(), 2u);
+    EXPECT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+}
+
+TEST_F(MainFrameTest, CommandsOfLaterDialogsAreDisabledAndTheSelectorSwitchesTheView) {
+    ASSERT_TRUE(wxGetApp().Start({WriteRegattaFile()}));
+    Pump();
+    wxMenuBar* bar = Frame().GetMenuBar();
+    Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    bar->UpdateMenus();
+    for (int id : std::initializer_list<int>{ID_EDIT_OPTIONS, ID_FILE_LAYOUTS, ID_ONLINE_SETTINGS,
+                                             ID_REGATTA_START, int(wxID_PRINT), int(wxID_COPY),
+                                             int(wxID_HELP)})
+        EXPECT_FALSE(bar->IsEnabled(id)) << id;
+    for (int id :
+         std::initializer_list<int>{int(wxID_OPEN), ID_VIEW_FONT, int(wxID_ABOUT), ID_WINDOW_TILE})
+        EXPECT_TRUE(bar->IsEnabled(id)) << id;
+
+    CChildFrame* window = Frame().GetActiveRegattaWindow();
+    auto* view = dynamic_cast<CRegattaView*>(window->GetView());
+    ASSERT_NE(view, nullptr);
+    window->GetViewSelector()->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, ID_VIEW_SELECTOR);
+    chosen.SetEventObject(window->GetViewSelector());
+    window->GetViewSelector()->ProcessWindowEvent(chosen);
+    EXPECT_EQ(view->GetViewState().mode, 2); // races
+
+    // The menu switches back; the selector keeps showing the user's choice.
+    Command(ID_VIEW_STANDINGS);
+    EXPECT_EQ(view->GetViewState().mode, 1);
+    EXPECT_EQ(window->GetViewSelector()->GetSelection(), 1);
+}
+
+} // namespace
