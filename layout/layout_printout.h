@@ -18,7 +18,7 @@ class wxWindow;
 // point to. The part owns its rows and is never moved, so that env.m_pRows
 // stays valid; the layout may be shared with its document.
 struct LayoutPrintPart {
-    LayoutPrintPart(std::shared_ptr<CFormElementPtrList> printedLayout)
+    explicit LayoutPrintPart(std::shared_ptr<CFormElementPtrList> printedLayout)
         : layout(std::move(printedLayout)) {}
     LayoutPrintPart(const LayoutPrintPart&) = delete;
     LayoutPrintPart& operator=(const LayoutPrintPart&) = delete;
