@@ -21,7 +21,11 @@ void LayoutPrintout::OnPreparePrinting() {
     // pixel-sized fonts.
     wxBitmap measuringBitmap(1, 1);
     wxMemoryDC measuringDc(measuringBitmap);
-    wxDC* dc = GetDC() ? GetDC() : &measuringDc;
+    wxDC* dc = &measuringDc;
+    if (GetDC()) {
+        dc = GetDC();
+        MapScreenSizeToDevice();
+    }
     DcSurface surface(*dc);
     partPages_.clear();
     pageTotal_ = 0;
@@ -48,6 +52,9 @@ bool LayoutPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     if (!dc)
         return false;
+    // Logical units are the printer's page pixels, also in the preview,
+    // whose bitmap is smaller.
+    MapScreenSizeToDevice();
     DcSurface surface(*dc);
     int first = 1;
     for (std::size_t i = 0; i < job_.size(); ++i) {

@@ -50,10 +50,20 @@ public:
         if (pages.size() < std::size_t(page))
             pages.resize(page);
         pages[page - 1] = RowsInSvg(path);
-        return LayoutPrintout::OnPrintPage(page);
+        const bool printed = LayoutPrintout::OnPrintPage(page);
+        // The whole page in the printer's pixels fills the DC, also the
+        // preview's smaller bitmap.
+        int dcWidth = 0;
+        int dcHeight = 0;
+        dc->GetSize(&dcWidth, &dcHeight);
+        logicalWidths.push_back(dc->DeviceToLogicalX(dcWidth) - width);
+        return printed;
     }
 
     PageRows pages;
+    // Per page printed: the DC's width in logical units minus the page's
+    // width in printer pixels.
+    std::vector<int> logicalWidths;
 
 private:
     std::string folder_;
@@ -124,6 +134,9 @@ TEST(LayoutPrintout, PreviewShowsEveryPageAndPrintingFromItPrintsTheSame) {
     EXPECT_EQ(previewCounter.builds, 1);
     const PageRows expected{Range(1, 20), Range(21, 40), Range(41, 50)};
     EXPECT_EQ(previewPrintout->pages, expected);
+    ASSERT_EQ(previewPrintout->logicalWidths.size(), 3u);
+    for (int difference : previewPrintout->logicalWidths)
+        EXPECT_LE(std::abs(difference), 2);
 
     // Printing from the preview: the second printout, driven as the print
     // loop drives it, builds its own parts and prints the same pages.
