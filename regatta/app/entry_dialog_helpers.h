@@ -1,0 +1,47 @@
+// What the participants and result dialogs share: their XRC resources,
+// finding their controls, and list columns whose widths live in the profile.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/xrc/xmlres.h>
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+namespace riz {
+class CReportCtrl;
+}
+
+namespace entry_dialogs {
+
+// Loads the XRC dialog `name` into `dialog` (the resources are made
+// available on first use); throws std::logic_error when it is missing.
+void LoadDialog(wxDialog* dialog, wxWindow* parent, const char* name);
+
+// The control named `name`; throws std::logic_error when it is missing or of
+// another class (a broken resource).
+template <class Control> Control* Find(wxWindow* dialog, const char* name) {
+    auto* control = dynamic_cast<Control*>(dialog->FindWindow(XRCID(name)));
+    if (!control)
+        throw std::logic_error(std::string("dialog resource lacks control ") + name);
+    return control;
+}
+
+struct Column {
+    unsigned textId;         // string-table id of the heading
+    const char* defaultText; // its built-in German text
+    bool rightAligned = false;
+};
+
+// Inserts the columns with the widths of profile section `section`
+// ("ColWidth0", ... default 40 pixels).
+void InsertColumns(riz::CReportCtrl& list, const char* section,
+                   std::initializer_list<Column> columns);
+// Writes the column widths back to `section`.
+void SaveColumnWidths(riz::CReportCtrl& list, const char* section);
+
+// "%d" and "%c" of a string-table text replaced in turn.
+std::string FormatNumberAndLetter(const std::string& text, int number, const std::string& letter);
+
+} // namespace entry_dialogs

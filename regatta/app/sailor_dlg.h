@@ -1,0 +1,101 @@
+// The participants dialog: the regatta's sailors, edited in place through
+// SailorListModel (there is no copy and no undo, and Cancel, Escape or the
+// close box keep every change). The caller marks the document and updates
+// its views whenever HasChanged(), and saves or uploads only after OK.
+// The sailor database hands a sailor over with a TakeSailorEvent sent to
+// this dialog (ProcessWindowEvent, synchronously).
+#pragma once
+
+#include "regatta/app/sailor_list_model.h"
+
+#include <wx/dialog.h>
+#include <wx/event.h>
+
+#include <array>
+#include <random>
+#include <string>
+
+class wxCheckBox;
+class wxChoice;
+class wxComboBox;
+class wxListEvent;
+class wxTextCtrl;
+namespace riz {
+class CReportCtrl;
+}
+
+// A sailor record taken from the sailor database.
+class TakeSailorEvent : public wxEvent {
+public:
+    explicit TakeSailorEvent(TakenSailor sailor);
+    wxEvent* Clone() const override { return new TakeSailorEvent(*this); }
+    const TakenSailor& GetSailor() const { return m_sailor; }
+
+private:
+    TakenSailor m_sailor;
+};
+wxDECLARE_EVENT(EVT_TAKE_SAILOR, TakeSailorEvent);
+
+class CSailorDlg : public wxDialog {
+public:
+    // The regatta is not owned and must outlive the dialog. Non-empty rank
+    // texts (settings Rank1Text, Rank2Text) replace the labels of the two
+    // ranking-list check boxes.
+    CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
+               const std::string& rank2Text);
+
+    // Whether the regatta (sailors or races) was changed.
+    bool HasChanged() const { return m_model.HasChanged(); }
+    // Tests draw with a seeded generator.
+    void SetLotGenerator(std::mt19937_64 generator) { m_lotGenerator = generator; }
+    // The participant-list print of the layout "Segler" through the print
+    // dialog: the parts seniors, juniors, all as the profile selects them.
+    void PrintParticipants();
+    // Writes the export to `path`; a failure is shown with the file name and
+    // the system's reason. False then.
+    bool ExportTo(const std::string& path);
+
+    // Stores the column widths and the placement, then ends the dialog.
+    void EndModal(int retCode) override;
+
+private:
+    void FillList(const CSailor* select);
+    void WriteRow(int row);
+    void ShowSailor();
+    void StoreSailor();
+    void StoreChannels();
+    void FillClubCombo(const wxString& text);
+    void EnableControls();
+    CSailor* GetSelectedSailor() const;
+    void SelectRow(int row);
+
+    void OnItemSelected(wxListEvent& event);
+    void OnColumnClick(wxListEvent& event);
+    void OnNew(wxCommandEvent& event);
+    void OnDelete(wxCommandEvent& event);
+    void OnDrawLots(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnFieldChanged(wxCommandEvent& event);
+    void OnClubChosen(wxCommandEvent& event);
+    void OnChannelChanged(wxCommandEvent& event);
+    void OnTakeSailor(TakeSailorEvent& event);
+
+    SailorListModel m_model;
+    std::mt19937_64 m_lotGenerator;
+    bool m_bUpdating = false; // controls are being filled: their events store nothing
+
+    riz::CReportCtrl* m_listSailors = nullptr;
+    wxTextCtrl* m_editName = nullptr;
+    wxTextCtrl* m_editVorname = nullptr;
+    wxTextCtrl* m_editSail = nullptr;
+    wxTextCtrl* m_editSail2 = nullptr;
+    wxTextCtrl* m_editLot = nullptr;
+    wxComboBox* m_comboClub = nullptr;
+    wxChoice* m_comboBand = nullptr;
+    wxCheckBox* m_checkYouth = nullptr;
+    wxCheckBox* m_checkRank1 = nullptr;
+    wxCheckBox* m_checkRank2 = nullptr;
+    std::array<wxTextCtrl*, 20> m_editChannel{};
+    wxWindow* m_btnDelete = nullptr;
+};
