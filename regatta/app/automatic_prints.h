@@ -13,6 +13,9 @@ public:
     // One group of one race: its call while the group is not done, else its
     // result.
     virtual void PrintRaceResult(CRegatta& regatta, int race, int group) = 0;
+    // The standings, after a race and after the start (the silent service
+    // prints nothing).
+    virtual void PrintRacePoints(CRegatta& regatta) { (void)regatta; }
 };
 
 // The installed service (one that prints nothing until another is

@@ -67,10 +67,6 @@ bool SlotTakes(int slot, const CSailor& sailor) {
     }
 }
 
-int ShownRace(int race) {
-    return race < 0 ? 0 : race;
-}
-
 } // namespace
 
 std::string_view GetAgeClassText(int ageClass) {
@@ -108,7 +104,7 @@ void RegattaPrintParts::BuildPrintParts(const PrintClasses& classes, const Print
     PrintClasses built = classes;
     if (subject.race) {
         const CTurnGroup* group =
-            m_regatta.GetGroup(ShownRace(subject.raceIndex), subject.groupIndex);
+            m_regatta.GetGroup(ShownRaceIndex(subject.raceIndex), subject.groupIndex);
         if (group && !group->m_bDone)
             built = {true, false, false}; // a race call: all sailors only
     }
@@ -193,7 +189,7 @@ bool RegattaPrintParts::FillStandingsAliases(int slot, std::string_view pointsKe
 
 bool RegattaPrintParts::FillRaceAliases(int race, int group, int slot, bool callLayoutSet) {
     CPrintPart* part = GetPart(slot);
-    CTurn* turn = m_regatta.GetTurn(ShownRace(race));
+    CTurn* turn = m_regatta.GetTurn(ShownRaceIndex(race));
     CTurnGroup* turnGroup = turn ? turn->GetGroup(group) : nullptr;
     if (!part || !turnGroup)
         return false;

@@ -36,6 +36,12 @@ constexpr int PrintSlot(int list, int ageClass) {
     return 3 * list + ageClass;
 }
 
+// The race that a race index shows: -1 (no race chosen yet) is race 0, as
+// the screen shows it.
+constexpr int ShownRaceIndex(int race) {
+    return race < 0 ? 0 : race;
+}
+
 // "Gesamt", "Allg. Klasse" or "Junioren".
 std::string_view GetAgeClassText(int ageClass);
 

@@ -1,0 +1,148 @@
+#include "default_layouts.h"
+
+#include "layout/form_element_list.h"
+#include "layout/form_line.h"
+#include "layout/form_table.h"
+#include "layout/form_text.h"
+#include "platform/archive.h"
+#include "platform/folders.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+struct Column {
+    const char* heading;
+    const char* code;
+    int width; // percent
+    int align = kTextAlignLeft;
+};
+
+// Font heights are tenths of a layout unit, negative for a character height.
+void AddText(CFormElementPtrList& layout, riz::Point at, const std::string& text, int height,
+             bool bold = false, int align = kTextAlignLeft) {
+    auto element = std::make_unique<CFormText>(at, text);
+    element->m_font.height = -height;
+    element->m_font.weight = bold ? 700 : 400;
+    element->m_nAlign = align;
+    layout.AddTail(std::move(element));
+}
+
+void AddLine(CFormElementPtrList& layout, riz::Point from, riz::Point to) {
+    layout.AddTail(std::make_unique<CFormLine>(from, to));
+}
+
+// Title, organiser and class, the print's own heading and the date below.
+void AddHeading(CFormElementPtrList& layout, const std::string& heading) {
+    const int width = layout.Portrait ? 500 : 705;
+    AddText(layout, {width / 2, 20}, "[Titel]", 220, true, kTextAlignCenter);
+    AddText(layout, {width / 2, 48}, "[Veranstalter], [Startstelle], Klasse [Klasse]", 110, false,
+            kTextAlignCenter);
+    AddText(layout, {width / 2, 68}, heading, 150, true, kTextAlignCenter);
+    AddText(layout, {width - 30, 92}, "[Datum] [Uhrzeit]", 80, false, kTextAlignRight);
+    AddLine(layout, {30, 104}, {width - 30, 104});
+}
+
+// Column headings above a two-coloured table of the codes.
+void AddTable(CFormElementPtrList& layout, const std::vector<Column>& columns) {
+    const int width = layout.Portrait ? 500 : 705;
+    const int height = layout.Portrait ? 705 : 500;
+    const int tableWidth = width - 60;
+    auto table = std::make_unique<CFormTable>(riz::Point{30, 130});
+    table->m_szExtent = {tableWidth, height - 130 - 30};
+    table->m_bTwoColoured = true;
+    int x = 30;
+    for (const Column& column : columns) {
+        const int cell = column.width * tableWidth / 100;
+        const int anchor = column.align == kTextAlignRight    ? x + cell - 2
+                           : column.align == kTextAlignCenter ? x + cell / 2
+                                                              : x;
+        AddText(layout, {anchor, 114}, column.heading, 90, true, column.align);
+        CFormTableEntry entry;
+        entry.m_strText = column.code;
+        entry.m_nWidth = column.width;
+        entry.m_nAlign = column.align;
+        entry.m_font.height = -90;
+        table->m_columns.push_back(entry);
+        x += cell;
+    }
+    layout.AddTail(std::move(table));
+}
+
+constexpr int kRight = kTextAlignRight;
+constexpr int kCentre = kTextAlignCenter;
+
+} // namespace
+
+std::vector<std::string> BundledLayoutKeys() {
+    return {"Rizazaz", "Segler", "Punkte", "Aufruf", "Läufe", "Endstand"};
+}
+
+void BuildDefaultLayout(std::string_view key, CFormElementPtrList& layout) {
+    layout.Portrait = true;
+    if (key == "Rizazaz") {
+        AddHeading(layout, "Regattaübersicht");
+        const char* lines[] = {
+            "Veranstalter: [Veranstalter]",
+            "Bootsklasse: [Klasse]",
+            "Startstelle: [Startstelle]",
+            "Teilnehmer: [AnzSegler]",
+            "Gruppen: [AnzGruppen]",
+            "Gewertete Läufe: [AnzLäufe]",
+            "Beobachter: [Observer1] [Observer2] [Observer3] [Observer4]",
+            "Jury: [Jury1] [Jury2] [Jury3]",
+            "Aufsteiger: [Aufsteiger]",
+            "Einteilung: [Aufsteiger-Einteilung]",
+        };
+        int y = 130;
+        for (const char* line : lines) {
+            AddText(layout, {40, y}, line, 110);
+            y += 24;
+        }
+    } else if (key == "Segler") {
+        AddHeading(layout, "Teilnehmerliste [Altersklasse]");
+        AddTable(layout, {{"Los", "[LosNr]", 7, kRight},
+                          {"Segel", "[Segel]", 10, kCentre},
+                          {"Name", "[Name]", 30},
+                          {"Verein", "[Verein]", 25},
+                          {"Quarze", "[Quarz]", 20},
+                          {"Jugend", "[Jugend]", 8, kCentre}});
+    } else if (key == "Punkte" || key == "Endstand") {
+        AddHeading(layout, key == "Punkte" ? "Punktestand [Altersklasse] nach [AnzLäufe] Läufen"
+                                           : "Endstand [Altersklasse]");
+        AddTable(layout, {{"Rang", "[Rang]", 8, kRight},
+                          {"Segel", "[Segel]", 10, kCentre},
+                          {"Name", "[Name]", 30},
+                          {"Verein", "[Verein]", 22},
+                          {"Gesamt", "[Wertung]", 10, kRight},
+                          {"Streicher", "[Streicher]", 10, kRight},
+                          {"Punkte", "[Punkte]", 10, kRight}});
+    } else if (key == "Aufruf") {
+        AddHeading(layout, "Aufruf [Laufbez] [Laufnr], Gruppe [Gruppe]");
+        AddTable(layout, {{"Nr.", "[Rang]", 7, kRight},
+                          {"Segel", "[Segel]", 12, kCentre},
+                          {"Name", "[Name]", 33},
+                          {"Verein", "[Verein]", 28},
+                          {"Quarz", "[Quarz-benutzt]", 10, kRight},
+                          {"Jugend", "[Jugend]", 10, kCentre}});
+    } else if (key == "Läufe") {
+        AddHeading(layout, "Ergebnis [Laufbez] [Laufnr], Gruppe [Gruppe]");
+        AddTable(layout, {{"Platz", "[Rang]", 8, kRight},
+                          {"Segel", "[Segel]", 11, kCentre},
+                          {"Name", "[Name]", 30},
+                          {"Verein", "[Verein]", 24},
+                          {"Punkte", "[Punkte]", 9, kRight},
+                          {"Strafe", "[Spezial]", 9},
+                          {"Nächste", "[Gruppe]", 9}});
+    } else {
+        throw std::invalid_argument("no bundled layout for this key");
+    }
+    AddText(layout, {250, 690}, "Rizazaz", 70, false, kTextAlignCenter);
+}
+
+void WriteLayoutFile(CFormElementPtrList& layout, const std::string& path) {
+    riz::Archive archive = riz::Archive::ForStoring();
+    layout.SerializeLayout(archive);
+    riz::WriteFileAtomically(path, archive.Bytes());
+}
