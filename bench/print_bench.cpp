@@ -1,0 +1,67 @@
+// Building, filling and printing the nine parts of a final standings print
+// of 1,000 sailors (every class, every list) to the recording surface.
+#include "layout/form_table.h"
+#include "layout/form_text.h"
+#include "layout/recording_surface.h"
+#include "regatta/app/print_parts.h"
+#include "regatta/data/regatta.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void AddSailors(CRegatta& regatta, int count) {
+    for (int i = 0; i < count; ++i) {
+        auto sailor = std::make_unique<CSailor>();
+        sailor->m_strName = "Segler" + std::to_string(i);
+        sailor->m_strVorname = "V";
+        sailor->m_strSailNo = std::to_string(1000 + i);
+        sailor->m_strClub = "Verein " + std::to_string(i % 40);
+        sailor->m_bJunior = i % 3 == 0;
+        sailor->m_bRanking1 = i % 2 == 0;
+        sailor->m_bRanking2 = i % 5 != 0;
+        sailor->m_nTotal = (i * 37) % 900;
+        sailor->m_nDiscarded = (i * 11) % 50;
+        sailor->m_nLot = i + 1;
+        regatta.m_sailors.AddSailor(std::move(sailor));
+    }
+}
+
+bool StandingsLayout(std::string_view, CFormElementPtrList& layout) {
+    layout.AddTail(std::make_unique<CFormText>(riz::Point{250, 20}, "[Titel] [Altersklasse]"));
+    auto table = std::make_unique<CFormTable>(riz::Point{30, 80});
+    table->m_szExtent = {440, 600};
+    table->m_bTwoColoured = true;
+    for (const char* code :
+         {"[Rang]", "[Segel]", "[Name]", "[Verein]", "[Rangliste1]", "[Rangliste2]", "[Punkte]"}) {
+        CFormTableEntry entry;
+        entry.m_strText = code;
+        entry.m_nWidth = 14;
+        table->m_columns.push_back(entry);
+    }
+    layout.AddTail(std::move(table));
+    return true;
+}
+
+void BM_FinalPrintOfNineParts(benchmark::State& state) {
+    CRegatta regatta;
+    regatta.m_strTitle = "Benchmark";
+    AddSailors(regatta, static_cast<int>(state.range(0)));
+    const FinalPrintChoice everything{true, true, true, true, true, true};
+    int pages = 0;
+    for (auto _ : state) {
+        RegattaPrintParts parts(regatta, StandingsLayout);
+        parts.BuildFinalPrintParts(everything);
+        parts.FillAll(PrintSubject::Standings("Endstand"), true);
+        RecordingSurface surface;
+        pages = parts.CountPages(surface, {2480, 3508});
+        for (int page = 1; page <= pages; ++page) {
+            parts.PrintPage(surface, {2480, 3508}, page);
+            surface.ClearCalls();
+        }
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_FinalPrintOfNineParts)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
