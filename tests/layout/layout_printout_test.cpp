@@ -6,8 +6,10 @@
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
 #include <wx/ffile.h>
+#include <wx/imagpng.h>
 #include <wx/print.h>
 
 #include <regex>
@@ -159,6 +161,35 @@ TEST(LayoutPrintout, PreviewShowsEveryPageAndPrintingFromItPrintsTheSame) {
     EXPECT_EQ(printCounter.builds, 1);
     EXPECT_EQ(printPrintout->pages, expected);
     frame->Destroy();
+}
+
+TEST(LayoutPrintout, PageOnASmallBitmapShowsTheWholePage) {
+    // What the preview does: the printer's page pixels onto a small bitmap.
+    Counter counter;
+    LayoutPrintout printout("Test", ThreePageTable(counter));
+    wxBitmap bitmap(842, 595, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    printout.SetDC(&dc);
+    printout.SetPageSizePixels(7016, 4960); // A4 lying at 600 dpi
+    printout.OnPreparePrinting();
+    EXPECT_EQ(printout.GetPageTotal(), 3);
+    ASSERT_TRUE(printout.OnPrintPage(1));
+    printout.SetDC(nullptr);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    EXPECT_TRUE(image.SaveFile("layout_preview_page1.png", wxBITMAP_TYPE_PNG)); // to look at
+    int bottom = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 128)
+                bottom = y;
+    // 20 rows of 20 units from unit 20 of 500: the last ends near 84 %.
+    EXPECT_GT(bottom, image.GetHeight() * 75 / 100);
+    EXPECT_LT(bottom, image.GetHeight() * 88 / 100);
 }
 
 TEST(LayoutPrintout, DialogDataGetsOneCopyAndTheLayoutsPage) {
