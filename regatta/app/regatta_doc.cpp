@@ -5,11 +5,16 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/string_table.h"
+#include "regatta/app/command_ids.h"
+#include "regatta/app/live_upload.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
+#include "regatta/app/regatta_dlg.h"
 #include "regatta/app/regatta_save.h"
 #include "regatta/app/regatta_view.h"
+#include "regatta/app/view_hint.h"
 #include "regatta/data/file_version.h"
+#include "regatta/data/ui/select_score_system_dlg.h"
 #include "regatta/res/rizazaz_strings.h"
 
 #include <algorithm>
@@ -37,7 +42,19 @@ wxString FromUtf8(const std::string& text) {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRegattaDoc, wxDocument);
 
-CRegattaDoc::CRegattaDoc() = default;
+// The participants command stays disabled (by the main frame) until the
+// participants dialog is part of the program.
+wxBEGIN_EVENT_TABLE(CRegattaDoc, wxDocument) EVT_MENU(ID_REGATTA_PROPERTIES, CRegattaDoc::OnCommand)
+    EVT_MENU(ID_REGATTA_START, CRegattaDoc::OnCommand)
+        EVT_MENU(ID_REGATTA_DELETE_TURN, CRegattaDoc::OnCommand)
+            EVT_MENU(ID_REGATTA_CHANGE_GROUPS, CRegattaDoc::OnCommand)
+                EVT_UPDATE_UI(ID_REGATTA_PROPERTIES, CRegattaDoc::OnUpdateCommand)
+                    EVT_UPDATE_UI(ID_REGATTA_START, CRegattaDoc::OnUpdateCommand)
+                        EVT_UPDATE_UI(ID_REGATTA_DELETE_TURN, CRegattaDoc::OnUpdateCommand)
+                            EVT_UPDATE_UI(ID_REGATTA_CHANGE_GROUPS, CRegattaDoc::OnUpdateCommand)
+                                wxEND_EVENT_TABLE()
+
+                                    CRegattaDoc::CRegattaDoc() = default;
 CRegattaDoc::~CRegattaDoc() = default;
 
 bool CRegattaDoc::PopViewState(CViewState& state) {
@@ -138,4 +155,94 @@ bool CRegattaDoc::DoOpenDocument(const wxString& path) {
         if (CMainFrame* frame = wxGetApp().GetMainFrame())
             frame->OpenFurtherWindows(this, std::max(content.windowCount - 1, 0));
     return true;
+}
+
+bool CRegattaDoc::OnNewDocument() {
+    if (!wxDocument::OnNewDocument())
+        return false;
+    return RegattaCommands(*this).NewRegatta();
+}
+
+void CRegattaDoc::OnCommand(wxCommandEvent& event) {
+    RegattaCommands commands(*this);
+    switch (event.GetId()) {
+    case ID_REGATTA_PROPERTIES:
+        commands.Properties();
+        break;
+    case ID_REGATTA_START:
+        commands.Start();
+        break;
+    case ID_REGATTA_DELETE_TURN:
+        commands.DeleteLastTurn();
+        break;
+    case ID_REGATTA_CHANGE_GROUPS:
+        commands.ChangeGroups();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void CRegattaDoc::OnUpdateCommand(wxUpdateUIEvent& event) {
+    switch (event.GetId()) {
+    case ID_REGATTA_DELETE_TURN:
+        event.Enable(RegattaCommands::CanDeleteLastTurn(m_regatta));
+        break;
+    case ID_REGATTA_CHANGE_GROUPS:
+        event.Enable(RegattaCommands::CanChangeGroups(m_regatta));
+        break;
+    default:
+        event.Enable(true);
+    }
+}
+
+RegattaDialogResult CRegattaDoc::EditNewRegatta() {
+    CNewRegattaDlg dialog(nullptr, m_regatta);
+    return dialog.ShowModal() == wxID_OK ? RegattaDialogResult::Ok : RegattaDialogResult::Cancelled;
+}
+
+RegattaDialogResult CRegattaDoc::EditProperties() {
+    CRegattaDlg dialog(nullptr, m_regatta);
+    if (dialog.ShowModal() == wxID_OK)
+        return RegattaDialogResult::Ok;
+    return dialog.HasChangedRegatta() ? RegattaDialogResult::CancelledWithChanges
+                                      : RegattaDialogResult::Cancelled;
+}
+
+// Not reachable while the participants command is disabled.
+RegattaDialogResult CRegattaDoc::EditSailors() {
+    return RegattaDialogResult::Cancelled;
+}
+
+bool CRegattaDoc::ChooseScoreSystem(int& type) {
+    CSelectScoreSystemDlg dialog(wxGetApp().GetMainFrame());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    type = dialog.GetType();
+    return true;
+}
+
+void CRegattaDoc::MarkModified() {
+    Modify(true);
+}
+
+void CRegattaDoc::UpdateViews(int hint, long value) {
+    CRegattaViewHint object(hint, value);
+    UpdateAllViews(nullptr, &object);
+}
+
+void CRegattaDoc::SaveDocument() {
+    Save();
+}
+
+void CRegattaDoc::UploadResults() {
+    GetLiveUpload().UploadResults(m_regatta);
+}
+
+bool CRegattaDoc::IsAutoSaveSet() const {
+    return wxGetApp().GetSettings().GetAutoSave();
+}
+
+bool CRegattaDoc::IsAutoUpdateSet() const {
+    return wxGetApp().GetSettings().GetAutoUpdate();
 }

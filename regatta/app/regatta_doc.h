@@ -2,9 +2,11 @@
 // regatta file (RegattaFile), the queue of window states that a file brings
 // along for the windows opened on it, and the save path with its retry box.
 // Every save writes the whole file through a temporary file, so a failed
-// save never touches the old file.
+// save never touches the old file. The regatta commands (regatta_commands.h)
+// run on the document, which gives them its dialogs and its steps.
 #pragma once
 
+#include "regatta/app/regatta_commands.h"
 #include "regatta/app/regatta_file.h"
 #include "regatta/data/regatta.h"
 
@@ -15,7 +17,7 @@
 
 class CRegattaView;
 
-class CRegattaDoc : public wxDocument {
+class CRegattaDoc : public wxDocument, private RegattaCommandHost {
 public:
     using CViewState = RegattaViewState;
 
@@ -51,11 +53,33 @@ public:
     // The error text of the last failed save.
     const std::string& GetLastError() const { return m_strLastError; }
 
+    // The new-regatta dialog; false on cancel, and wx then discards the new
+    // document with its window.
+    bool OnNewDocument() override;
+
     CRegatta m_regatta;
 
 private:
+    // RegattaCommandHost: the dialogs have no parent, as the commands run
+    // them; the steps work on this document.
+    CRegatta& GetRegatta() override { return m_regatta; }
+    RegattaDialogResult EditNewRegatta() override;
+    RegattaDialogResult EditProperties() override;
+    RegattaDialogResult EditSailors() override;
+    bool ChooseScoreSystem(int& type) override;
+    void MarkModified() override;
+    void UpdateViews(int hint, long value) override;
+    void SaveDocument() override;
+    void UploadResults() override;
+    bool IsAutoSaveSet() const override;
+    bool IsAutoUpdateSet() const override;
+
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+
     std::deque<CViewState> m_viewStates;
     std::string m_strLastError;
 
     wxDECLARE_DYNAMIC_CLASS(CRegattaDoc);
+    wxDECLARE_EVENT_TABLE();
 };

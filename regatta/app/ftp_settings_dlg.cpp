@@ -1,0 +1,57 @@
+#include "regatta/app/ftp_settings_dlg.h"
+
+#include "regatta/app/regatta_dlg.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+CFtpSettingsDlg::CFtpSettingsDlg(wxWindow* parent) {
+    LoadRegattaDialogResource(this, parent, "CFtpSettingsDlg");
+    m_editServer = XRCCTRL(*this, "IDC_SERVER", wxTextCtrl);
+    m_editUserName = XRCCTRL(*this, "IDC_USER_NAME", wxTextCtrl);
+    m_editPassword = XRCCTRL(*this, "IDC_PASSWORD", wxTextCtrl);
+    m_editPasswordPlain = XRCCTRL(*this, "IDC_PASSWORD_PLAIN", wxTextCtrl);
+    m_btnShow = XRCCTRL(*this, "IDC_SHOW_PASSWORD", wxButton);
+    m_checkAutoUpdate = XRCCTRL(*this, "IDC_AUTO_UPDATE", wxCheckBox);
+    m_btnShow->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnShowPassword(); });
+    GetSizer()->SetSizeHints(this);
+    CentreOnParent();
+}
+
+bool CFtpSettingsDlg::IsPasswordShown() const {
+    return m_editPasswordPlain->IsShown();
+}
+
+wxTextCtrl* CFtpSettingsDlg::GetPasswordField() const {
+    return IsPasswordShown() ? m_editPasswordPlain : m_editPassword;
+}
+
+bool CFtpSettingsDlg::TransferDataToWindow() {
+    m_editServer->ChangeValue(wxString::FromUTF8(m_strServer));
+    m_editUserName->ChangeValue(wxString::FromUTF8(m_strUserName));
+    GetPasswordField()->ChangeValue(wxString::FromUTF8(m_strPassword));
+    m_checkAutoUpdate->SetValue(m_bAutoUpdate);
+    return true;
+}
+
+bool CFtpSettingsDlg::TransferDataFromWindow() {
+    m_strServer = m_editServer->GetValue().utf8_string();
+    m_strUserName = m_editUserName->GetValue().utf8_string();
+    m_strPassword = GetPasswordField()->GetValue().utf8_string();
+    m_bAutoUpdate = m_checkAutoUpdate->GetValue();
+    return true;
+}
+
+void CFtpSettingsDlg::OnShowPassword() {
+    const bool show = !IsPasswordShown();
+    wxTextCtrl* from = GetPasswordField();
+    wxTextCtrl* to = show ? m_editPasswordPlain : m_editPassword;
+    to->ChangeValue(from->GetValue());
+    from->ChangeValue(wxString());
+    from->Hide();
+    to->Show();
+    m_btnShow->SetLabel(show ? "Verbergen" : "Anzeigen");
+    Layout();
+}

@@ -1,0 +1,39 @@
+#include "regatta/app/options_dlg.h"
+
+#include "regatta/app/regatta_dlg.h"
+
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+COptionsDlg::COptionsDlg(wxWindow* parent) {
+    LoadRegattaDialogResource(this, parent, "COptionsDlg");
+    GetSizer()->SetSizeHints(this);
+    CentreOnParent();
+}
+
+wxCheckBox* COptionsDlg::Check(const char* name) const {
+    return XRCCTRL(*this, name, wxCheckBox);
+}
+
+wxTextCtrl* COptionsDlg::Edit(const char* name) const {
+    return XRCCTRL(*this, name, wxTextCtrl);
+}
+
+bool COptionsDlg::TransferDataToWindow() {
+    Check("IDC_AUTO_SAVE")->SetValue(m_bAutoSave);
+    Check("IDC_AUTO_PRINT_ALL")->SetValue(m_bAutoPrintAll);
+    Check("IDC_FILL_A")->SetValue(m_bFillA);
+    Edit("IDC_RANK1_TEXT")->ChangeValue(wxString::FromUTF8(m_strRank1Text));
+    Edit("IDC_RANK2_TEXT")->ChangeValue(wxString::FromUTF8(m_strRank2Text));
+    return true;
+}
+
+bool COptionsDlg::TransferDataFromWindow() {
+    m_bAutoSave = Check("IDC_AUTO_SAVE")->GetValue();
+    m_bAutoPrintAll = Check("IDC_AUTO_PRINT_ALL")->GetValue();
+    m_bFillA = Check("IDC_FILL_A")->GetValue();
+    m_strRank1Text = Edit("IDC_RANK1_TEXT")->GetValue().utf8_string();
+    m_strRank2Text = Edit("IDC_RANK2_TEXT")->GetValue().utf8_string();
+    return true;
+}

@@ -1,0 +1,96 @@
+#include "regatta/app/regatta_commands.h"
+
+#include "regatta/app/view_hint.h"
+#include "regatta/data/regatta.h"
+#include "regatta/data/score_system.h"
+
+bool RegattaCommands::NewRegatta() {
+    if (m_host.EditNewRegatta() != RegattaDialogResult::Ok)
+        return false;
+    // No hint: the views get their first update afterwards.
+    m_host.MarkModified();
+    SaveAndUpload();
+    return true;
+}
+
+void RegattaCommands::Properties() {
+    const RegattaDialogResult result = m_host.EditProperties();
+    if (result != RegattaDialogResult::Ok) {
+        KeepCancelledChanges(result);
+        return;
+    }
+    m_host.MarkModified();
+    m_host.UpdateViews(kHintRedraw, 0);
+    m_host.GetRegatta().GetScoreSystem().SaveDefaults();
+    SaveAndUpload();
+}
+
+void RegattaCommands::Sailors() {
+    const RegattaDialogResult result = m_host.EditSailors();
+    if (result != RegattaDialogResult::Ok) {
+        KeepCancelledChanges(result);
+        return;
+    }
+    m_host.MarkModified();
+    m_host.UpdateViews(kHintRedraw, 0);
+    SaveAndUpload();
+}
+
+void RegattaCommands::Start() {
+    CRegatta& regatta = m_host.GetRegatta();
+    if (!regatta.CheckLotNumbers())
+        return;
+    int type = 0;
+    if (!m_host.ChooseScoreSystem(type))
+        return;
+    if (!regatta.Start(type))
+        return;
+    m_host.MarkModified();
+    m_host.UpdateViews(kHintStarted, 0);
+    m_host.UpdateViews(kHintRedraw, 0);
+    SaveAndUpload();
+}
+
+void RegattaCommands::DeleteLastTurn() {
+    CRegatta& regatta = m_host.GetRegatta();
+    const CTurn* last = regatta.m_turns.GetTail();
+    if (!last)
+        return;
+    const long number = last->m_nNumber;
+    regatta.DeleteLastTurn();
+    regatta.CalculatePoints();
+    m_host.MarkModified();
+    m_host.UpdateViews(kHintTurnDeleted, number);
+    SaveAndUpload();
+}
+
+void RegattaCommands::ChangeGroups() {
+    if (!m_host.GetRegatta().ChangeGroups())
+        return;
+    m_host.MarkModified();
+    m_host.UpdateViews(kHintRedraw, 0);
+}
+
+bool RegattaCommands::CanDeleteLastTurn(const CRegatta& regatta) {
+    return !regatta.m_turns.IsEmpty();
+}
+
+bool RegattaCommands::CanChangeGroups(const CRegatta& regatta) {
+    return regatta.CanChangeGroups();
+}
+
+void RegattaCommands::KeepCancelledChanges(RegattaDialogResult result) {
+    if (result != RegattaDialogResult::CancelledWithChanges)
+        return;
+    m_host.MarkModified();
+    m_host.UpdateViews(kHintRedraw, 0);
+}
+
+void RegattaCommands::SaveAndUpload() {
+    // A cancelled or failed save leaves the document modified; the upload
+    // follows all the same.
+    if (m_host.IsAutoSaveSet())
+        m_host.SaveDocument();
+    if (m_host.IsAutoUpdateSet())
+        m_host.UploadResults();
+}

@@ -1,0 +1,310 @@
+// The regatta commands against a recording host: the order of marking,
+// hints, saving and uploading per command for every combination of AutoSave
+// and AutoUpdate, the guards of Start, change groups never saving, and
+// cancelled dialogs.
+#include "regatta/app/regatta_commands.h"
+
+#include "platform/profile.h"
+#include "regatta/app/view_hint.h"
+#include "regatta/data/score_system.h"
+#include "regatta/data/score_system_factory.h"
+#include "tests/regatta_data/regatta_fixtures.h"
+#include "tests/support/message_box_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+// Enters every group of race `turn` in entry order and appends the next race.
+void PlayRaceAndCreateNext(CRegatta& regatta, int turn) {
+    for (int g = 0; g < regatta.GetScoreSystem().m_nGroups; ++g) {
+        std::vector<riz::test::Finish> order;
+        for (int n : riz::test::GroupSailors(regatta, turn, g))
+            order.push_back({n});
+        riz::test::EnterResult(regatta, turn, g, order);
+        regatta.GetGroup(turn, g)->m_bDone = true;
+    }
+    regatta.CreateNextTurn();
+}
+
+// The fleet system changes groups from its first main race on.
+void PlayUntilGroupsCanChange(CRegatta& regatta) {
+    for (int turn = 0; turn < 5 && !regatta.CanChangeGroups(); ++turn)
+        PlayRaceAndCreateNext(regatta, turn);
+}
+
+// Records every step as a word ("mark", "hint 0", "hint 2:5", "save",
+// "upload", "defaults" when the discard table 4,1,0 is the profile default
+// at save time) and answers the dialogs from its members.
+class RecordingHost : public RegattaCommandHost {
+public:
+    CRegatta& GetRegatta() override { return regatta; }
+    RegattaDialogResult EditNewRegatta() override { return Dialog("new regatta"); }
+    RegattaDialogResult EditProperties() override { return Dialog("properties"); }
+    RegattaDialogResult EditSailors() override { return Dialog("sailors"); }
+    bool ChooseScoreSystem(int& type) override {
+        events.push_back("choose");
+        type = chosenType;
+        return chooseOk;
+    }
+    void MarkModified() override { events.push_back("mark"); }
+    void UpdateViews(int hint, long value) override {
+        events.push_back("hint " + std::to_string(hint) +
+                         (hint == kHintTurnDeleted ? ":" + std::to_string(value) : ""));
+    }
+    void SaveDocument() override {
+        if (riz::AppProfile().GetProfileString("FLEET_SYSTEM", "Discard") == "4,1,0")
+            events.push_back("defaults");
+        events.push_back("save");
+    }
+    void UploadResults() override { events.push_back("upload"); }
+    bool IsAutoSaveSet() const override { return autoSave; }
+    bool IsAutoUpdateSet() const override { return autoUpdate; }
+
+    CRegatta regatta;
+    Events events;
+    RegattaDialogResult dialogResult = RegattaDialogResult::Ok;
+    std::function<void(CRegatta&)> dialogChange; // what the dialog does to the regatta
+    int chosenType = ScoreSystemFleet;
+    bool chooseOk = true;
+    bool autoSave = false;
+    bool autoUpdate = false;
+
+private:
+    RegattaDialogResult Dialog(const char* name) {
+        events.push_back(name);
+        if (dialogChange)
+            dialogChange(regatta);
+        return dialogResult;
+    }
+};
+
+class RegattaCommandsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "");
+        riz::test::AddSailors(host.regatta, 8);
+    }
+    // Starts the regatta with two groups through the command.
+    void StartRegatta() {
+        RegattaCommands(host).Start();
+        ASSERT_TRUE(host.regatta.m_bStarted);
+        host.events.clear();
+    }
+
+    riz::test::FleetEditor editor;
+    RecordingHost host;
+    riz::test::MessageBoxRecorder boxes;
+};
+
+struct CommandCase {
+    const char* name;
+    std::function<void(RegattaCommands&)> run;
+    bool started;  // the regatta is started before the command
+    Events before; // steps before saving and uploading
+    bool savesAndUploads;
+};
+
+TEST_F(RegattaCommandsTest, OrderOfStepsForEveryCommandAndSetting) {
+    const CommandCase cases[] = {
+        {"new regatta",
+         [](RegattaCommands& c) { EXPECT_TRUE(c.NewRegatta()); },
+         false,
+         {"new regatta", "mark"},
+         true},
+        {"properties",
+         [](RegattaCommands& c) { c.Properties(); },
+         false,
+         {"properties", "mark", "hint 0"},
+         true},
+        {"participants",
+         [](RegattaCommands& c) { c.Sailors(); },
+         false,
+         {"sailors", "mark", "hint 0"},
+         true},
+        {"start",
+         [](RegattaCommands& c) { c.Start(); },
+         false,
+         {"choose", "mark", "hint 3", "hint 0"},
+         true},
+        {"delete last race",
+         [](RegattaCommands& c) { c.DeleteLastTurn(); },
+         true,
+         {"mark", "hint 2:0"},
+         true},
+        {"change groups",
+         [](RegattaCommands& c) { c.ChangeGroups(); },
+         true,
+         {"mark", "hint 0"},
+         false},
+    };
+    for (const CommandCase& command : cases) {
+        for (int settings = 0; settings < 4; ++settings) {
+            RecordingHost fresh;
+            riz::test::AddSailors(fresh.regatta, 8);
+            riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "");
+            if (command.started) {
+                RegattaCommands(fresh).Start();
+                fresh.events.clear();
+                if (std::string(command.name) == "change groups") {
+                    PlayUntilGroupsCanChange(fresh.regatta);
+                    ASSERT_TRUE(fresh.regatta.CanChangeGroups());
+                }
+            }
+            riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "");
+            fresh.regatta.GetScoreSystem().m_discards = CDiscardsArray{{4, 1, 0}};
+            fresh.autoSave = (settings & 1) != 0;
+            fresh.autoUpdate = (settings & 2) != 0;
+            RegattaCommands commands(fresh);
+            command.run(commands);
+
+            Events expected = command.before;
+            if (command.savesAndUploads) {
+                if (fresh.autoSave) {
+                    // Properties write the discard default before saving.
+                    if (std::string(command.name) == "properties")
+                        expected.push_back("defaults");
+                    expected.push_back("save");
+                }
+                if (fresh.autoUpdate)
+                    expected.push_back("upload");
+            }
+            EXPECT_EQ(fresh.events, expected) << command.name << ", AutoSave " << fresh.autoSave
+                                              << ", AutoUpdate " << fresh.autoUpdate;
+        }
+    }
+}
+
+TEST_F(RegattaCommandsTest, PropertiesStoreTheDiscardDefaultAfterTheHint) {
+    host.regatta.GetScoreSystem().m_discards = CDiscardsArray{{4, 1, 0}};
+    host.autoSave = true;
+    host.autoUpdate = true;
+    RegattaCommands(host).Properties();
+    EXPECT_EQ(host.events, (Events{"properties", "mark", "hint 0", "defaults", "save", "upload"}));
+    EXPECT_EQ(riz::AppProfile().GetProfileString("FLEET_SYSTEM", "Discard"), "4,1,0");
+}
+
+TEST_F(RegattaCommandsTest, CancelledDialogsChangeNothingUnlessTheyLeftChanges) {
+    host.autoSave = true;
+    host.autoUpdate = true;
+    host.dialogResult = RegattaDialogResult::Cancelled;
+    RegattaCommands commands(host);
+    EXPECT_FALSE(commands.NewRegatta());
+    commands.Properties();
+    commands.Sailors();
+    EXPECT_EQ(host.events, (Events{"new regatta", "properties", "sailors"}));
+
+    // Penalties confirmed inside a cancelled properties dialog stay: the
+    // document is marked and redrawn, but not saved or uploaded.
+    host.events.clear();
+    host.dialogResult = RegattaDialogResult::CancelledWithChanges;
+    commands.Properties();
+    commands.Sailors();
+    EXPECT_EQ(host.events, (Events{"properties", "mark", "hint 0", "sailors", "mark", "hint 0"}));
+    EXPECT_TRUE(riz::AppProfile().GetProfileString("FLEET_SYSTEM", "Discard").empty());
+}
+
+TEST_F(RegattaCommandsTest, StartStopsAtEachGuard) {
+    host.autoSave = true;
+    RegattaCommands commands(host);
+
+    // A sailor without a draw number: the regatta's stop box, no choice.
+    host.regatta.m_sailors.GetAt(3)->m_nLot = 0;
+    commands.Start();
+    EXPECT_EQ(host.events, Events{});
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Stop);
+    host.regatta.m_sailors.GetAt(3)->m_nLot = 4;
+
+    // The system choice cancelled.
+    host.chooseOk = false;
+    commands.Start();
+    EXPECT_EQ(host.events, Events{"choose"});
+    EXPECT_EQ(editor.propertiesCalls, 0);
+
+    // The system's dialog cancelled: not started, nothing marked.
+    host.events.clear();
+    host.chooseOk = true;
+    editor.answerOk = false;
+    commands.Start();
+    EXPECT_EQ(host.events, Events{"choose"});
+    EXPECT_EQ(editor.propertiesCalls, 1);
+    EXPECT_FALSE(host.regatta.m_bStarted);
+    EXPECT_EQ(host.regatta.m_turns.GetCount(), 0);
+
+    // All guards passed: the first race is formed.
+    host.events.clear();
+    editor.answerOk = true;
+    commands.Start();
+    EXPECT_EQ(host.events, (Events{"choose", "mark", "hint 3", "hint 0", "save"}));
+    EXPECT_TRUE(host.regatta.m_bStarted);
+    EXPECT_EQ(host.regatta.m_turns.GetCount(), 1);
+}
+
+TEST_F(RegattaCommandsTest, StartingAgainReplacesTheRacesWithoutAsking) {
+    StartRegatta();
+    PlayRaceAndCreateNext(host.regatta, 0);
+    ASSERT_EQ(host.regatta.m_turns.GetCount(), 2);
+    RegattaCommands(host).Start();
+    EXPECT_EQ(host.regatta.m_turns.GetCount(), 1);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(RegattaCommandsTest, DeleteLastTurnSendsItsNumberAndRecalculates) {
+    StartRegatta();
+    PlayRaceAndCreateNext(host.regatta, 0);
+    host.regatta.CalculatePoints();
+    auto sumOfTotals = [this] {
+        int sum = 0;
+        for (int i = 0; i < host.regatta.m_sailors.GetCount(); ++i)
+            sum += host.regatta.m_sailors.GetAt(i)->m_nTotal;
+        return sum;
+    };
+    const int total = sumOfTotals();
+    host.regatta.m_turns.GetTail()->m_nNumber = 5;
+
+    RegattaCommands commands(host);
+    EXPECT_TRUE(RegattaCommands::CanDeleteLastTurn(host.regatta));
+    commands.DeleteLastTurn();
+    EXPECT_EQ(host.events, (Events{"mark", "hint 2:5"}));
+    EXPECT_EQ(host.regatta.m_turns.GetCount(), 1);
+
+    // Deleting the first race leaves every total at 0.
+    host.events.clear();
+    commands.DeleteLastTurn();
+    EXPECT_EQ(host.events, (Events{"mark", "hint 2:0"}));
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(sumOfTotals(), 0);
+
+    // Without races the command does nothing and is disabled.
+    host.events.clear();
+    EXPECT_FALSE(RegattaCommands::CanDeleteLastTurn(host.regatta));
+    commands.DeleteLastTurn();
+    EXPECT_EQ(host.events, Events{});
+}
+
+TEST_F(RegattaCommandsTest, ChangeGroupsNeverSavesNorUploads) {
+    StartRegatta();
+    EXPECT_FALSE(RegattaCommands::CanChangeGroups(host.regatta));
+    PlayUntilGroupsCanChange(host.regatta);
+    ASSERT_TRUE(RegattaCommands::CanChangeGroups(host.regatta));
+
+    host.autoSave = true;
+    host.autoUpdate = true;
+    editor.answerOk = false;
+    RegattaCommands(host).ChangeGroups();
+    EXPECT_EQ(host.events, Events{});
+    EXPECT_EQ(editor.runningGroupsCalls, 1);
+
+    editor.answerOk = true;
+    RegattaCommands(host).ChangeGroups();
+    EXPECT_EQ(host.events, (Events{"mark", "hint 0"}));
+}
+
+} // namespace
