@@ -21,14 +21,14 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,19 +38,25 @@ namespace {
 using riz::test::AddSailors;
 using riz::test::MessageBoxRecorder;
 
-// Saves what `window` shows on the screen as screenshots/<name>.png.
+// Saves what `window` shows on the screen as screenshots/<name>.png, through
+// ImageMagick's `import`, which reads the X server's screen with the windows
+// on it (GTK 3 cannot blit a window into a bitmap). Without `import` the
+// screenshot is skipped: it is for people to look at, not checked.
 void Screenshot(wxWindow* window, const std::string& name) {
-    window->Update();
-    wxYield();
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    // Give the X server time to map and paint the window.
+    for (int i = 0; i < 30; ++i) {
+        window->Update();
+        wxYield();
+        wxMilliSleep(10);
     }
+    if (!wxFileName::FileExists("/usr/bin/import"))
+        return;
     wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    bitmap.SaveFile("screenshots/" + name + ".png", wxBITMAP_TYPE_PNG);
+    const wxRect rect = window->GetScreenRect();
+    const std::string command = "/usr/bin/import -window root -crop " + std::to_string(rect.width) +
+                                "x" + std::to_string(rect.height) + "+" + std::to_string(rect.x) +
+                                "+" + std::to_string(rect.y) + " screenshots/" + name + ".png";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 void SendCommand(wxWindow* control, wxEventType type, int selection = 0) {
@@ -97,13 +103,19 @@ template <class T> T* OpenDialog() {
     return found;
 }
 
+// Lets `act` drive the modal dialog of class T that is about to open, from
+// within the dialog's own event loop once it is shown (the act closes it).
+template <class T> void WhenOpen(std::function<void(T&)> act) {
+    wxTheApp->CallAfter([act] {
+        T* dialog = OpenDialog<T>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->CallAfter([act, dialog] { act(*dialog); });
+    });
+}
+
 // Opens the nested dialog by `press`, lets `act` drive it (the act closes it).
 template <class T> void WithNested(std::function<void()> press, std::function<void(T&)> act) {
-    wxTheApp->CallAfter([act] {
-        T* nested = OpenDialog<T>();
-        ASSERT_NE(nested, nullptr);
-        act(*nested);
-    });
+    WhenOpen<T>(std::move(act));
     press();
 }
 
@@ -237,9 +249,8 @@ TEST_F(ScoreSystemDialogsTest, DoubleClickChoosesTheSystem) {
 TEST_F(ScoreSystemDialogsTest, FleetStartRefusesDisallowedCountsAndFormsTheFirstRace) {
     CRegatta regatta;
     AddSailors(regatta, 47);
-    wxTheApp->CallAfter([&] {
-        auto* dialog = OpenDialog<CFleetSystemDlg>();
-        ASSERT_NE(dialog, nullptr);
+    WhenOpen<CFleetSystemDlg>([&](CFleetSystemDlg& opened) {
+        auto* dialog = &opened;
         EXPECT_EQ(Text(dialog->GetGroupsEdit()), "3");
         EXPECT_EQ(ListItems(dialog->GetSizesList()),
                   (std::vector<std::string>{"A - 15", "B - 16", "C - 16"}));
@@ -276,9 +287,8 @@ TEST_F(ScoreSystemDialogsTest, FleetStartRefusesDisallowedCountsAndFormsTheFirst
 TEST_F(ScoreSystemDialogsTest, FleetManualEditorsCheckAndCoupleAndCancelKeepsTheOldSystem) {
     CRegatta regatta;
     AddSailors(regatta, 30);
-    wxTheApp->CallAfter([&] {
-        auto* dialog = OpenDialog<CFleetSystemDlg>();
-        ASSERT_NE(dialog, nullptr);
+    WhenOpen<CFleetSystemDlg>([&](CFleetSystemDlg& opened) {
+        auto* dialog = &opened;
         dialog->GetGroupsEdit()->SetValue("3");
         // Group sizes: 10, 10, 10 -> 12, 10, 10 is refused, 12, 8, 10 accepted.
         WithNested<CGroupDlg>([&] { Press(dialog, "IDC_MANUAL_SIZES"); },
@@ -385,9 +395,8 @@ TEST_F(ScoreSystemDialogsTest, FleetRunningGroupsCancelRestoresTheGroups) {
 TEST_F(ScoreSystemDialogsTest, HmsStartOffersCountsBySailorsAndShowsDistributions) {
     CRegatta regatta;
     AddSailors(regatta, 30);
-    wxTheApp->CallAfter([&] {
-        auto* dialog = OpenDialog<CHMSSystemDlg>();
-        ASSERT_NE(dialog, nullptr);
+    WhenOpen<CHMSSystemDlg>([&](CHMSSystemDlg& opened) {
+        auto* dialog = &opened;
         wxChoice* choice = dialog->GetGroupChoice();
         ASSERT_EQ(choice->GetCount(), 3u);
         EXPECT_EQ(choice->GetString(choice->GetSelection()), "2");
@@ -410,9 +419,8 @@ TEST_F(ScoreSystemDialogsTest, HmsStartOffersCountsBySailorsAndShowsDistribution
 TEST_F(ScoreSystemDialogsTest, HmsWithTooManySailorsShowsTheMessageAndRefusesOk) {
     CRegatta regatta;
     AddSailors(regatta, 81);
-    wxTheApp->CallAfter([&] {
-        auto* dialog = OpenDialog<CHMSSystemDlg>();
-        ASSERT_NE(dialog, nullptr);
+    WhenOpen<CHMSSystemDlg>([&](CHMSSystemDlg& opened) {
+        auto* dialog = &opened;
         EXPECT_TRUE(dialog->GetGroupChoice()->IsEmpty());
         EXPECT_FALSE(PressOk(dialog));
         Press(dialog, wxID_CANCEL);
@@ -445,9 +453,8 @@ TEST_F(ScoreSystemDialogsTest, HmsRunningGroupsCancelRestoresTheGroups) {
 TEST_F(ScoreSystemDialogsTest, MmsStartWithATypedGroupCount) {
     CRegatta regatta;
     AddSailors(regatta, 40);
-    wxTheApp->CallAfter([&] {
-        auto* dialog = OpenDialog<CMMSSystemDlg>();
-        ASSERT_NE(dialog, nullptr);
+    WhenOpen<CMMSSystemDlg>([&](CMMSSystemDlg& opened) {
+        auto* dialog = &opened;
         EXPECT_EQ(ListItems(dialog->GetSizesList()),
                   (std::vector<std::string>{"A - 20", "B - 20"}));
         dialog->GetGroupsEdit()->SetValue("3");

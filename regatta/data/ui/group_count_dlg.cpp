@@ -28,6 +28,7 @@ void GroupCountDlgBase::InitGroups(wxWindow* parent, const char* resourceName) {
     riz::FindControl<wxButton>(this, "IDC_MANUAL_SIZES")
         ->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnManualSizes(); });
     UpdateGroups();
+    m_groupsEdit->SetFocus();
     GetSizer()->SetSizeHints(this);
     CentreOnParent();
 }
