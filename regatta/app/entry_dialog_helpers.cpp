@@ -21,6 +21,16 @@ void LoadDialog(wxDialog* dialog, wxWindow* parent, const char* name) {
         throw std::logic_error(std::string("dialog resource missing: ") + name);
 }
 
+void EndWithoutOkOnEscape(wxDialog* dialog) {
+    dialog->SetEscapeId(wxID_NONE); // the close box then ends with wxID_CANCEL
+    dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
+            dialog->EndModal(wxID_CANCEL);
+        else
+            event.Skip();
+    });
+}
+
 void InsertColumns(riz::CReportCtrl& list, const char* section,
                    std::initializer_list<Column> columns) {
     int index = 0;

@@ -28,6 +28,10 @@ template <class Control> Control* Find(wxWindow* dialog, const char* name) {
     return control;
 }
 
+// The dialogs have no Cancel button: Escape and the close box end them with
+// wxID_CANCEL (wx would otherwise press OK for them).
+void EndWithoutOkOnEscape(wxDialog* dialog);
+
 struct Column {
     unsigned textId;         // string-table id of the heading
     const char* defaultText; // its built-in German text

@@ -83,6 +83,7 @@ CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGr
     m_comboNextGroup->Bind(wxEVT_CHOICE, &CResultDlg::OnNextGroup, this);
     m_editPoints->Bind(wxEVT_TEXT, &CResultDlg::OnPointsChanged, this);
 
+    entry_dialogs::EndWithoutOkOnEscape(this);
     GetSizer()->SetSizeHints(this);
     riz::RestoreWindowPlacement("ResultDialog", this);
 }

@@ -113,6 +113,7 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
         edit->Bind(wxEVT_TEXT, &CSailorDlg::OnChannelChanged, this);
     Bind(EVT_TAKE_SAILOR, &CSailorDlg::OnTakeSailor, this);
 
+    entry_dialogs::EndWithoutOkOnEscape(this);
     GetSizer()->SetSizeHints(this);
     riz::RestoreWindowPlacement("SailorDialog", this);
     EnableControls();

@@ -1,0 +1,410 @@
+// The participants and result dialogs under a display: values typed into
+// their controls and buttons pressed through events, the regatta checked
+// afterwards; whole regattas entered through both dialogs must score like the
+// same regattas entered straight into the core. Screenshots of both dialogs
+// go to the build folder.
+#include "regatta/app/result_dlg.h"
+#include "regatta/app/sailor_dlg.h"
+
+#include "platform/folders.h"
+#include "platform/profile.h"
+#include "regatta/data/fleet_system.h"
+#include "regatta/data/hms_system.h"
+#include "regatta/data/mms_system.h"
+#include "regatta/data/race_progression.h"
+#include "regatta/data/regatta.h"
+#include "regatta/data/score_system_editor.h"
+#include "regatta/data/score_system_factory.h"
+#include "regatta/data/ui/report_ctrl.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+wxString W(const char* utf8) {
+    return wxString::FromUTF8(utf8);
+}
+
+template <class T> T* Control(wxWindow* dialog, const char* name) {
+    auto* control = dynamic_cast<T*>(dialog->FindWindow(XRCID(name)));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+void Click(wxWindow* dialog, const char* name) {
+    wxCommandEvent event(wxEVT_BUTTON, XRCID(name));
+    event.SetEventObject(dialog->FindWindow(XRCID(name)));
+    dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+void ListEvent(riz::CReportCtrl* list, wxEventType type, int column = -1) {
+    wxListEvent event(type, list->GetId());
+    event.SetEventObject(list);
+    event.m_col = column;
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+void ChoosePenalty(wxWindow* dialog, int code) {
+    auto* radio = Control<wxRadioButton>(dialog, ("IDC_PENALTY" + std::to_string(code)).c_str());
+    radio->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+    event.SetEventObject(radio);
+    radio->GetEventHandler()->ProcessEvent(event);
+}
+
+// Saves the dialog as shown on the screen into the build folder.
+void Screenshot(wxDialog& dialog, const std::string& name) {
+    dialog.Update();
+    wxYield();
+    const wxRect rect = dialog.GetScreenRect();
+    wxBitmap bitmap(rect.width, rect.height);
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    bitmap.SaveFile(wxString::FromUTF8(std::string(RIZ_BUILD_DIR) + "/" + name), wxBITMAP_TYPE_PNG);
+}
+
+// Shows the dialog modally, runs `steps` inside its loop, then ends it by
+// `end` (a button or the close box).
+int RunModal(wxDialog& dialog, const std::function<void()>& steps) {
+    dialog.CallAfter([&] { steps(); });
+    return dialog.ShowModal();
+}
+
+// Accepts every properties dialog with two groups (one heat pair for HMS).
+class TwoGroupEditor : public ScoreSystemEditor {
+public:
+    TwoGroupEditor() { SetScoreSystemEditor(this); }
+    ~TwoGroupEditor() override { SetScoreSystemEditor(nullptr); }
+    bool EditProperties(CScoreSystem& system, CRegatta& regatta) override {
+        const int sailors = regatta.m_sailors.GetCount();
+        if (auto* fleet = dynamic_cast<CFleetSystem*>(&system)) {
+            fleet->SetGroups(2, sailors);
+            fleet->SetSeedingMode(0);
+            fleet->SetMainRaceMode(1);
+        } else if (auto* hms = dynamic_cast<CHMSSystem*>(&system)) {
+            hms->SetGroups(3, sailors);
+        } else if (auto* mms = dynamic_cast<CMMSSystem*>(&system)) {
+            mms->SetGroups(2, sailors);
+        }
+        return true;
+    }
+    bool EditRunningGroups(CScoreSystem&, CRegatta&) override { return true; }
+};
+
+class QuietHost : public RaceProgressionHost {
+public:
+    bool AskRebuildLastRace() override { return false; }
+    void ShowNoLongerAffectsNotice() override {}
+    void PrintRaceResult(int, int) override {}
+    void PrintStandings() override {}
+};
+
+const char* const kNames[12] = {"Arndt", "Berg", "Claus", "Dorn", "Ebert", "Fink",
+                                "Graf",  "Hahn", "Imhof", "Jost", "Kern",  "Lutz"};
+
+// Enters 12 sailors through the participants dialog (names, sail numbers,
+// a club) and draws their lots with a seeded generator; OK ends it.
+void EnterSailorsThroughDialog(CRegatta& regatta) {
+    CSailorDlg dialog(nullptr, regatta, "", "");
+    dialog.SetLotGenerator(std::mt19937_64(7));
+    const int result = RunModal(dialog, [&] {
+        for (int i = 0; i < 12; ++i) {
+            Click(&dialog, "IDC_NEW");
+            Control<wxTextCtrl>(&dialog, "IDC_NAME")->SetValue(kNames[i]);
+            Control<wxTextCtrl>(&dialog, "IDC_VORNAME")->SetValue("Vorname");
+            Control<wxTextCtrl>(&dialog, "IDC_SAIL")->SetValue("GER " + std::to_string(i + 1));
+        }
+        Click(&dialog, "IDC_DRAW_LOTS");
+        Click(&dialog, "wxID_OK");
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(dialog.HasChanged());
+}
+
+// The same sailors and lots written straight into a regatta.
+void EnterSailorsDirectly(CRegatta& regatta, const CRegatta& like) {
+    for (const auto& sailor : like.m_sailors) {
+        auto copy = std::make_unique<CSailor>();
+        copy->m_strName = sailor->m_strName;
+        copy->m_strVorname = sailor->m_strVorname;
+        copy->m_strSailNo = sailor->m_strSailNo;
+        copy->m_nLot = sailor->m_nLot;
+        regatta.m_sailors.AddSailor(std::move(copy));
+    }
+}
+
+// The finishing order used for every group: by sail number, as the member
+// list offers it.
+std::vector<CTurnMember*> FinishingOrder(CTurnGroup& group) {
+    std::vector<CTurnMember*> order;
+    for (const auto& member : group.m_members)
+        order.push_back(member.get());
+    std::stable_sort(order.begin(), order.end(), [](const CTurnMember* a, const CTurnMember* b) {
+        return ResultModel::CompareMembers(*a, *b, 0) < 0;
+    });
+    return order;
+}
+
+// Plays `races` races: each group to sail gets its finish through `enter`,
+// then the race progression moves on.
+void Play(CRegatta& regatta, int races, const std::function<void(int, int)>& enter) {
+    QuietHost host;
+    int turn = 0;
+    int group = regatta.GetFirstGroupToSail(0);
+    for (int guard = 0; guard < 200 && turn < races; ++guard) {
+        enter(turn, group);
+        RaceProgressionInput input;
+        input.turn = turn;
+        input.group = group;
+        input.completed = true;
+        const RaceProgressionResult result = ProgressAfterResult(regatta, input, host);
+        turn = result.turn;
+        group = result.group;
+    }
+    ASSERT_GE(turn, races);
+}
+
+void EnterThroughDialog(CRegatta& regatta, int turn, int group) {
+    CTurn& race = *regatta.GetTurn(turn);
+    CTurnGroup& heat = *regatta.GetGroup(turn, group);
+    CResultDlg dialog(nullptr, regatta, race, heat, false, false);
+    auto* members = Control<riz::CReportCtrl>(&dialog, "IDC_MEMBERS");
+    auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
+    bool completed = false;
+    const int answer = RunModal(dialog, [&] {
+        while (members->GetItemCount() > 0) {
+            members->SelectItem(0, false);
+            ListEvent(members, wxEVT_LIST_ITEM_ACTIVATED);
+            if (results->GetItemCount() == 3) {
+                results->SelectItem(2, false);
+                ChoosePenalty(&dialog, PenaltyDNF);
+            }
+        }
+        Click(&dialog, "wxID_OK");
+        completed = dialog.IsCompleted();
+    });
+    EXPECT_EQ(answer, wxID_OK);
+    EXPECT_TRUE(completed);
+}
+
+void EnterDirectly(CRegatta& regatta, int turn, int group) {
+    CTurn& race = *regatta.GetTurn(turn);
+    CTurnGroup& heat = *regatta.GetGroup(turn, group);
+    std::vector<CTurnMember*> order = FinishingOrder(heat);
+    if (order.size() >= 3)
+        order[2]->m_nPenalty = PenaltyDNF;
+    // Finishers with a penalty (also one carried into the heat) come behind
+    // those with a smaller code, in their finishing order.
+    std::stable_sort(order.begin(), order.end(), [](const CTurnMember* a, const CTurnMember* b) {
+        return a->m_nPenalty < b->m_nPenalty;
+    });
+    int place = 0;
+    for (CTurnMember* member : order)
+        member->m_nPlace = static_cast<std::int8_t>(++place);
+    for (const auto& member : heat.m_members)
+        regatta.ScoreResult(*member, race, heat);
+}
+
+std::map<std::string, std::pair<int, int>> Standings(const CRegatta& regatta) {
+    std::map<std::string, std::pair<int, int>> points;
+    for (const auto& sailor : regatta.m_sailors)
+        points[sailor->m_strName] = {sailor->m_nTotal, sailor->m_nDiscarded};
+    return points;
+}
+
+class EntryDialogsTest : public testing::TestWithParam<int> {};
+
+TEST_P(EntryDialogsTest, ARegattaEnteredThroughTheDialogsScoresLikeTheCore) {
+    TwoGroupEditor editor;
+    riz::test::MessageBoxRecorder boxes;
+    CRegatta viaDialogs;
+    EnterSailorsThroughDialog(viaDialogs);
+    ASSERT_EQ(viaDialogs.m_sailors.GetCount(), 12);
+    CRegatta direct;
+    EnterSailorsDirectly(direct, viaDialogs);
+
+    ASSERT_TRUE(viaDialogs.Start(GetParam()));
+    ASSERT_TRUE(direct.Start(GetParam()));
+    Play(viaDialogs, 5, [&](int t, int g) { EnterThroughDialog(viaDialogs, t, g); });
+    Play(direct, 5, [&](int t, int g) { EnterDirectly(direct, t, g); });
+    EXPECT_EQ(Standings(viaDialogs), Standings(direct));
+    EXPECT_EQ(viaDialogs.m_turns.GetCount(), direct.m_turns.GetCount());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, EntryDialogsTest,
+                         testing::Values(ScoreSystemFleet, ScoreSystemHMS, ScoreSystemMMS));
+
+TEST(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
+    riz::test::MessageBoxRecorder boxes;
+    CRegatta regatta;
+    for (int i = 0; i < 5; ++i) {
+        auto sailor = std::make_unique<CSailor>();
+        sailor->m_strName = kNames[i];
+        sailor->m_strSailNo = "GER " + std::to_string(i + 1);
+        regatta.m_sailors.AddSailor(std::move(sailor));
+    }
+    auto turn = std::make_unique<CTurn>();
+    auto group = std::make_unique<CTurnGroup>();
+    for (const auto& sailor : regatta.m_sailors) {
+        auto member = std::make_unique<CTurnMember>();
+        member->m_pSailor = sailor.get();
+        group->AddMember(std::move(member));
+    }
+    CTurnGroup& heat = *turn->AddGroup(std::move(group));
+    CTurn& race = *regatta.m_turns.AddTail(std::move(turn));
+    regatta.GetScoreSystem().m_nGroups = 2;
+
+    CResultDlg dialog(nullptr, regatta, race, heat, true, true);
+    EXPECT_EQ(dialog.GetTitle(), "Zieleinlauf - 1. Lauf, Gruppe: A");
+    auto* members = Control<riz::CReportCtrl>(&dialog, "IDC_MEMBERS");
+    auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
+    const int answer = RunModal(dialog, [&] {
+        for (int i = 0; i < 3; ++i) {
+            members->SelectItem(0, false);
+            ListEvent(members, wxEVT_LIST_ITEM_ACTIVATED);
+        }
+        EXPECT_EQ(results->GetItemCount(), 3);
+        EXPECT_EQ(members->GetItemCount(), 2);
+        // Typed points on place 2 are stored as typed.
+        results->SelectItem(1, false);
+        EXPECT_EQ(Control<wxTextCtrl>(&dialog, "IDC_PLACE")->GetValue(), "2");
+        Control<wxTextCtrl>(&dialog, "IDC_POINTS")->SetValue("4,25");
+        EXPECT_EQ(heat.GetAt(1)->m_nPoints, 43);
+        EXPECT_EQ(results->GetItemText(1, 4), "4.3");
+        // A letter chosen keeps them.
+        auto* next = Control<wxChoice>(&dialog, "IDC_NEXT_GROUP");
+        next->SetSelection(1);
+        wxCommandEvent choice(wxEVT_CHOICE, next->GetId());
+        choice.SetEventObject(next);
+        next->GetEventHandler()->ProcessEvent(choice);
+        EXPECT_EQ(heat.GetAt(1)->m_nNextGroup, 1);
+        EXPECT_EQ(heat.GetAt(1)->m_nPoints, 43);
+        // Moving up swaps without scoring.
+        Click(&dialog, "IDC_UP");
+        EXPECT_EQ(heat.GetAt(1)->m_nPlace, 1);
+        EXPECT_EQ(heat.GetAt(0)->m_nPoints, 43);
+        Screenshot(dialog, "result_dialog.png");
+        // The reset asks with the stop icon; No keeps everything.
+        boxes.Answer(riz::MsgResult::No);
+        Click(&dialog, "IDC_RESET");
+        EXPECT_EQ(results->GetItemCount(), 3);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Stop);
+        boxes.Answer(riz::MsgResult::Yes);
+        Click(&dialog, "IDC_RESET");
+        EXPECT_EQ(results->GetItemCount(), 0);
+        EXPECT_EQ(members->GetItemCount(), 5);
+        EXPECT_FALSE(Control<wxCheckBox>(&dialog, "IDC_COMPLETED")->GetValue());
+        members->SelectItem(0, false);
+        ListEvent(members, wxEVT_LIST_ITEM_ACTIVATED);
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        dialog.GetEventHandler()->ProcessEvent(escape); // Escape: no OK
+    });
+    EXPECT_EQ(answer, wxID_CANCEL);
+    EXPECT_TRUE(dialog.HasChanged());
+    // The change made before the close stays in the regatta.
+    EXPECT_EQ(heat.GetAt(0)->m_nPlace, 1);
+    EXPECT_EQ(riz::AppProfile().GetProfileInt("Result", "ColWidth5", -1),
+              results->GetColumnWidth(5));
+}
+
+TEST(SailorDialogTest, FieldsDeleteTakeExportAndScreenshot) {
+    riz::test::MessageBoxRecorder boxes;
+    CRegatta regatta;
+    const std::string folder = riz::test::MakeTempFolder();
+    CSailorDlg dialog(nullptr, regatta, "Landesrangliste", "");
+    EXPECT_EQ(Control<wxCheckBox>(&dialog, "IDC_RANK1")->GetLabel(), "Landesrangliste");
+    EXPECT_FALSE(Control<wxButton>(&dialog, "IDC_DATABASE")->IsEnabled());
+    EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "IDC_NAME")->IsEnabled());
+    const int answer = RunModal(dialog, [&] {
+        Click(&dialog, "IDC_NEW");
+        Control<wxTextCtrl>(&dialog, "IDC_NAME")->SetValue(W("Müller"));
+        Control<wxTextCtrl>(&dialog, "IDC_VORNAME")->SetValue(W("Jürgen"));
+        Control<wxTextCtrl>(&dialog, "IDC_SAIL")->SetValue("GER 5");
+        Control<wxTextCtrl>(&dialog, "IDC_LOT")->SetValue("3");
+        Control<wxComboBox>(&dialog, "IDC_CLUB")->SetValue(W("SV Süd"));
+        auto* band = Control<wxChoice>(&dialog, "IDC_BAND");
+        band->SetSelection(3); // 40 MHz
+        wxCommandEvent bandEvent(wxEVT_CHOICE, band->GetId());
+        bandEvent.SetEventObject(band);
+        band->GetEventHandler()->ProcessEvent(bandEvent);
+        Control<wxTextCtrl>(&dialog, "IDC_CHANNEL1")->SetValue("61");
+        EXPECT_TRUE(Control<wxTextCtrl>(&dialog, "IDC_CHANNEL1")->IsEnabled());
+        // A draw number that is no number keeps the previous one.
+        Control<wxTextCtrl>(&dialog, "IDC_LOT")->SetValue("x");
+
+        TakenSailor taken;
+        taken.name = "Lang";
+        taken.vorname = "Eva";
+        taken.club = "sv süd";
+        taken.band = 2400;
+        TakeSailorEvent take(taken);
+        dialog.ProcessWindowEvent(take);
+        EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "IDC_CHANNEL1")->IsEnabled());
+        EXPECT_EQ(Control<wxComboBox>(&dialog, "IDC_CLUB")->GetCount(), 1u);
+        dialog.ProcessWindowEvent(take); // the same name again: nothing
+        Screenshot(dialog, "sailor_dialog.png");
+
+        EXPECT_TRUE(dialog.ExportTo(folder + "/teilnehmer.txt"));
+        boxes.Answer(riz::MsgResult::Ok);
+        EXPECT_FALSE(dialog.ExportTo(folder + "/fehlt/teilnehmer.txt"));
+        Click(&dialog, "wxID_OK");
+    });
+    EXPECT_EQ(answer, wxID_OK);
+    ASSERT_EQ(regatta.m_sailors.GetCount(), 2);
+    const CSailor& mueller = *regatta.m_sailors.GetAt(0);
+    EXPECT_EQ(mueller.m_strName, "Müller");
+    EXPECT_EQ(mueller.m_strClub, "SV Süd");
+    EXPECT_EQ(mueller.m_nLot, 3);
+    EXPECT_EQ(mueller.m_nBand, 40);
+    EXPECT_EQ(mueller.m_nChannels[0], 61);
+    const auto bytes = riz::ReadWholeFile(folder + "/teilnehmer.txt", 1 << 16);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "3\tGER 5\tM\xFCller\tJ\xFCrgen\tSV S\xFC"
+              "d\t61\t40: 61 \r\n0\t\tLang\tEva\tsv s\xFC"
+              "d\t0\t2.4Ghz\r\n"); // taken sailors are appended as the last row
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find("\"" + folder + "/fehlt/teilnehmer.txt\""),
+              std::string::npos);
+    EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Stop);
+}
+
+TEST(SailorDialogTest, DeletingInAStartedRegattaAsksAndNoKeepsTheSailor) {
+    riz::test::MessageBoxRecorder boxes;
+    CRegatta regatta;
+    auto sailor = std::make_unique<CSailor>();
+    sailor->m_strName = "Arndt";
+    regatta.m_sailors.AddSailor(std::move(sailor));
+    regatta.m_turns.AddTail(std::make_unique<CTurn>());
+    regatta.m_bStarted = true;
+    CSailorDlg dialog(nullptr, regatta, "", "");
+    boxes.Answer(riz::MsgResult::No);
+    Click(&dialog, "IDC_DELETE");
+    EXPECT_EQ(regatta.m_sailors.GetCount(), 1);
+    EXPECT_FALSE(dialog.HasChanged());
+    boxes.Answer(riz::MsgResult::Yes);
+    Click(&dialog, "IDC_DELETE");
+    EXPECT_EQ(regatta.m_sailors.GetCount(), 0);
+    EXPECT_TRUE(regatta.m_turns.IsEmpty());
+    EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "IDC_NAME")->IsEnabled());
+}
+
+} // namespace
