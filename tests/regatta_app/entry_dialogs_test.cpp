@@ -68,8 +68,13 @@ void ChoosePenalty(wxWindow* dialog, int code) {
 
 // Saves the dialog as shown on the screen into the build folder.
 void Screenshot(wxDialog& dialog, const std::string& name) {
-    dialog.Update();
-    wxYield();
+    // Let the window manager place it and the lists paint their rows.
+    dialog.Raise();
+    dialog.Refresh();
+    for (int i = 0; i < 25; ++i) {
+        wxMilliSleep(20);
+        wxYield();
+    }
     const wxRect rect = dialog.GetScreenRect();
     wxBitmap bitmap(rect.width, rect.height);
     wxMemoryDC memory(bitmap);
