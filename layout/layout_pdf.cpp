@@ -31,3 +31,16 @@ void PrintLayoutPageToPng(CFormElementPtrList& layout, const CFormEnv& env, int 
     layout.Print(image.Surface(), page, mapper, env);
     image.WriteTo(path);
 }
+
+int PrintJobToPdf(LayoutPrintJob& job, const std::string& path, int dotsPerInch) {
+    const bool portrait = job.empty() || job.front()->layout->Portrait;
+    CairoPdfDocument pdf(path, portrait, dotsPerInch);
+    LayoutPrintPages pages;
+    pages.Count(job, pdf.Surface(), pdf.PageSize());
+    for (int page = 1; page <= pages.Total(); ++page) {
+        pages.PrintPage(job, pdf.Surface(), pdf.PageSize(), page);
+        pdf.EndPage();
+    }
+    pdf.Close();
+    return pages.Total();
+}

@@ -2,10 +2,9 @@
 // same page mapping, rendered with cairo without a display.
 #pragma once
 
-#include <string>
+#include "layout/layout_print_job.h"
 
-class CFormElementPtrList;
-class CFormEnv;
+#include <string>
 
 // Prints every page of the layout with the values (LayoutPrintPageCount)
 // into a PDF of A4 pages of the layout's orientation, the whole page being
@@ -17,3 +16,8 @@ int PrintLayoutToPdf(CFormElementPtrList& layout, const CFormEnv& env, const std
 // Page `page` of the same print as a PNG picture of the A4 page.
 void PrintLayoutPageToPng(CFormElementPtrList& layout, const CFormEnv& env, int page,
                           const std::string& path, int dotsPerInch = 96);
+
+// Prints every page of a job into a PDF of A4 pages, as the printout prints
+// it on paper: the page of the first part's orientation is the printable
+// area of the whole job. Returns the pages printed; throws riz::FileError.
+int PrintJobToPdf(LayoutPrintJob& job, const std::string& path, int dotsPerInch = 300);

@@ -1,7 +1,6 @@
 #include "layout/layout_printout.h"
 
 #include "layout/dc_surface.h"
-#include "layout/print_mapping.h"
 #include "layout/printer_setup.h"
 
 #include <wx/dcmemory.h>
@@ -27,25 +26,19 @@ void LayoutPrintout::OnPreparePrinting() {
         MapScreenSizeToDevice();
     }
     DcSurface surface(*dc);
-    partPages_.clear();
-    pageTotal_ = 0;
-    for (const auto& part : job_) {
-        const int pages = LayoutPrintPageCount(*part->layout, surface, MapperFor(*part), part->env);
-        partPages_.push_back(pages);
-        pageTotal_ += pages;
-    }
+    pages_.Count(job_, surface, PrintableArea());
 }
 
 void LayoutPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
     OnPreparePrinting();
     *minPage = 1;
-    *maxPage = pageTotal_;
+    *maxPage = pages_.Total();
     *pageFrom = 1;
-    *pageTo = pageTotal_;
+    *pageTo = pages_.Total();
 }
 
 bool LayoutPrintout::HasPage(int page) {
-    return page >= 1 && page <= pageTotal_;
+    return page >= 1 && page <= pages_.Total();
 }
 
 bool LayoutPrintout::OnPrintPage(int page) {
@@ -56,23 +49,14 @@ bool LayoutPrintout::OnPrintPage(int page) {
     // whose bitmap is smaller.
     MapScreenSizeToDevice();
     DcSurface surface(*dc);
-    int first = 1;
-    for (std::size_t i = 0; i < job_.size(); ++i) {
-        if (page < first + partPages_[i]) {
-            LayoutPrintPart& part = *job_[i];
-            part.layout->Print(surface, page - first + 1, MapperFor(part), part.env);
-            return true;
-        }
-        first += partPages_[i];
-    }
-    return false;
+    return pages_.PrintPage(job_, surface, PrintableArea(), page);
 }
 
-CFormMapper LayoutPrintout::MapperFor(const LayoutPrintPart& part) {
+riz::Size LayoutPrintout::PrintableArea() {
     int width = 0;
     int height = 0;
     GetPageSizePixels(&width, &height);
-    return MakePrintMapper(part.layout->Portrait, {width, height});
+    return {width, height};
 }
 
 #if !RIZ_LAYOUT_EDITOR

@@ -2,43 +2,19 @@
 // the printer, the print preview and printing from the preview. Window code.
 #pragma once
 
-#include "layout/form_element_list.h"
-#include "layout/form_env.h"
+#include "layout/layout_print_job.h"
 
 #include <wx/print.h>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 class wxPrintDialogData;
 class wxWindow;
 
-// One part of a print: a layout, its values and the table rows the values
-// point to. The part owns its rows and is never moved, so that env.m_pRows
-// stays valid; the layout may be shared with its document.
-struct LayoutPrintPart {
-    explicit LayoutPrintPart(std::shared_ptr<CFormElementPtrList> printedLayout)
-        : layout(std::move(printedLayout)) {}
-    LayoutPrintPart(const LayoutPrintPart&) = delete;
-    LayoutPrintPart& operator=(const LayoutPrintPart&) = delete;
-
-    // Makes env.m_pRows point to `rows` (call after filling them).
-    void UseRows() { env.m_pRows = &rows; }
-
-    std::shared_ptr<CFormElementPtrList> layout;
-    CFormEnv env;
-    std::vector<CFormEnvRow> rows;
-};
-
-// The parts of one print, printed one after the other, each with all of its
-// pages (LayoutPrintPageCount).
-using LayoutPrintJob = std::vector<std::unique_ptr<LayoutPrintPart>>;
-
 // A printout that builds its parts once, when wx prepares it (before it asks
 // for the page info), and frees them with itself. wx's preview makes a
 // second printout for printing from the preview; each builds its own parts.
-// Every page uses the one page mapping of all prints (MakePrintMapper).
+// Pages are counted and printed by LayoutPrintPages, as by the PDF target.
 class LayoutPrintout : public wxPrintout {
 public:
     using Builder = std::function<LayoutPrintJob()>;
@@ -51,16 +27,16 @@ public:
     bool OnPrintPage(int page) override;
 
     // Pages of the whole print (after OnPreparePrinting).
-    int GetPageTotal() const { return pageTotal_; }
+    int GetPageTotal() const { return pages_.Total(); }
 
 private:
-    CFormMapper MapperFor(const LayoutPrintPart& part);
+    // The printer's page pixels: the units the pages are drawn in.
+    riz::Size PrintableArea();
 
     Builder build_;
     LayoutPrintJob job_;
     bool prepared_ = false;
-    std::vector<int> partPages_;
-    int pageTotal_ = 0;
+    LayoutPrintPages pages_;
 };
 
 #if !RIZ_LAYOUT_EDITOR

@@ -123,6 +123,33 @@ TEST(LayoutPdf, EveryRowOfALongTableOnceInOrderOverAllPages) {
                                         std::to_string(pages) + " '" + path + "' -");
     EXPECT_NE(last.find("Zeile 150"), std::string::npos);
 }
+
+TEST(LayoutPdf, JobPrintsItsPartsOneAfterTheOther) {
+    LayoutPrintJob job;
+    auto list = std::make_shared<CFormElementPtrList>();
+    list->AddTail(NumberTable(-300)); // few rows a page
+    auto& rows = job.emplace_back(std::make_unique<LayoutPrintPart>(list));
+    rows->rows = NumberRows(40);
+    rows->UseRows();
+    auto single = std::make_shared<CFormElementPtrList>();
+    auto text = std::make_unique<CFormText>(Point{20, 20}, "Teil [Teil]");
+    text->m_font.faceName = kPinnedFont;
+    single->AddTail(std::move(text));
+    job.emplace_back(std::make_unique<LayoutPrintPart>(single))->env.AddAttrib("[Teil]", "B");
+
+    const std::string path = riz::test::MakeTempFolder() + "/job.pdf";
+    const int pages = PrintJobToPdf(job, path);
+    EXPECT_GT(pages, 2);
+    EXPECT_EQ(PdfPageCount(path), pages);
+    const auto page = [&](int n) {
+        return RunCapture("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" +
+                          path + "' -");
+    };
+    EXPECT_NE(page(1).find("Zeile 1"), std::string::npos);
+    EXPECT_NE(page(pages - 1).find("Zeile 40"), std::string::npos);
+    EXPECT_EQ(page(pages - 1).find("Teil"), std::string::npos);
+    EXPECT_NE(page(pages).find("Teil B"), std::string::npos);
+}
 #endif
 
 std::vector<std::uint8_t> Gradient(int width, int height) {
