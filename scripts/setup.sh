@@ -9,7 +9,7 @@ packages=(
     libcairo2-dev libcurl4-openssl-dev libsecret-1-dev
     fonts-liberation2
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth poppler-utils python3-pyftpdlib
+    xvfb xauth poppler-utils python3-pyftpdlib imagemagick
     cups printer-driver-cups-pdf gnome-keyring libsecret-tools dbus-daemon
 )
 

@@ -74,9 +74,15 @@ TEST(PasswordStoreTest, RealSecretStoreKeepsThePassword) {
         }
         return escaped;
     }() + "\"";
+    // The session's daemons may outlive it: they must not hold the test's
+    // output open, or the test runner waits for them.
+    std::string log = home + "/session.log";
+    command = "NO_AT_BRIDGE=1 GTK_A11Y=none " + command + " > '" + log + "' 2>&1 < /dev/null";
     int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << command;
+    std::ifstream logFile(log);
+    std::string output((std::istreambuf_iterator<char>(logFile)), {});
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << command << "\n" << output;
 }
 
 TEST(SecretServiceInside, StoresFindsAndMovesPasswords) {
