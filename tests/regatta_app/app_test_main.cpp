@@ -3,10 +3,7 @@
 // and ends the program itself (CRegattaApp::Start and Shutdown). Listing the
 // tests needs no display.
 #include "regatta/app/regatta_app.h"
-#include "tests/support/test_environment.h"
-
-#include <gtest/gtest.h>
-#include <wx/init.h>
+#include "tests/support/gui_test_runner.h"
 
 namespace {
 
@@ -20,18 +17,5 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    riz::test::SetUpTestEnvironment();
-    wxApp::SetInstance(new TestRegattaApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    int result = 2;
-    if (wxTheApp->CallOnInit()) {
-        result = RUN_ALL_TESTS();
-        wxTheApp->OnExit();
-    }
-    wxEntryCleanup();
-    return result;
+    return riz::test::RunGuiTests(argc, argv, new TestRegattaApp);
 }

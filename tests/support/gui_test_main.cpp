@@ -1,10 +1,7 @@
-// Main of the tests that need a display: one wxApp for the whole binary.
-// Listing the tests needs no display, so wx is started only to run them.
-#include "tests/support/test_environment.h"
+// Main of the tests that need a display: one plain wxApp for the whole binary.
+#include "tests/support/gui_test_runner.h"
 
-#include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/init.h>
 
 namespace {
 
@@ -17,18 +14,5 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    riz::test::SetUpTestEnvironment();
-    wxApp::SetInstance(new GuiTestApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    int result = 2;
-    if (wxTheApp->CallOnInit()) {
-        result = RUN_ALL_TESTS();
-        wxTheApp->OnExit();
-    }
-    wxEntryCleanup();
-    return result;
+    return riz::test::RunGuiTests(argc, argv, new GuiTestApp);
 }
