@@ -14,7 +14,7 @@
 #include "regatta/app/regatta_view.h"
 #include "regatta/app/view_hint.h"
 #include "regatta/data/file_version.h"
-#include "regatta/data/ui/select_score_system_dlg.h"
+#include "regatta/data/ui/score_system_dialogs.h"
 #include "regatta/res/rizazaz_strings.h"
 
 #include <algorithm>
@@ -215,11 +215,8 @@ RegattaDialogResult CRegattaDoc::EditSailors() {
 }
 
 bool CRegattaDoc::ChooseScoreSystem(int& type) {
-    CSelectScoreSystemDlg dialog(wxGetApp().GetMainFrame());
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    type = dialog.GetType();
-    return true;
+    type = ScoreSystemDialogs::SelectScoreSystem(wxGetApp().GetMainFrame());
+    return type != 0;
 }
 
 void CRegattaDoc::MarkModified() {

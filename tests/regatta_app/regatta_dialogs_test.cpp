@@ -1,0 +1,456 @@
+// The regatta commands and dialogs in the running program (Xvfb): values set
+// through the controls, OK and Cancel pressed through button events while
+// the dialog runs modally, then the regatta, the settings and the profile
+// checked; a regatta started with each scoring system; screenshots of each
+// dialog in <build>/screenshots for people to look at.
+#include "regatta/app/ftp_settings_dlg.h"
+#include "regatta/app/options_dlg.h"
+#include "regatta/app/regatta_dlg.h"
+
+#include "platform/folders.h"
+#include "platform/profile.h"
+#include "platform/window_placement.h"
+#include "regatta/app/command_ids.h"
+#include "regatta/app/main_frame.h"
+#include "regatta/app/password_store.h"
+#include "regatta/app/regatta_app.h"
+#include "regatta/app/regatta_doc.h"
+#include "regatta/app/regatta_view.h"
+#include "regatta/data/score_system.h"
+#include "regatta/data/score_system_factory.h"
+#include "regatta/data/ui/discards_dlg.h"
+#include "regatta/data/ui/fleet_dlgs.h"
+#include "regatta/data/ui/hms_mms_dlgs.h"
+#include "regatta/data/ui/penalties_dlg.h"
+#include "regatta/data/ui/report_ctrl.h"
+#include "regatta/data/ui/select_score_system_dlg.h"
+#include "tests/regatta_app/regatta_fixture.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/imagpng.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/xrc/xmlres.h>
+
+namespace {
+
+void Pump(int rounds = 20) {
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYieldIfNeeded();
+        wxMilliSleep(5);
+    }
+}
+
+// The watchers of WhenShown; freed between tests, never while one runs.
+std::vector<std::unique_ptr<wxTimer>>& Watchers() {
+    static std::vector<std::unique_ptr<wxTimer>> watchers;
+    return watchers;
+}
+
+// Runs `script` on the shown modal dialog of class T (other than `skip`)
+// once one is there: a timer looks for it, so that the modal loop runs in
+// between.
+template <class T> void WhenShown(std::function<void(T&)> script, const wxWindow* skip = nullptr) {
+    auto& timer = Watchers().emplace_back(std::make_unique<wxTimer>());
+    wxTimer* watcher = timer.get();
+    watcher->Bind(wxEVT_TIMER, [watcher, script, skip, tries = 0](wxTimerEvent&) mutable {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<T*>(window);
+                dialog && dialog != skip && dialog->IsModal()) {
+                watcher->Stop();
+                script(*dialog);
+                return;
+            }
+        if (++tries > 3000) {
+            watcher->Stop();
+            ADD_FAILURE() << "dialog not shown";
+        }
+    });
+    watcher->Start(10);
+}
+
+// Presses a button of the dialog as a user click does.
+void Click(wxWindow& dialog, int id) {
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+// OK; a dialog that refuses it is cancelled so the test cannot hang.
+void ClickOk(wxDialog& dialog) {
+    Click(dialog, wxID_OK);
+    if (dialog.IsModal()) {
+        ADD_FAILURE() << "OK refused by " << dialog.GetTitle();
+        dialog.EndModal(wxID_CANCEL);
+    }
+}
+
+void SaveScreenshot(wxWindow& window, const std::string& name) {
+    window.Refresh();
+    window.Update();
+    Pump(40);
+    const wxRect rect = window.GetScreenRect();
+    wxBitmap bitmap(rect.width, rect.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(wxString::FromUTF8("screenshots/" + name),
+                                                 wxBITMAP_TYPE_PNG));
+}
+
+void SetField(wxWindow& dialog, const char* name, const std::string& text) {
+    GetRegattaTextField(dialog, name)->SetValue(wxString::FromUTF8(text));
+}
+
+class RegattaDialogsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        wxGetApp().SetPasswordStore(std::make_unique<SessionPasswordStore>());
+        ASSERT_TRUE(wxGetApp().Start({}));
+        Pump();
+    }
+    static void TearDownTestSuite() {
+        wxGetApp().GetMainFrame()->Destroy();
+        Pump();
+        wxGetApp().Shutdown();
+    }
+    void SetUp() override {
+        wxGetApp().GetSettings().SetAutoSave(false);
+        wxGetApp().GetSettings().SetAutoUpdate(false);
+    }
+    void TearDown() override {
+        wxDocManager* manager = wxGetApp().GetDocManager();
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+        Pump();
+        Watchers().clear();
+    }
+
+    CMainFrame& Frame() { return *wxGetApp().GetMainFrame(); }
+
+    // A document on a regatta file written from `regatta`.
+    CRegattaDoc* OpenRegatta(CRegatta& regatta, std::vector<RegattaViewState> states = {}) {
+        const std::string path = riz::test::MakeTempFolder() + "/Pokal.rgt";
+        std::string error;
+        EXPECT_TRUE(RegattaFile::Write(path, regatta, states, error)) << error;
+        auto* doc = dynamic_cast<CRegattaDoc*>(
+            wxGetApp().GetDocManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
+        Pump();
+        return doc;
+    }
+
+    void RunCommand(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        Frame().ProcessWindowEvent(event);
+        Pump();
+    }
+
+    bool IsEnabled(int id) {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(&Frame());
+        Frame().ProcessWindowEvent(event);
+        return !event.GetSetEnabled() || event.GetEnabled();
+    }
+
+    riz::test::MessageBoxRecorder boxes;
+};
+
+TEST_F(RegattaDialogsTest, NewRegattaDialogTakesTheTextsOnOkAndStoresItsPlacement) {
+    CRegatta regatta;
+    regatta.m_strTitle = "Alt";
+    {
+        CNewRegattaDlg dialog(nullptr, regatta);
+        WhenShown<CNewRegattaDlg>([](CNewRegattaDlg& shown) {
+            EXPECT_EQ(GetRegattaTextField(shown, "IDC_TITLE")->GetValue(), "Alt");
+            SetField(shown, "IDC_TITLE", "Frühjahrspokal");
+            SetField(shown, "IDC_ORGANIZER", "SV Blauer See");
+            SetField(shown, "IDC_CLASS", "IOM");
+            SetField(shown, "IDC_START_PLACE", "Steg 2");
+            SetField(shown, "IDC_OBSERVER4", "Vier");
+            SetField(shown, "IDC_JURY3", "Drei");
+            SaveScreenshot(shown, "new_regatta_dialog.png");
+            ClickOk(shown);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+        EXPECT_EQ(regatta.m_strTitle, "Frühjahrspokal");
+        EXPECT_EQ(regatta.m_strOrganizer, "SV Blauer See");
+        EXPECT_EQ(regatta.m_strClass, "IOM");
+        EXPECT_EQ(regatta.m_strStartPlace, "Steg 2");
+        EXPECT_EQ(regatta.m_strObserver[3], "Vier");
+        EXPECT_EQ(regatta.m_strJury[2], "Drei");
+    }
+    riz::WindowPlacement placement;
+    EXPECT_TRUE(riz::ReadWindowPlacement("NewRegattaDialog", placement));
+}
+
+TEST_F(RegattaDialogsTest, NewRegattaDialogCancelsByEscapeAndCloseBox) {
+    CRegatta regatta;
+    for (bool escape : {true, false}) {
+        CNewRegattaDlg dialog(nullptr, regatta);
+        WhenShown<CNewRegattaDlg>([escape](CNewRegattaDlg& shown) {
+            SetField(shown, "IDC_TITLE", "Verworfen");
+            if (escape) {
+                wxKeyEvent key(wxEVT_CHAR_HOOK);
+                key.m_keyCode = WXK_ESCAPE;
+                shown.ProcessWindowEvent(key);
+            } else {
+                shown.Close();
+            }
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+        EXPECT_TRUE(regatta.m_strTitle.empty());
+    }
+}
+
+TEST_F(RegattaDialogsTest, CancelledNewRegattaLeavesNoDocument) {
+    wxDocManager* manager = wxGetApp().GetDocManager();
+    WhenShown<CNewRegattaDlg>([](CNewRegattaDlg& shown) { shown.Close(); });
+    EXPECT_EQ(manager->CreateDocument(wxString(), wxDOC_NEW), nullptr);
+    Pump();
+    EXPECT_TRUE(manager->GetDocumentsVector().empty());
+    EXPECT_TRUE(Frame().GetRegattaWindows().empty());
+
+    // OK keeps it, modified, without a save (AutoSave is off).
+    WhenShown<CNewRegattaDlg>([](CNewRegattaDlg& shown) {
+        SetField(shown, "IDC_TITLE", "Neu");
+        ClickOk(shown);
+    });
+    auto* doc = dynamic_cast<CRegattaDoc*>(manager->CreateDocument(wxString(), wxDOC_NEW));
+    Pump();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->m_regatta.m_strTitle, "Neu");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Frame().GetRegattaWindows().size(), 1u);
+}
+
+TEST_F(RegattaDialogsTest, RegattaDialogOkTakesTextsAndDiscards) {
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    CRegattaDlg dialog(nullptr, regatta);
+    WhenShown<CRegattaDlg>([](CRegattaDlg& shown) {
+        EXPECT_TRUE(shown.GetDescriptionEdit()->GetValue().StartsWith("Flottensystem") ||
+                    !shown.GetDescriptionEdit()->GetValue().StartsWith("Details"));
+        SetField(shown, "IDC_TITLE", "Herbstpokal");
+        WhenShown<CDiscardsDlg>([](CDiscardsDlg& discards) {
+            SaveScreenshot(discards, "discards_dialog.png");
+            ClickOk(discards);
+        });
+        Click(shown, XRCID("IDC_DISCARDS"));
+        SaveScreenshot(shown, "regatta_dialog.png");
+        ClickOk(shown);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(regatta.m_strTitle, "Herbstpokal");
+    EXPECT_FALSE(dialog.HasChangedRegatta());
+}
+
+TEST_F(RegattaDialogsTest, RegattaDialogCancelKeepsOnlyConfirmedPenalties) {
+    CRegatta regatta;
+    regatta.m_strTitle = "Alt";
+    const CDiscardsArray discards = regatta.GetScoreSystem().m_discards;
+    CRegattaDlg dialog(nullptr, regatta);
+    WhenShown<CRegattaDlg>([](CRegattaDlg& shown) {
+        EXPECT_EQ(shown.GetDescriptionEdit()->GetValue(),
+                  "Details noch nicht\nfestgelegt, da die Rizazaz\nnoch nicht gestartet\nwurde");
+        SetField(shown, "IDC_TITLE", "Neu");
+        WhenShown<CPenaltiesDlg>([](CPenaltiesDlg& penalties) {
+            penalties.GetEdit(1)->SetValue("99");
+            penalties.GetEdit(5)->SetValue("7");
+            SaveScreenshot(penalties, "penalties_dialog.png");
+            ClickOk(penalties);
+        });
+        Click(shown, XRCID("IDC_PENALTIES"));
+        EXPECT_TRUE(shown.HasChangedRegatta());
+        Click(shown, wxID_CANCEL);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(regatta.m_strTitle, "Alt");
+    EXPECT_EQ(regatta.GetScoreSystem().m_discards, discards);
+    EXPECT_EQ(regatta.m_nPenalties[0], 99);
+    EXPECT_EQ(regatta.m_nPenalties[4], 7);
+}
+
+TEST_F(RegattaDialogsTest, PropertiesCommandSavesTheFileWithAutoSave) {
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    CRegattaDoc* doc = OpenRegatta(regatta);
+    ASSERT_NE(doc, nullptr);
+    wxGetApp().GetSettings().SetAutoSave(true);
+    EXPECT_TRUE(IsEnabled(ID_REGATTA_PROPERTIES));
+    EXPECT_FALSE(IsEnabled(ID_REGATTA_SAILORS));
+    WhenShown<CRegattaDlg>([](CRegattaDlg& shown) {
+        SetField(shown, "IDC_TITLE", "Gespeichert");
+        ClickOk(shown);
+    });
+    RunCommand(ID_REGATTA_PROPERTIES);
+    EXPECT_EQ(doc->m_regatta.m_strTitle, "Gespeichert");
+    EXPECT_FALSE(doc->IsModified());
+    RegattaFileContent saved = RegattaFile::Load(
+        riz::ReadWholeFile(doc->GetFilename().utf8_string(), RegattaFile::kMaxFileBytes));
+    EXPECT_EQ(saved.regatta.m_strTitle, "Gespeichert");
+
+    // Cancelled after penalties: marked, not saved.
+    WhenShown<CRegattaDlg>([](CRegattaDlg& shown) {
+        WhenShown<CPenaltiesDlg>([](CPenaltiesDlg& penalties) {
+            penalties.GetEdit(2)->SetValue("42");
+            ClickOk(penalties);
+        });
+        Click(shown, XRCID("IDC_PENALTIES"));
+        Click(shown, wxID_CANCEL);
+    });
+    RunCommand(ID_REGATTA_PROPERTIES);
+    EXPECT_EQ(doc->m_regatta.m_nPenalties[1], 42);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(RegattaDialogsTest, DeleteLastRaceMovesTheViewBack) {
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    CRegattaDoc* doc = OpenRegatta(regatta, {{2, 0, 1}});
+    ASSERT_NE(doc, nullptr);
+    std::vector<CRegattaView*> views = doc->GetRegattaViews();
+    ASSERT_EQ(views.size(), 1u);
+    ASSERT_EQ(views[0]->GetViewState().race, 1);
+    EXPECT_TRUE(IsEnabled(ID_REGATTA_DELETE_TURN));
+    RunCommand(ID_REGATTA_DELETE_TURN);
+    EXPECT_EQ(doc->m_regatta.m_turns.GetCount(), 1);
+    EXPECT_EQ(views[0]->GetViewState().race, 0);
+    EXPECT_TRUE(doc->IsModified());
+    RunCommand(ID_REGATTA_DELETE_TURN);
+    EXPECT_EQ(doc->m_regatta.m_turns.GetCount(), 0);
+    EXPECT_FALSE(IsEnabled(ID_REGATTA_DELETE_TURN));
+    EXPECT_FALSE(IsEnabled(ID_REGATTA_CHANGE_GROUPS));
+}
+
+TEST_F(RegattaDialogsTest, StartThroughTheDialogsWithEachSystem) {
+    struct SystemCase {
+        int listIndex;
+        int type;
+        const char* screenshot;
+    };
+    // The choice lists the systems in factory order.
+    const SystemCase cases[] = {{0, ScoreSystemFleet, "fleet_system_dialog.png"},
+                                {1, ScoreSystemMMS, "mms_system_dialog.png"},
+                                {2, ScoreSystemHMS, "hms_system_dialog.png"}};
+    for (const SystemCase& system : cases) {
+        CRegatta regatta;
+        for (int i = 1; i <= 12; ++i)
+            riz::test::AddSailor(regatta, "S" + std::to_string(i), "V", std::to_string(i), i);
+        CRegattaDoc* doc = OpenRegatta(regatta);
+        ASSERT_NE(doc, nullptr);
+        const std::string screenshot = system.screenshot;
+        WhenShown<CSelectScoreSystemDlg>([system, screenshot](CSelectScoreSystemDlg& choice) {
+            choice.GetList()->SetSelection(system.listIndex);
+            if (system.listIndex == 0)
+                SaveScreenshot(choice, "select_score_system_dialog.png");
+            WhenShown<wxDialog>(
+                [screenshot](wxDialog& properties) {
+                    SaveScreenshot(properties, screenshot);
+                    ClickOk(properties);
+                },
+                &choice);
+            wxCommandEvent click(wxEVT_LISTBOX_DCLICK, choice.GetList()->GetId());
+            click.SetEventObject(choice.GetList());
+            click.SetInt(system.listIndex);
+            choice.GetList()->GetEventHandler()->ProcessEvent(click);
+        });
+        RunCommand(ID_REGATTA_START);
+        EXPECT_TRUE(doc->m_regatta.m_bStarted) << system.screenshot;
+        EXPECT_EQ(doc->m_regatta.m_turns.GetCount(), 1);
+        const CTurn* first = doc->m_regatta.GetTurn(0);
+        ASSERT_NE(first, nullptr);
+        int members = 0;
+        for (const auto& group : first->m_groups)
+            members += group->GetCount();
+        EXPECT_EQ(first->GetGroupCount(), doc->m_regatta.GetScoreSystem().m_nGroups);
+        EXPECT_GT(members, 0);
+        EXPECT_TRUE(doc->IsModified());
+        doc->Modify(false);
+        wxGetApp().GetDocManager()->CloseDocuments(true);
+        Pump();
+    }
+}
+
+TEST_F(RegattaDialogsTest, OptionsCommandWritesTheSettings) {
+    RizazazSettings& settings = wxGetApp().GetSettings();
+    settings.SetAutoPrintAll(true);
+    settings.SetFillA(false);
+    WhenShown<COptionsDlg>([](COptionsDlg& shown) {
+        EXPECT_FALSE(XRCCTRL(shown, "IDC_AUTO_SAVE", wxCheckBox)->GetValue());
+        XRCCTRL(shown, "IDC_AUTO_SAVE", wxCheckBox)->SetValue(true);
+        XRCCTRL(shown, "IDC_AUTO_PRINT_ALL", wxCheckBox)->SetValue(false);
+        XRCCTRL(shown, "IDC_FILL_A", wxCheckBox)->SetValue(true);
+        XRCCTRL(shown, "IDC_RANK1_TEXT", wxTextCtrl)->SetValue("Jugend");
+        XRCCTRL(shown, "IDC_RANK2_TEXT", wxTextCtrl)->SetValue("Senioren");
+        SaveScreenshot(shown, "options_dialog.png");
+        ClickOk(shown);
+    });
+    RunCommand(ID_EDIT_OPTIONS);
+    EXPECT_TRUE(settings.GetAutoSave());
+    EXPECT_FALSE(settings.GetAutoPrintAll());
+    EXPECT_TRUE(settings.GetFillA());
+    EXPECT_EQ(settings.GetRank1Text(), "Jugend");
+    EXPECT_EQ(riz::AppProfile().GetProfileString("Rizazaz", "Rank2Text"), "Senioren");
+    EXPECT_EQ(riz::AppProfile().GetProfileInt("Rizazaz", "AutoPrintAll", 1), 0);
+
+    // Cancel changes nothing.
+    WhenShown<COptionsDlg>([](COptionsDlg& shown) {
+        XRCCTRL(shown, "IDC_FILL_A", wxCheckBox)->SetValue(false);
+        Click(shown, wxID_CANCEL);
+    });
+    RunCommand(ID_EDIT_OPTIONS);
+    EXPECT_TRUE(settings.GetFillA());
+    settings.SetAutoSave(false);
+    settings.SetFillA(false);
+}
+
+TEST_F(RegattaDialogsTest, FtpSettingsTogglePasswordAndKeepItOutOfTheProfile) {
+    RizazazSettings& settings = wxGetApp().GetSettings();
+    settings.SetFtpAccess("ftp.example.org", "anna", "alt");
+    WhenShown<CFtpSettingsDlg>([](CFtpSettingsDlg& shown) {
+        EXPECT_FALSE(shown.IsPasswordShown());
+        EXPECT_EQ(shown.GetPasswordField()->GetValue(), "alt");
+        EXPECT_TRUE(shown.GetPasswordField()->HasFlag(wxTE_PASSWORD));
+        shown.GetPasswordField()->SetValue("geheim");
+        Click(shown, XRCID("IDC_SHOW_PASSWORD"));
+        EXPECT_TRUE(shown.IsPasswordShown());
+        EXPECT_FALSE(shown.GetPasswordField()->HasFlag(wxTE_PASSWORD));
+        EXPECT_EQ(shown.GetPasswordField()->GetValue(), "geheim");
+        EXPECT_EQ(shown.GetShowButton()->GetLabel(), "Verbergen");
+        SaveScreenshot(shown, "ftp_settings_dialog.png");
+        Click(shown, XRCID("IDC_SHOW_PASSWORD"));
+        EXPECT_FALSE(shown.IsPasswordShown());
+        EXPECT_EQ(shown.GetShowButton()->GetLabel(), "Anzeigen");
+        EXPECT_EQ(shown.GetPasswordField()->GetValue(), "geheim");
+        XRCCTRL(shown, "IDC_SERVER", wxTextCtrl)->SetValue("ftp.neu.de");
+        XRCCTRL(shown, "IDC_AUTO_UPDATE", wxCheckBox)->SetValue(true);
+        ClickOk(shown);
+    });
+    RunCommand(ID_ONLINE_SETTINGS);
+    EXPECT_EQ(settings.GetServer(), "ftp.neu.de");
+    EXPECT_EQ(settings.GetUserName(), "anna");
+    EXPECT_EQ(settings.GetPassword(), "geheim");
+    EXPECT_TRUE(settings.GetAutoUpdate());
+    EXPECT_EQ(riz::AppProfile().GetProfileString("Online", "Server"), "ftp.neu.de");
+    EXPECT_TRUE(riz::AppProfile().GetProfileString("Online", "Password").empty());
+    settings.SetAutoUpdate(false);
+}
+
+} // namespace
