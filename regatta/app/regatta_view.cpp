@@ -6,6 +6,7 @@
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
+#include "regatta/app/result_entry_host.h"
 #include "regatta/app/view_hint.h"
 
 #include <algorithm>
@@ -108,6 +109,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRegattaView, wxView);
 wxBEGIN_EVENT_TABLE(CRegattaView, wxView)
     EVT_MENU_RANGE(ID_VIEW_STANDINGS, ID_GROUP_PREVIOUS, CRegattaView::OnCommand)
     EVT_UPDATE_UI_RANGE(ID_VIEW_STANDINGS, ID_GROUP_PREVIOUS, CRegattaView::OnUpdateCommand)
+    EVT_MENU(ID_TURN_RESULT, CRegattaView::OnEnterResult)
+    EVT_UPDATE_UI(ID_TURN_RESULT, CRegattaView::OnUpdateEnterResult)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -279,4 +282,19 @@ void CRegattaView::OnUpdateCommand(wxUpdateUIEvent& event) {
     if (auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu))
         if (wxMenuItem* item = menu->FindItem(event.GetId()); item && item->IsCheckable())
             event.Check(ui.checked);
+}
+
+void CRegattaView::ShowPosition(int race, int group) {
+    RegattaViewState state = m_model.GetState();
+    state.race = race;
+    state.group = group;
+    m_model.RestoreState(state);
+}
+
+void CRegattaView::OnEnterResult(wxCommandEvent&) {
+    CResultEntryViewHost(*this).Run();
+}
+
+void CRegattaView::OnUpdateEnterResult(wxUpdateUIEvent& event) {
+    event.Enable(CResultEntryViewHost(*this).CanRun());
 }

@@ -46,6 +46,9 @@ public:
     // run them.
     ViewCommandUi GetCommandUi(ViewCommand command) const;
     void RunCommand(ViewCommand command);
+    // Moves to race `race`, group `group` of the race picture; the next
+    // update draws it.
+    void ShowPosition(int race, int group);
 
     wxScrolledWindow* GetCanvas() const { return m_pCanvas.get(); }
     int GetLineHeight() const { return m_nLineHeight; }
@@ -60,6 +63,9 @@ private:
 
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
+    // "&Zieleinlauf" (result_entry_host.h).
+    void OnEnterResult(wxCommandEvent& event);
+    void OnUpdateEnterResult(wxUpdateUIEvent& event);
 
     RegattaViewModel m_model;
     int m_nLineHeight = 1;

@@ -1,0 +1,70 @@
+#include "regatta/app/result_entry_host.h"
+
+#include "regatta/app/automatic_prints.h"
+#include "regatta/app/live_upload.h"
+#include "regatta/app/regatta_app.h"
+#include "regatta/app/regatta_doc.h"
+#include "regatta/app/regatta_view.h"
+#include "regatta/app/result_dlg.h"
+
+void CResultEntryViewHost::Run() {
+    ResultEntry(m_view.GetRegattaDoc()->m_regatta, *this, GetAutomaticPrints())
+        .Run(m_view.GetViewState());
+}
+
+bool CResultEntryViewHost::CanRun() const {
+    return ResultEntry::CanEnterResult(m_view.GetRegattaDoc()->m_regatta, m_view.GetViewState());
+}
+
+RegattaDialogResult CResultEntryViewHost::EnterResult(CTurn& turn, CTurnGroup& group,
+                                                      ResultEntryChoice& choice) {
+    CResultDlg dialog(nullptr, m_view.GetRegattaDoc()->m_regatta, turn, group, choice.completed,
+                      choice.print);
+    if (dialog.ShowModal() == wxID_OK) {
+        choice.completed = dialog.IsCompleted();
+        choice.print = dialog.GetPrint();
+        return RegattaDialogResult::Ok;
+    }
+    return dialog.HasChanged() ? RegattaDialogResult::CancelledWithChanges
+                               : RegattaDialogResult::Cancelled;
+}
+
+void CResultEntryViewHost::ShowPosition(int race, int group) {
+    m_view.ShowPosition(race, group);
+}
+
+void CResultEntryViewHost::MarkModified() {
+    m_view.GetRegattaDoc()->Modify(true);
+}
+
+void CResultEntryViewHost::SaveDocument() {
+    m_view.GetRegattaDoc()->Save();
+}
+
+void CResultEntryViewHost::UploadResults() {
+    GetLiveUpload().UploadResults(m_view.GetRegattaDoc()->m_regatta);
+}
+
+void CResultEntryViewHost::UpdateAllViews() {
+    m_view.GetRegattaDoc()->UpdateAllViews();
+}
+
+bool CResultEntryViewHost::IsAutoSaveSet() const {
+    return wxGetApp().GetSettings().GetAutoSave();
+}
+
+bool CResultEntryViewHost::IsAutoUpdateSet() const {
+    return wxGetApp().GetSettings().GetAutoUpdate();
+}
+
+bool CResultEntryViewHost::IsAutoPrintAllSet() const {
+    return wxGetApp().GetSettings().GetAutoPrintAll();
+}
+
+bool CResultEntryViewHost::GetAutoPrint() const {
+    return wxGetApp().GetSettings().GetAutoPrint();
+}
+
+void CResultEntryViewHost::SetAutoPrint(bool print) {
+    wxGetApp().GetSettings().SetAutoPrint(print);
+}

@@ -1,0 +1,36 @@
+// The result-entry command of one regatta view: ResultEntry with the result
+// dialog, the view's position and the steps of the view's document (save
+// path, live upload, view updates) and the program's settings.
+#pragma once
+
+#include "regatta/app/result_entry.h"
+
+class CRegattaView;
+
+class CResultEntryViewHost : public ResultEntryHost {
+public:
+    // The view is not owned and must outlive the host.
+    explicit CResultEntryViewHost(CRegattaView& view) : m_view(view) {}
+
+    // The command for the group the view shows, with the installed automatic
+    // prints.
+    void Run();
+    // Its enablement.
+    bool CanRun() const;
+
+    RegattaDialogResult EnterResult(CTurn& turn, CTurnGroup& group,
+                                    ResultEntryChoice& choice) override;
+    void ShowPosition(int race, int group) override;
+    void MarkModified() override;
+    void SaveDocument() override;
+    void UploadResults() override;
+    void UpdateAllViews() override;
+    bool IsAutoSaveSet() const override;
+    bool IsAutoUpdateSet() const override;
+    bool IsAutoPrintAllSet() const override;
+    bool GetAutoPrint() const override;
+    void SetAutoPrint(bool print) override;
+
+private:
+    CRegattaView& m_view;
+};

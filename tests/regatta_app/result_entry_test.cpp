@@ -1,0 +1,265 @@
+// The result-entry command against a recording host: what the dialog is
+// offered, the order of prints, position, marking, saving, uploading and
+// updating, the question and the notice with their icons, cancelled dialogs
+// and the command's enablement.
+#include "regatta/app/result_entry.h"
+
+#include "regatta/app/automatic_prints.h"
+#include "regatta/app/regatta_view_model.h"
+#include "regatta/data/score_system.h"
+#include "tests/regatta_data/regatta_fixtures.h"
+#include "tests/support/message_box_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+std::string GroupName(int race, int group) {
+    return "R" + std::to_string(race) + std::string(1, static_cast<char>('A' + group));
+}
+
+// Every member placed in entry order, as the result dialog scores them.
+void EnterWholeGroup(CRegatta& regatta, int race, int group) {
+    std::vector<riz::test::Finish> order;
+    for (int n : riz::test::GroupSailors(regatta, race, group))
+        order.push_back({n});
+    riz::test::EnterResult(regatta, race, group, order);
+}
+
+class RecordingPrints : public AutomaticPrints {
+public:
+    explicit RecordingPrints(Events& events) : m_events(events) {}
+    void PrintRaceResult(CRegatta&, int race, int group) override {
+        m_events.push_back("print " + GroupName(race, group));
+    }
+    void PrintRacePoints(CRegatta&) override { m_events.push_back("print standings"); }
+
+private:
+    Events& m_events;
+};
+
+// The dialog is a function of the test; by default it enters the whole group
+// and is confirmed with the print box as offered.
+class RecordingHost : public ResultEntryHost {
+public:
+    RecordingHost(CRegatta& regatta, Events& events) : m_regatta(regatta), m_events(events) {
+        dialog = [this](CTurn& turn, CTurnGroup&, ResultEntryChoice& choice) {
+            EnterWholeGroup(m_regatta, turn.m_nNumber, offeredGroup);
+            choice.completed = true;
+            return RegattaDialogResult::Ok;
+        };
+    }
+
+    RegattaDialogResult EnterResult(CTurn& turn, CTurnGroup& group,
+                                    ResultEntryChoice& choice) override {
+        offeredGroup = group.m_nIndex;
+        offered = choice;
+        m_events.push_back("dialog " + GroupName(turn.m_nNumber, group.m_nIndex));
+        return dialog(turn, group, choice);
+    }
+    void ShowPosition(int race, int group) override {
+        m_events.push_back("show " + GroupName(race, group));
+    }
+    void MarkModified() override { m_events.push_back("modified"); }
+    void SaveDocument() override { m_events.push_back("save"); }
+    void UploadResults() override { m_events.push_back("upload"); }
+    void UpdateAllViews() override { m_events.push_back("update"); }
+    bool IsAutoSaveSet() const override { return autoSave; }
+    bool IsAutoUpdateSet() const override { return autoUpdate; }
+    bool IsAutoPrintAllSet() const override { return autoPrintAll; }
+    bool GetAutoPrint() const override { return autoPrint; }
+    void SetAutoPrint(bool print) override {
+        autoPrint = print;
+        m_events.push_back(print ? "store print on" : "store print off");
+    }
+
+    std::function<RegattaDialogResult(CTurn&, CTurnGroup&, ResultEntryChoice&)> dialog;
+    ResultEntryChoice offered;
+    int offeredGroup = -1;
+    bool autoSave = false;
+    bool autoUpdate = false;
+    bool autoPrintAll = false;
+    bool autoPrint = false;
+
+private:
+    CRegatta& m_regatta;
+    Events& m_events;
+};
+
+// Eight sailors in two fleet groups of four, started: race 0 with groups A
+// and B, nothing entered.
+class ResultEntryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        riz::test::AddSailors(regatta, 8);
+        ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+        ASSERT_EQ(regatta.m_turns.GetCount(), 1);
+    }
+
+    // Runs the command on race `race`, group `group` of the race picture.
+    Events Run(int race, int group) {
+        events.clear();
+        ResultEntry(regatta, host, prints).Run({kModeRaces, group, race});
+        return events;
+    }
+
+    // Completes every group of race `race` through the command.
+    void CompleteRace(int race) {
+        for (int g = 0; g < regatta.GetTurn(race)->GetGroupCount(); ++g)
+            Run(race, g);
+        ASSERT_TRUE(regatta.GetTurn(race)->IsComplete());
+    }
+
+    riz::test::FleetEditor editor;
+    riz::test::MessageBoxRecorder boxes;
+    CRegatta regatta;
+    Events events;
+    RecordingPrints prints{events};
+    RecordingHost host{regatta, events};
+};
+
+TEST_F(ResultEntryTest, CompletingAGroupWhileOthersAreOpenMovesToTheNextGroup) {
+    host.autoPrint = true;
+    host.autoSave = true;
+    host.autoUpdate = true;
+    EXPECT_EQ(Run(0, 0), (Events{"dialog R0A", "store print on", "print R0A", "show R0B",
+                                 "modified", "save", "upload", "update"}));
+    EXPECT_FALSE(host.offered.completed);
+    EXPECT_TRUE(host.offered.print);
+    EXPECT_TRUE(regatta.GetGroup(0, 0)->m_bDone);
+    EXPECT_FALSE(regatta.GetGroup(0, 1)->m_bDone);
+    EXPECT_EQ(regatta.m_turns.GetCount(), 1);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(ResultEntryTest, CompletingTheLastRaceCreatesTheNextAndPrintsItsCallsAndTheStandings) {
+    host.autoPrintAll = true;
+    Run(0, 0);
+    EXPECT_EQ(Run(0, 1),
+              (Events{"dialog R0B", "store print off", "print R0B", "print R1A", "print R1B",
+                      "print standings", "show R1A", "modified", "update"}));
+    ASSERT_EQ(regatta.m_turns.GetCount(), 2);
+    EXPECT_TRUE(regatta.GetTurn(0)->IsComplete());
+    // Points were calculated before the new race was formed.
+    EXPECT_NE(riz::test::Sailor(regatta, 2)->m_nTotal, 0);
+}
+
+TEST_F(ResultEntryTest, WithoutPrintBoxAndAutoPrintAllNothingIsPrintedAndTheBoxIsStored) {
+    host.autoPrint = true;
+    host.dialog = [this](CTurn&, CTurnGroup&, ResultEntryChoice& choice) {
+        EnterWholeGroup(regatta, 0, host.offeredGroup);
+        choice.completed = true;
+        choice.print = false;
+        return RegattaDialogResult::Ok;
+    };
+    CompleteRace(0);
+    EXPECT_EQ(events, (Events{"dialog R0B", "store print off", "show R1A", "modified", "update"}));
+    EXPECT_FALSE(host.autoPrint);
+    // The next entry offers the stored state.
+    Run(1, 0);
+    EXPECT_FALSE(host.offered.print);
+}
+
+TEST_F(ResultEntryTest, OkWithAnOpenGroupOnlyMarksSavesUploadsAndUpdates) {
+    host.autoPrint = true;
+    host.autoSave = true;
+    host.autoUpdate = true;
+    regatta.GetGroup(0, 0)->m_bDone = true; // done before, reset in the dialog
+    host.dialog = [](CTurn&, CTurnGroup&, ResultEntryChoice& choice) {
+        choice.completed = false;
+        return RegattaDialogResult::Ok;
+    };
+    EXPECT_EQ(Run(0, 0), (Events{"dialog R0A", "store print on", "show R0A", "modified", "save",
+                                 "upload", "update"}));
+    EXPECT_TRUE(host.offered.completed);
+    EXPECT_FALSE(regatta.GetGroup(0, 0)->m_bDone);
+    EXPECT_EQ(regatta.m_turns.GetCount(), 1);
+}
+
+TEST_F(ResultEntryTest, CancelKeepsTheDialogsChangesButNeitherSavesNorUploads) {
+    host.autoSave = true;
+    host.autoUpdate = true;
+    host.autoPrint = true;
+    struct Case {
+        RegattaDialogResult result;
+        Events expected;
+    };
+    const Case cases[] = {
+        {RegattaDialogResult::Cancelled, {"dialog R0A", "update"}},
+        {RegattaDialogResult::CancelledWithChanges, {"dialog R0A", "modified", "update"}},
+    };
+    for (const Case& c : cases) {
+        host.dialog = [&](CTurn&, CTurnGroup&, ResultEntryChoice& choice) {
+            EnterWholeGroup(regatta, 0, 0);
+            choice.completed = true;
+            choice.print = false;
+            return c.result;
+        };
+        EXPECT_EQ(Run(0, 0), c.expected);
+        EXPECT_FALSE(regatta.GetGroup(0, 0)->m_bDone);
+        EXPECT_TRUE(host.autoPrint);
+        EXPECT_EQ(regatta.m_turns.GetCount(), 1);
+    }
+}
+
+TEST_F(ResultEntryTest, ChangingTheRaceBeforeTheLastAsksWhetherToFormTheLastRaceAnew) {
+    CompleteRace(0);
+    ASSERT_EQ(regatta.m_turns.GetCount(), 2);
+    host.autoPrintAll = true;
+    boxes.Answer(riz::MsgResult::Yes);
+    EXPECT_EQ(Run(0, 1),
+              (Events{"dialog R0B", "store print off", "print R0B", "print R0A", "print R0B",
+                      "print standings", "show R0A", "modified", "update"}));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Question);
+    EXPECT_EQ(boxes.Shown()[0].buttons, riz::MsgButtons::YesNo);
+    EXPECT_EQ(boxes.Shown()[0].text, "Sie haben am Ergebnis des vorletzen Laufes\nVeränderungen "
+                                     "vorgenommen.\nSoll der letzte Lauf noch einmal neu\n"
+                                     "generiert werden?");
+    EXPECT_EQ(regatta.m_turns.GetCount(), 2);
+    EXPECT_FALSE(regatta.GetTurn(1)->IsComplete());
+}
+
+TEST_F(ResultEntryTest, ChangingAnEarlierRaceRecalculatesAndShowsTheNotice) {
+    CompleteRace(0);
+    CompleteRace(1);
+    ASSERT_EQ(regatta.m_turns.GetCount(), 3);
+    host.autoPrintAll = true;
+    EXPECT_EQ(Run(0, 0), (Events{"dialog R0A", "store print off", "print R0A", "print standings",
+                                 "show R0A", "modified", "update"}));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Information);
+    EXPECT_EQ(boxes.Shown()[0].buttons, riz::MsgButtons::Ok);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "Ihre Veränderungen wirken sich\nauf den Regattaverlauf\nnicht mehr aus!");
+    EXPECT_EQ(regatta.m_turns.GetCount(), 3);
+}
+
+TEST_F(ResultEntryTest, TheShownGroupIsTheOneTheRacePictureDraws) {
+    // Indices beyond the last race and group are drawn as the last ones,
+    // negative ones as the first.
+    EXPECT_EQ(Run(5, 9).front(), "dialog R0B");
+    EXPECT_EQ(Run(-1, -1).front(), "dialog R0A");
+}
+
+TEST_F(ResultEntryTest, TheCommandNeedsTheRacePictureAndAGroupTheSystemAllows) {
+    EXPECT_TRUE(ResultEntry::CanEnterResult(regatta, {kModeRaces, 0, 0}));
+    EXPECT_TRUE(ResultEntry::CanEnterResult(regatta, {kModeRaces, 7, 3}));
+    EXPECT_FALSE(ResultEntry::CanEnterResult(regatta, {kModeStandings, 0, 0}));
+
+    CRegatta empty;
+    EXPECT_FALSE(ResultEntry::CanEnterResult(empty, {kModeRaces, 0, 0}));
+    Events none;
+    RecordingHost emptyHost(empty, none);
+    RecordingPrints emptyPrints(none);
+    ResultEntry(empty, emptyHost, emptyPrints).Run({kModeRaces, 0, 0});
+    EXPECT_TRUE(none.empty());
+}
+
+} // namespace
