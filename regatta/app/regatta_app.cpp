@@ -10,12 +10,15 @@
 #include "platform/string_table.h"
 #include "regatta/app/about_dlg.h"
 #include "regatta/app/command_ids.h"
+#include "regatta/app/ftp_settings_dlg.h"
 #include "regatta/app/main_frame.h"
+#include "regatta/app/options_dlg.h"
 #include "regatta/app/password_store.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
 #include "regatta/app/view_hint.h"
 #include "regatta/data/ui/message_box_dialog.h"
+#include "regatta/data/ui/score_system_dialogs.h"
 #include "regatta/res/rizazaz_strings.h"
 
 #include <cmath>
@@ -140,6 +143,11 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
 
     Bind(wxEVT_MENU, &CRegattaApp::OnViewFont, this, ID_VIEW_FONT);
     Bind(wxEVT_MENU, &CRegattaApp::OnAbout, this, wxID_ABOUT);
+    Bind(wxEVT_MENU, &CRegattaApp::OnOptions, this, ID_EDIT_OPTIONS);
+    Bind(wxEVT_MENU, &CRegattaApp::OnFtpSettings, this, ID_ONLINE_SETTINGS);
+    // The scoring systems' dialogs at the start and for changing groups.
+    static ScoreSystemDialogs scoreSystemDialogs;
+    SetScoreSystemEditor(&scoreSystemDialogs);
 
     // Only a file named on the command line is opened; no empty document.
     if (!args.empty() && !m_docManager->CreateDocument(wxString::FromUTF8(args.front()))) {
@@ -159,6 +167,9 @@ void CRegattaApp::Shutdown() {
     SetRegattaSettings(nullptr);
     Unbind(wxEVT_MENU, &CRegattaApp::OnViewFont, this, ID_VIEW_FONT);
     Unbind(wxEVT_MENU, &CRegattaApp::OnAbout, this, wxID_ABOUT);
+    Unbind(wxEVT_MENU, &CRegattaApp::OnOptions, this, ID_EDIT_OPTIONS);
+    Unbind(wxEVT_MENU, &CRegattaApp::OnFtpSettings, this, ID_ONLINE_SETTINGS);
+    SetScoreSystemEditor(nullptr);
     m_pMainFrame = nullptr;
     m_pRegattaTemplate = nullptr;
 }
@@ -218,6 +229,37 @@ void CRegattaApp::OnViewFont(wxCommandEvent&) {
     int height = static_cast<int>(std::lround(chosen.GetFractionalPointSize() * 10.0));
     m_settings->SetViewFont(chosen.GetFaceName().utf8_string(), height);
     UpdateAllDocuments(kHintViewFont);
+}
+
+// "Einstellungen": the values in, and back after OK.
+void CRegattaApp::OnOptions(wxCommandEvent&) {
+    COptionsDlg dialog(m_pMainFrame);
+    dialog.m_bAutoSave = m_settings->GetAutoSave();
+    dialog.m_bAutoPrintAll = m_settings->GetAutoPrintAll();
+    dialog.m_bFillA = m_settings->GetFillA();
+    dialog.m_strRank1Text = m_settings->GetRank1Text();
+    dialog.m_strRank2Text = m_settings->GetRank2Text();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_settings->SetAutoSave(dialog.m_bAutoSave);
+    m_settings->SetAutoPrintAll(dialog.m_bAutoPrintAll);
+    m_settings->SetFillA(dialog.m_bFillA);
+    m_settings->SetRank1Text(dialog.m_strRank1Text);
+    m_settings->SetRank2Text(dialog.m_strRank2Text);
+}
+
+// "FTP Einstellungen": the password goes to the settings' password store,
+// never into the profile.
+void CRegattaApp::OnFtpSettings(wxCommandEvent&) {
+    CFtpSettingsDlg dialog(m_pMainFrame);
+    dialog.m_strServer = m_settings->GetServer();
+    dialog.m_strUserName = m_settings->GetUserName();
+    dialog.m_strPassword = m_settings->GetPassword();
+    dialog.m_bAutoUpdate = m_settings->GetAutoUpdate();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_settings->SetFtpAccess(dialog.m_strServer, dialog.m_strUserName, dialog.m_strPassword);
+    m_settings->SetAutoUpdate(dialog.m_bAutoUpdate);
 }
 
 void CRegattaApp::OnAbout(wxCommandEvent&) {

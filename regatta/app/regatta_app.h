@@ -79,6 +79,8 @@ private:
     void OnFileOpen(wxCommandEvent& event);
     void OnViewFont(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
+    void OnOptions(wxCommandEvent& event);
+    void OnFtpSettings(wxCommandEvent& event);
 
     std::unique_ptr<PasswordStore> m_passwords;
     std::unique_ptr<RizazazSettings> m_settings;
