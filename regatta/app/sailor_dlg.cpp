@@ -356,17 +356,7 @@ void CSailorDlg::PrintParticipants() {
     if (SetupPrinterAndAsk(*layout, dialogData, this) != wxID_OK)
         return;
     printData = dialogData.GetPrintData();
-    const std::vector<ParticipantPrintPart> parts = SailorListModel::GetPrintParts();
-    auto build = [this, layout, parts] {
-        LayoutPrintJob job;
-        for (const ParticipantPrintPart& part : parts) {
-            auto printPart = std::make_unique<LayoutPrintPart>(layout);
-            m_model.FillPrintPart(part, printPart->env, printPart->rows);
-            printPart->UseRows();
-            job.push_back(std::move(printPart));
-        }
-        return job;
-    };
+    auto build = [this, layout] { return m_model.BuildPrintJob(layout); };
     wxPrinter printer(&dialogData);
     LayoutPrintout printout(
         Wx(riz::LoadStringWithDefault(IDS_SAILOR_PRINT_TITLE, "Rizazaz Teilnehmerliste")), build);

@@ -243,3 +243,15 @@ void SailorListModel::FillPrintPart(const ParticipantPrintPart& part, CFormEnv& 
         row.AddAttrib("[Jugend]", yes(sailor->m_bJunior));
     }
 }
+
+LayoutPrintJob
+SailorListModel::BuildPrintJob(const std::shared_ptr<CFormElementPtrList>& layout) const {
+    LayoutPrintJob job;
+    for (const ParticipantPrintPart& part : GetPrintParts()) {
+        auto printPart = std::make_unique<LayoutPrintPart>(layout);
+        FillPrintPart(part, printPart->env, printPart->rows);
+        printPart->UseRows();
+        job.push_back(std::move(printPart));
+    }
+    return job;
+}

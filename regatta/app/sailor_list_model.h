@@ -5,6 +5,8 @@
 // regatta's sailors, as the dialog shows them.
 #pragma once
 
+#include "layout/layout_print_job.h"
+
 #include <array>
 #include <cstdint>
 #include <random>
@@ -116,6 +118,8 @@ public:
     // in `env`, one row per sailor of the class in the rows' order.
     void FillPrintPart(const ParticipantPrintPart& part, CFormEnv& env,
                        std::vector<CFormEnvRow>& rows) const;
+    // The whole print on `layout`: one part per entry of GetPrintParts.
+    LayoutPrintJob BuildPrintJob(const std::shared_ptr<CFormElementPtrList>& layout) const;
 
     // Whether the regatta or a sailor was changed through the model.
     bool HasChanged() const { return m_bChanged; }
