@@ -24,12 +24,12 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -66,22 +66,27 @@ void ChoosePenalty(wxWindow* dialog, int code) {
     radio->GetEventHandler()->ProcessEvent(event);
 }
 
-// Saves the dialog as shown on the screen into the build folder.
+// Saves the dialog as shown on the screen into the build folder, through
+// ImageMagick's `import` reading the X server's screen (GTK 3 cannot blit
+// the screen into a bitmap: that gives stale content). Without `import` the
+// screenshot is skipped; it is for people to look at, not checked.
 void Screenshot(wxDialog& dialog, const std::string& name) {
     // Let the window manager place it and the lists paint their rows.
     dialog.Raise();
     dialog.Refresh();
     for (int i = 0; i < 25; ++i) {
+        dialog.Update();
         wxMilliSleep(20);
         wxYield();
     }
+    if (!wxFileName::FileExists("/usr/bin/import"))
+        return;
     const wxRect rect = dialog.GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    bitmap.SaveFile(wxString::FromUTF8(std::string(RIZ_BUILD_DIR) + "/" + name), wxBITMAP_TYPE_PNG);
+    const std::string command = "/usr/bin/import -window root -crop " + std::to_string(rect.width) +
+                                "x" + std::to_string(rect.height) + "+" + std::to_string(rect.x) +
+                                "+" + std::to_string(rect.y) + " '" + RIZ_BUILD_DIR + "/" + name +
+                                "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 // Shows the dialog modally, runs `steps` inside its loop, then ends it by
