@@ -34,12 +34,11 @@
 #include <functional>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/imagpng.h>
+#include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 namespace {
@@ -48,7 +47,7 @@ void Pump(int rounds = 20) {
     for (int i = 0; i < rounds; ++i) {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
-        wxYieldIfNeeded();
+        wxTheApp->Yield(true);
         wxMilliSleep(5);
     }
 }
@@ -99,22 +98,25 @@ void ClickOk(wxDialog& dialog) {
     }
 }
 
+// Saves the window as the X server shows it into <build>/screenshots, read
+// back by ImageMagick's `import` (a GTK 3 blit of the screen gives stale
+// pixels). Skipped without `import`; for people to look at, not checked.
 void SaveScreenshot(wxWindow& window, const std::string& name) {
+    window.Raise();
     window.Refresh();
     window.Update();
-    Pump(40);
+    Pump(100);
+    if (!wxFileExists("/usr/bin/import"))
+        return;
+    const std::string folder = std::string(RIZ_BUILD_DIR) + "/screenshots";
+    std::filesystem::create_directories(folder);
     const wxRect rect = window.GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    std::filesystem::create_directories("screenshots");
-    EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(wxString::FromUTF8("screenshots/" + name),
-                                                 wxBITMAP_TYPE_PNG));
+    const std::string crop = std::to_string(rect.width) + "x" + std::to_string(rect.height) + "+" +
+                             std::to_string(rect.x) + "+" + std::to_string(rect.y);
+    const std::string path = folder + "/" + name;
+    const char* const argv[] = {"/usr/bin/import", "-window",    "root", "-crop",
+                                crop.c_str(),      path.c_str(), nullptr};
+    EXPECT_EQ(wxExecute(argv, wxEXEC_SYNC), 0) << path;
 }
 
 void SetField(wxWindow& dialog, const char* name, const std::string& text) {
@@ -188,7 +190,6 @@ TEST_F(RegattaDialogsTest, NewRegattaDialogTakesTheTextsOnOkAndStoresItsPlacemen
             SetField(shown, "IDC_START_PLACE", "Steg 2");
             SetField(shown, "IDC_OBSERVER4", "Vier");
             SetField(shown, "IDC_JURY3", "Drei");
-            SaveScreenshot(shown, "new_regatta_dialog.png");
             ClickOk(shown);
         });
         EXPECT_EQ(dialog.ShowModal(), wxID_OK);
@@ -250,12 +251,8 @@ TEST_F(RegattaDialogsTest, RegattaDialogOkTakesTextsAndDiscards) {
         EXPECT_TRUE(shown.GetDescriptionEdit()->GetValue().StartsWith("Flottensystem") ||
                     !shown.GetDescriptionEdit()->GetValue().StartsWith("Details"));
         SetField(shown, "IDC_TITLE", "Herbstpokal");
-        WhenShown<CDiscardsDlg>([](CDiscardsDlg& discards) {
-            SaveScreenshot(discards, "discards_dialog.png");
-            ClickOk(discards);
-        });
+        WhenShown<CDiscardsDlg>([](CDiscardsDlg& discards) { ClickOk(discards); });
         Click(shown, XRCID("IDC_DISCARDS"));
-        SaveScreenshot(shown, "regatta_dialog.png");
         ClickOk(shown);
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
@@ -275,7 +272,6 @@ TEST_F(RegattaDialogsTest, RegattaDialogCancelKeepsOnlyConfirmedPenalties) {
         WhenShown<CPenaltiesDlg>([](CPenaltiesDlg& penalties) {
             penalties.GetEdit(1)->SetValue("99");
             penalties.GetEdit(5)->SetValue("7");
-            SaveScreenshot(penalties, "penalties_dialog.png");
             ClickOk(penalties);
         });
         Click(shown, XRCID("IDC_PENALTIES"));
@@ -343,36 +339,27 @@ TEST_F(RegattaDialogsTest, StartThroughTheDialogsWithEachSystem) {
     struct SystemCase {
         int listIndex;
         int type;
-        const char* screenshot;
+        const char* name;
     };
     // The choice lists the systems in factory order.
-    const SystemCase cases[] = {{0, ScoreSystemFleet, "fleet_system_dialog.png"},
-                                {1, ScoreSystemMMS, "mms_system_dialog.png"},
-                                {2, ScoreSystemHMS, "hms_system_dialog.png"}};
+    const SystemCase cases[] = {
+        {0, ScoreSystemFleet, "fleet"}, {1, ScoreSystemMMS, "MMS"}, {2, ScoreSystemHMS, "HMS"}};
     for (const SystemCase& system : cases) {
         CRegatta regatta;
         for (int i = 1; i <= 12; ++i)
             riz::test::AddSailor(regatta, "S" + std::to_string(i), "V", std::to_string(i), i);
         CRegattaDoc* doc = OpenRegatta(regatta);
         ASSERT_NE(doc, nullptr);
-        const std::string screenshot = system.screenshot;
-        WhenShown<CSelectScoreSystemDlg>([system, screenshot](CSelectScoreSystemDlg& choice) {
+        WhenShown<CSelectScoreSystemDlg>([system](CSelectScoreSystemDlg& choice) {
             choice.GetList()->SetSelection(system.listIndex);
-            if (system.listIndex == 0)
-                SaveScreenshot(choice, "select_score_system_dialog.png");
-            WhenShown<wxDialog>(
-                [screenshot](wxDialog& properties) {
-                    SaveScreenshot(properties, screenshot);
-                    ClickOk(properties);
-                },
-                &choice);
+            WhenShown<wxDialog>([](wxDialog& properties) { ClickOk(properties); }, &choice);
             wxCommandEvent click(wxEVT_LISTBOX_DCLICK, choice.GetList()->GetId());
             click.SetEventObject(choice.GetList());
             click.SetInt(system.listIndex);
             choice.GetList()->GetEventHandler()->ProcessEvent(click);
         });
         RunCommand(ID_REGATTA_START);
-        EXPECT_TRUE(doc->m_regatta.m_bStarted) << system.screenshot;
+        EXPECT_TRUE(doc->m_regatta.m_bStarted) << system.name;
         EXPECT_EQ(doc->m_regatta.m_turns.GetCount(), 1);
         const CTurn* first = doc->m_regatta.GetTurn(0);
         ASSERT_NE(first, nullptr);
@@ -399,7 +386,6 @@ TEST_F(RegattaDialogsTest, OptionsCommandWritesTheSettings) {
         XRCCTRL(shown, "IDC_FILL_A", wxCheckBox)->SetValue(true);
         XRCCTRL(shown, "IDC_RANK1_TEXT", wxTextCtrl)->SetValue("Jugend");
         XRCCTRL(shown, "IDC_RANK2_TEXT", wxTextCtrl)->SetValue("Senioren");
-        SaveScreenshot(shown, "options_dialog.png");
         ClickOk(shown);
     });
     RunCommand(ID_EDIT_OPTIONS);
@@ -434,7 +420,6 @@ TEST_F(RegattaDialogsTest, FtpSettingsTogglePasswordAndKeepItOutOfTheProfile) {
         EXPECT_FALSE(shown.GetPasswordField()->HasFlag(wxTE_PASSWORD));
         EXPECT_EQ(shown.GetPasswordField()->GetValue(), "geheim");
         EXPECT_EQ(shown.GetShowButton()->GetLabel(), "Verbergen");
-        SaveScreenshot(shown, "ftp_settings_dialog.png");
         Click(shown, XRCID("IDC_SHOW_PASSWORD"));
         EXPECT_FALSE(shown.IsPasswordShown());
         EXPECT_EQ(shown.GetShowButton()->GetLabel(), "Anzeigen");
@@ -451,6 +436,44 @@ TEST_F(RegattaDialogsTest, FtpSettingsTogglePasswordAndKeepItOutOfTheProfile) {
     EXPECT_EQ(riz::AppProfile().GetProfileString("Online", "Server"), "ftp.neu.de");
     EXPECT_TRUE(riz::AppProfile().GetProfileString("Online", "Password").empty());
     settings.SetAutoUpdate(false);
+}
+
+// Each dialog shown (not modal) with values, for people to look at.
+TEST_F(RegattaDialogsTest, Screenshots) {
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    regatta.m_strOrganizer = "SV Blauer See";
+    regatta.m_strObserver[0] = "Petra Kurz";
+    regatta.m_strJury[0] = "Otto Lang";
+    auto shoot = [](wxDialog& dialog, const char* name) {
+        dialog.TransferDataToWindow();
+        dialog.Show();
+        Pump(100);
+        SaveScreenshot(dialog, name);
+        dialog.Hide();
+        Pump(20);
+    };
+    {
+        CNewRegattaDlg dialog(nullptr, regatta);
+        shoot(dialog, "new_regatta_dialog.png");
+    }
+    {
+        CRegattaDlg dialog(nullptr, regatta);
+        shoot(dialog, "regatta_dialog.png");
+    }
+    {
+        COptionsDlg dialog(nullptr);
+        dialog.m_bAutoSave = true;
+        dialog.m_strRank1Text = "Rangliste 1";
+        dialog.m_strRank2Text = "Rangliste 2";
+        shoot(dialog, "options_dialog.png");
+    }
+    {
+        CFtpSettingsDlg dialog(nullptr);
+        dialog.m_strServer = "ftp.example.org";
+        dialog.m_strUserName = "anna";
+        dialog.m_strPassword = "geheim";
+        shoot(dialog, "ftp_settings_dialog.png");
+    }
 }
 
 } // namespace
