@@ -24,7 +24,7 @@ constexpr char kBarStateSection[] = "MainBar";
 // Commands whose dialogs come with later versions of the program: shown,
 // but disabled until a handler of the active view or document takes them.
 constexpr int kCommandsNotYetAvailable[] = {
-    ID_FILE_LAYOUTS, ID_REGATTA_PROPERTIES, ID_REGATTA_SAILORS, ID_REGATTA_START,
+    ID_FILE_LAYOUTS, ID_REGATTA_PROPERTIES, ID_REGATTA_START,
     ID_REGATTA_DELETE_TURN, ID_REGATTA_TURN_OVERVIEW, ID_REGATTA_CERTIFICATES,
     ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD, ID_FILE_EXPORT, ID_FILE_PRINT_FINAL,
     ID_FILE_PRINT_DIRECT,

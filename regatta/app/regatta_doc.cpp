@@ -12,6 +12,7 @@
 #include "regatta/app/regatta_dlg.h"
 #include "regatta/app/regatta_save.h"
 #include "regatta/app/regatta_view.h"
+#include "regatta/app/sailor_dlg.h"
 #include "regatta/app/view_hint.h"
 #include "regatta/data/file_version.h"
 #include "regatta/data/ui/score_system_dialogs.h"
@@ -42,19 +43,14 @@ wxString FromUtf8(const std::string& text) {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRegattaDoc, wxDocument);
 
-// The participants command stays disabled (by the main frame) until the
-// participants dialog is part of the program.
-wxBEGIN_EVENT_TABLE(CRegattaDoc, wxDocument) EVT_MENU(ID_REGATTA_PROPERTIES, CRegattaDoc::OnCommand)
-    EVT_MENU(ID_REGATTA_START, CRegattaDoc::OnCommand)
-        EVT_MENU(ID_REGATTA_DELETE_TURN, CRegattaDoc::OnCommand)
-            EVT_MENU(ID_REGATTA_CHANGE_GROUPS, CRegattaDoc::OnCommand)
-                EVT_UPDATE_UI(ID_REGATTA_PROPERTIES, CRegattaDoc::OnUpdateCommand)
-                    EVT_UPDATE_UI(ID_REGATTA_START, CRegattaDoc::OnUpdateCommand)
-                        EVT_UPDATE_UI(ID_REGATTA_DELETE_TURN, CRegattaDoc::OnUpdateCommand)
-                            EVT_UPDATE_UI(ID_REGATTA_CHANGE_GROUPS, CRegattaDoc::OnUpdateCommand)
-                                wxEND_EVENT_TABLE()
+CRegattaDoc::CRegattaDoc() {
+    for (int id : {ID_REGATTA_PROPERTIES, ID_REGATTA_SAILORS, ID_REGATTA_START,
+                   ID_REGATTA_DELETE_TURN, ID_REGATTA_CHANGE_GROUPS}) {
+        Bind(wxEVT_MENU, &CRegattaDoc::OnCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &CRegattaDoc::OnUpdateCommand, this, id);
+    }
+}
 
-                                    CRegattaDoc::CRegattaDoc() = default;
 CRegattaDoc::~CRegattaDoc() = default;
 
 bool CRegattaDoc::PopViewState(CViewState& state) {
@@ -169,6 +165,9 @@ void CRegattaDoc::OnCommand(wxCommandEvent& event) {
     case ID_REGATTA_PROPERTIES:
         commands.Properties();
         break;
+    case ID_REGATTA_SAILORS:
+        commands.Sailors();
+        break;
     case ID_REGATTA_START:
         commands.Start();
         break;
@@ -209,9 +208,14 @@ RegattaDialogResult CRegattaDoc::EditProperties() {
                                       : RegattaDialogResult::Cancelled;
 }
 
-// Not reachable while the participants command is disabled.
+// The participants dialog changes the sailors in place; a cancel keeps them.
 RegattaDialogResult CRegattaDoc::EditSailors() {
-    return RegattaDialogResult::Cancelled;
+    const RizazazSettings& settings = wxGetApp().GetSettings();
+    CSailorDlg dialog(nullptr, m_regatta, settings.GetRank1Text(), settings.GetRank2Text());
+    if (dialog.ShowModal() == wxID_OK)
+        return RegattaDialogResult::Ok;
+    return dialog.HasChanged() ? RegattaDialogResult::CancelledWithChanges
+                               : RegattaDialogResult::Cancelled;
 }
 
 bool CRegattaDoc::ChooseScoreSystem(int& type) {

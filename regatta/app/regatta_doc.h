@@ -81,5 +81,4 @@ private:
     std::string m_strLastError;
 
     wxDECLARE_DYNAMIC_CLASS(CRegattaDoc);
-    wxDECLARE_EVENT_TABLE();
 };

@@ -16,6 +16,7 @@
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
+#include "regatta/app/sailor_dlg.h"
 #include "regatta/data/score_system.h"
 #include "regatta/data/score_system_factory.h"
 #include "regatta/data/ui/discards_dlg.h"
@@ -291,7 +292,7 @@ TEST_F(RegattaDialogsTest, PropertiesCommandSavesTheFileWithAutoSave) {
     ASSERT_NE(doc, nullptr);
     wxGetApp().GetSettings().SetAutoSave(true);
     EXPECT_TRUE(IsEnabled(ID_REGATTA_PROPERTIES));
-    EXPECT_FALSE(IsEnabled(ID_REGATTA_SAILORS));
+    EXPECT_TRUE(IsEnabled(ID_REGATTA_SAILORS));
     WhenShown<CRegattaDlg>([](CRegattaDlg& shown) {
         SetField(shown, "IDC_TITLE", "Gespeichert");
         ClickOk(shown);
@@ -314,6 +315,18 @@ TEST_F(RegattaDialogsTest, PropertiesCommandSavesTheFileWithAutoSave) {
     });
     RunCommand(ID_REGATTA_PROPERTIES);
     EXPECT_EQ(doc->m_regatta.m_nPenalties[1], 42);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(RegattaDialogsTest, ParticipantsCommandMarksOnlyAfterAChange) {
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    CRegattaDoc* doc = OpenRegatta(regatta);
+    ASSERT_NE(doc, nullptr);
+    WhenShown<CSailorDlg>([](CSailorDlg& shown) { shown.Close(); });
+    RunCommand(ID_REGATTA_SAILORS);
+    EXPECT_FALSE(doc->IsModified());
+    WhenShown<CSailorDlg>([](CSailorDlg& shown) { ClickOk(shown); });
+    RunCommand(ID_REGATTA_SAILORS);
     EXPECT_TRUE(doc->IsModified());
 }
 
