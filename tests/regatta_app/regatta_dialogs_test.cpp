@@ -286,6 +286,20 @@ TEST_F(RegattaDialogsTest, RegattaDialogCancelKeepsOnlyConfirmedPenalties) {
     EXPECT_EQ(regatta.m_nPenalties[4], 7);
 }
 
+TEST_F(RegattaDialogsTest, OverviewPrintWithoutLayoutSaysSoAndStops) {
+    riz::AppProfile().WriteProfileString("Layout", "Rizazaz", "");
+    CRegatta regatta;
+    CRegattaDlg dialog(nullptr, regatta);
+    WhenShown<CRegattaDlg>([](CRegattaDlg& shown) {
+        Click(shown, XRCID("IDC_PRINT"));
+        Click(shown, wxID_CANCEL);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "Es ist kein Drucklayout eingestellt!");
+    EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Stop);
+}
+
 TEST_F(RegattaDialogsTest, PropertiesCommandSavesTheFileWithAutoSave) {
     CRegatta regatta = riz::test::BuildSmallRegatta();
     CRegattaDoc* doc = OpenRegatta(regatta);
