@@ -27,8 +27,9 @@ build-asan: setup $(ASAN_BUILD)/build.ninja
 test-core: build
 	cd $(BUILD) && $(CTEST) -L core
 
+# Each window test starts its own X server (scripts/with-display.sh).
 test-gui: build
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" $(CTEST) -L gui
+	cd $(BUILD) && $(CTEST) -L gui
 
 test-asan: build-asan
 	cd $(ASAN_BUILD) && $(CTEST) -L core

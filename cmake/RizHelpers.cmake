@@ -20,13 +20,16 @@ function(riz_use_wx_gui target)
 endfunction()
 
 # riz_add_test(NAME <exe> LABEL core|gui SOURCES ... LIBS ...)
-# gui tests are discovered and run under the X server that `make test` starts.
+# Every gui test runs on an X server of its own (scripts/with-display.sh), so
+# window tests can run side by side.
 function(riz_add_test)
     cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
     if(T_LABEL STREQUAL "gui")
         target_link_libraries(${T_NAME} PRIVATE riz_gui_test_main)
+        set_target_properties(${T_NAME} PROPERTIES
+            CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/with-display.sh)
     else()
         target_link_libraries(${T_NAME} PRIVATE riz_core_test_main)
     endif()

@@ -21,13 +21,13 @@ namespace {
 constexpr char kPlacementKey[] = "MainFrame";
 constexpr char kBarStateSection[] = "MainBar";
 
-// Commands whose dialogs come with later versions of the program: shown,
-// but disabled until a handler of the active view or document takes them.
+// Commands that only a regatta window or a later version of the program
+// handles: shown, but disabled until a handler of the active view or
+// document takes them.
 constexpr int kCommandsNotYetAvailable[] = {
-    ID_FILE_LAYOUTS, ID_REGATTA_PROPERTIES, ID_REGATTA_START,
-    ID_REGATTA_DELETE_TURN, ID_REGATTA_TURN_OVERVIEW, ID_REGATTA_CERTIFICATES,
-    ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD, ID_FILE_EXPORT, ID_FILE_PRINT_FINAL,
-    ID_FILE_PRINT_DIRECT,
+    ID_FILE_LAYOUTS, ID_REGATTA_PROPERTIES, ID_REGATTA_START, ID_REGATTA_DELETE_TURN,
+    ID_REGATTA_TURN_OVERVIEW, ID_REGATTA_CERTIFICATES, ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD,
+    ID_FILE_EXPORT, ID_FILE_PRINT_FINAL, ID_FILE_PRINT_DIRECT,
     wxID_HELP, // no help file belongs to the program
     // The editing commands have no handler anywhere.
     wxID_CUT, wxID_COPY, wxID_PASTE};

@@ -15,6 +15,7 @@
 #include "regatta/app/options_dlg.h"
 #include "regatta/app/password_store.h"
 #include "regatta/app/regatta_doc.h"
+#include "regatta/app/regatta_print.h"
 #include "regatta/app/regatta_view.h"
 #include "regatta/app/view_hint.h"
 #include "regatta/data/ui/message_box_dialog.h"
@@ -121,11 +122,6 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
 
     m_docManager = std::make_unique<RegattaDocManager>();
     m_docManager->Bind(wxEVT_MENU, &CRegattaApp::OnFileOpen, this, wxID_OPEN);
-    // The prints through layouts come with the printing code.
-    m_docManager->Bind(
-        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, wxID_PRINT);
-    m_docManager->Bind(
-        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, wxID_PREVIEW);
     m_pRegattaTemplate = new wxDocTemplate(m_docManager.get(), "Regatta", "*.rgt", wxString(),
                                            "rgt", "Regatta.Document", "Regatta-Dokument",
                                            CLASSINFO(CRegattaDoc), CLASSINFO(CRegattaView));
@@ -148,6 +144,7 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     // The scoring systems' dialogs at the start and for changing groups.
     static ScoreSystemDialogs scoreSystemDialogs;
     SetScoreSystemEditor(&scoreSystemDialogs);
+    InstallAutomaticPrints(std::make_unique<LayoutAutomaticPrints>());
 
     // Only a file named on the command line is opened; no empty document.
     if (!args.empty() && !m_docManager->CreateDocument(wxString::FromUTF8(args.front()))) {

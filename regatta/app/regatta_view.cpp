@@ -6,6 +6,7 @@
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
+#include "regatta/app/regatta_print.h"
 #include "regatta/app/result_entry_host.h"
 #include "regatta/app/view_hint.h"
 
@@ -111,6 +112,12 @@ wxBEGIN_EVENT_TABLE(CRegattaView, wxView)
     EVT_UPDATE_UI_RANGE(ID_VIEW_STANDINGS, ID_GROUP_PREVIOUS, CRegattaView::OnUpdateCommand)
     EVT_MENU(ID_TURN_RESULT, CRegattaView::OnEnterResult)
     EVT_UPDATE_UI(ID_TURN_RESULT, CRegattaView::OnUpdateEnterResult)
+    EVT_MENU(wxID_PRINT, CRegattaView::OnPrint)
+    EVT_MENU(wxID_PREVIEW, CRegattaView::OnPrint)
+    EVT_MENU(ID_FILE_PRINT_DIRECT, CRegattaView::OnPrint)
+    EVT_MENU(ID_FILE_PRINT_FINAL, CRegattaView::OnPrintFinal)
+    EVT_UPDATE_UI(ID_FILE_PRINT_DIRECT, CRegattaView::OnUpdatePrint)
+    EVT_UPDATE_UI(ID_FILE_PRINT_FINAL, CRegattaView::OnUpdatePrint)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -297,4 +304,19 @@ void CRegattaView::OnEnterResult(wxCommandEvent&) {
 
 void CRegattaView::OnUpdateEnterResult(wxUpdateUIEvent& event) {
     event.Enable(CResultEntryViewHost(*this).CanRun());
+}
+
+void CRegattaView::OnPrint(wxCommandEvent& event) {
+    PrintCommand command = event.GetId() == wxID_PREVIEW           ? PrintCommand::Preview
+                           : event.GetId() == ID_FILE_PRINT_DIRECT ? PrintCommand::Direct
+                                                                   : PrintCommand::Dialog;
+    PrintRegattaView(GetFrame(), GetRegattaDoc()->m_regatta, GetViewState(), command);
+}
+
+void CRegattaView::OnPrintFinal(wxCommandEvent&) {
+    PrintFinalStandings(GetFrame(), GetRegattaDoc()->m_regatta);
+}
+
+void CRegattaView::OnUpdatePrint(wxUpdateUIEvent& event) {
+    event.Enable(true);
 }

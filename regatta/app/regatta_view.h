@@ -66,6 +66,10 @@ private:
     // "&Zieleinlauf" (result_entry_host.h).
     void OnEnterResult(wxCommandEvent& event);
     void OnUpdateEnterResult(wxUpdateUIEvent& event);
+    // The prints through layouts (regatta_print.h).
+    void OnPrint(wxCommandEvent& event);
+    void OnPrintFinal(wxCommandEvent& event);
+    void OnUpdatePrint(wxUpdateUIEvent& event);
 
     RegattaViewModel m_model;
     int m_nLineHeight = 1;

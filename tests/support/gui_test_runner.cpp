@@ -8,6 +8,18 @@
 
 namespace riz::test {
 
+namespace {
+
+// A failed wx assertion fails the running test instead of showing a modal
+// dialog that nobody answers.
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& cond,
+                  const wxString& message) {
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+        << "wx assertion failed in " << function << ": " << cond << " " << message;
+}
+
+} // namespace
+
 int RunGuiTests(int argc, char** argv, wxApp* app) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) {
@@ -15,6 +27,7 @@ int RunGuiTests(int argc, char** argv, wxApp* app) {
         return RUN_ALL_TESTS();
     }
     SetUpTestEnvironment();
+    wxSetAssertHandler(FailOnAssert);
     wxApp::SetInstance(app);
     if (!wxEntryStart(argc, argv))
         return 2;
