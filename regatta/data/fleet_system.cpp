@@ -4,6 +4,7 @@
 #include "platform/numbers.h"
 #include "platform/string_table.h"
 #include "regatta/data/file_version.h"
+#include "regatta/data/mms_system.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_editor.h"
@@ -262,18 +263,9 @@ bool CFleetSystem::EditRunningGroups(CRegatta& regatta) {
 void CFleetSystem::SetGroups(int groups, int sailors) {
     m_pSeedingMatrix.reset();
     m_nGroups = std::clamp(groups, 0, kMaxGroups);
-    m_groupSizes.clear();
+    m_groupSizes = EvenGroupSizes(m_nGroups, sailors, IsFillASet());
     m_promoted.clear();
     m_relegated.clear();
-    if (m_nGroups == 0)
-        return;
-    const auto count = static_cast<std::uint32_t>(std::max(sailors, 0));
-    const auto groupCount = static_cast<std::uint32_t>(m_nGroups);
-    m_groupSizes.assign(groupCount, count / groupCount);
-    const std::uint32_t remainder = count % groupCount;
-    const bool fillA = IsFillASet();
-    for (std::uint32_t i = 0; i < remainder; ++i)
-        ++m_groupSizes[fillA ? i : groupCount - 1 - i];
 }
 
 CGroupMatrix CFleetSystem::BuildSeedingMatrix() const {

@@ -6,7 +6,8 @@
 //
 // The free functions below the class are the rules the MMS and the HMS
 // system share (place and penalty points, even group sizes, forming a race
-// from the next groups, the bounded group count of a file).
+// from the next groups, the bounded group count of a file); the fleet system
+// uses the even group sizes too.
 #pragma once
 
 #include "regatta/data/score_system.h"
