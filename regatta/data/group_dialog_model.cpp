@@ -23,7 +23,7 @@ std::string CheckGroupCount(int groups, int sailors, GroupCountRange range) {
 }
 
 std::string GroupLetterText(int groupIndex) {
-    return std::string(1, static_cast<char>('A' + std::clamp(groupIndex, 0, 25)));
+    return CScoreSystem::GroupLetter(std::clamp(groupIndex, 0, kMaxGroupLetters - 1));
 }
 
 std::vector<std::string> GroupSizeItems(const std::vector<std::uint32_t>& sizes) {

@@ -27,7 +27,8 @@ struct GroupCountRange {
 // 26; otherwise the German message that refuses it.
 std::string CheckGroupCount(int groups, int sailors, GroupCountRange range = {});
 
-// "A", "B", ... for group index 0, 1, ...
+// "A", "B", ... for group index 0, 1, ... (the system's group letter), held
+// to "A" to "Z".
 std::string GroupLetterText(int groupIndex);
 
 // One "%c - %d" (letter, size) per group.

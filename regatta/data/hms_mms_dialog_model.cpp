@@ -1,6 +1,5 @@
 #include "regatta/data/hms_mms_dialog_model.h"
 
-#include "platform/numbers.h"
 #include "platform/string_table.h"
 
 #include <algorithm>
@@ -37,16 +36,6 @@ std::string CheckHmsGroupCount(int groups, int sailors) {
         return "Das HMS System ist für 12 bis 80 Teilnehmer gedacht.\n"
                "Bitte wählen Sie ein anderes System!";
     return "Bitte wählen Sie die Anzahl an Gruppen.";
-}
-
-std::string
-HmsDistributionText(const std::array<std::int32_t, CHMSSystem::kDistributionGroups>& sizes) {
-    std::string text;
-    for (int g = 0; g < CHMSSystem::kDistributionGroups; ++g)
-        if (sizes[static_cast<std::size_t>(g)] != 0)
-            text += GroupLetterText(g) + ": " + riz::FormatInt(sizes[static_cast<std::size_t>(g)]) +
-                    " ";
-    return text;
 }
 
 HmsGroupState::HmsGroupState(const CHMSSystem& system)

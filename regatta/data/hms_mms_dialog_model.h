@@ -33,10 +33,6 @@ std::string HmsTooManySailorsMessage();
 // the German message that refuses it (0 stands for no choice).
 std::string CheckHmsGroupCount(int groups, int sailors);
 
-// "%c: %d " for each group whose entry is not 0.
-std::string
-HmsDistributionText(const std::array<std::int32_t, CHMSSystem::kDistributionGroups>& sizes);
-
 // What the HMS running-groups dialog changes, copied when it opens.
 class HmsGroupState {
 public:

@@ -29,6 +29,10 @@ public:
     // Places below this one in a heat other than group A's move up.
     static constexpr int kFirstStayingPlace = 5;
 
+    // "%c: %d " for every non-zero entry of a distribution.
+    static std::string
+    FormatDistribution(const std::array<std::int32_t, kDistributionGroups>& sizes);
+
     // The base, with the system's own four-row discard table; no groups and
     // both distributions 0. Reads no profile settings (the regatta's start
     // calls LoadDefaults).
@@ -103,7 +107,4 @@ private:
     // group as `sizeOf(group index)` gives (none for a count below 1).
     template <class SizeOf>
     static void FillGroups(CTurn& turn, const CSailorPtrList& sailors, SizeOf sizeOf);
-    // "%c: %d " for every non-zero entry of a distribution.
-    static std::string
-    FormatDistribution(const std::array<std::int32_t, kDistributionGroups>& sizes);
 };

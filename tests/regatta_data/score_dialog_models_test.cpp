@@ -185,11 +185,11 @@ TEST(HmsDialogModelTest, OfferedGroupCountsByNumberOfSailors) {
 TEST(HmsDialogModelTest, DistributionTextsAndChecks) {
     CHMSSystem hms;
     hms.SetGroups(2, 30);
-    EXPECT_EQ(HmsDistributionText(hms.m_secondRaceSizes), "A: 12 B: 18 ");
-    EXPECT_EQ(HmsDistributionText(hms.m_laterRaceSizes), "A: 13 B: 17 ");
+    EXPECT_EQ(CHMSSystem::FormatDistribution(hms.m_secondRaceSizes), "A: 12 B: 18 ");
+    EXPECT_EQ(CHMSSystem::FormatDistribution(hms.m_laterRaceSizes), "A: 13 B: 17 ");
     hms.SetGroups(4, 30);
-    EXPECT_EQ(HmsDistributionText(hms.m_secondRaceSizes), "A: 8 B: 8 C: 4 D: 10 ");
-    EXPECT_EQ(HmsDistributionText(hms.m_laterRaceSizes), "A: 7 B: 7 C: 6 D: 10 ");
+    EXPECT_EQ(CHMSSystem::FormatDistribution(hms.m_secondRaceSizes), "A: 8 B: 8 C: 4 D: 10 ");
+    EXPECT_EQ(CHMSSystem::FormatDistribution(hms.m_laterRaceSizes), "A: 7 B: 7 C: 6 D: 10 ");
 
     EXPECT_EQ(CheckHmsGroupCount(3, 30), "");
     EXPECT_EQ(CheckHmsGroupCount(0, 30), "Bitte wählen Sie die Anzahl an Gruppen.");

@@ -50,8 +50,10 @@ void HmsDlgBase::OnSelChangeGroups() {
     if (groups == 0)
         return;
     m_system.SetGroups(groups, m_nSailors);
-    m_secondRace->ChangeValue(wxString::FromUTF8(HmsDistributionText(m_system.m_secondRaceSizes)));
-    m_laterRaces->ChangeValue(wxString::FromUTF8(HmsDistributionText(m_system.m_laterRaceSizes)));
+    m_secondRace->ChangeValue(
+        wxString::FromUTF8(CHMSSystem::FormatDistribution(m_system.m_secondRaceSizes)));
+    m_laterRaces->ChangeValue(
+        wxString::FromUTF8(CHMSSystem::FormatDistribution(m_system.m_laterRaceSizes)));
 }
 
 bool HmsDlgBase::AcceptGroupCount() {
