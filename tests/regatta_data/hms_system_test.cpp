@@ -6,6 +6,7 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta_data/archive_bytes.h"
+#include "tests/regatta_data/file_version_scope.h"
 #include "tests/regatta_data/regatta_play.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ using riz::test::Bytes;
 using riz::test::CountingHost;
 using riz::test::EnterResult;
 using riz::test::Entry;
+using riz::test::FileVersionScope;
 using riz::test::GroupsEditor;
 using riz::test::Lots;
 using riz::test::Total;
@@ -29,11 +31,6 @@ namespace {
 
 using Sizes = std::vector<std::uint32_t>;
 using Distribution = std::array<std::int32_t, CHMSSystem::kDistributionGroups>;
-
-struct FileVersionScope {
-    explicit FileVersionScope(int version) { g_nFileVersion = version; }
-    ~FileVersionScope() { g_nFileVersion = kRegattaFileVersion; }
-};
 
 // Every sailor's entries in an HMS race form one chain: his own heat, then
 // each heat above that he was promoted into; no heat holds him twice, every

@@ -6,6 +6,7 @@
 #include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta_data/archive_bytes.h"
+#include "tests/regatta_data/file_version_scope.h"
 #include "tests/regatta_data/regatta_play.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ using riz::test::Bytes;
 using riz::test::CountingHost;
 using riz::test::EnterResult;
 using riz::test::Entry;
+using riz::test::FileVersionScope;
 using riz::test::GroupsEditor;
 using riz::test::Lots;
 using riz::test::Total;
@@ -27,11 +29,6 @@ using Step = RaceProgressionResult::Step;
 namespace {
 
 using Sizes = std::vector<std::uint32_t>;
-
-struct FileVersionScope {
-    explicit FileVersionScope(int version) { g_nFileVersion = version; }
-    ~FileVersionScope() { g_nFileVersion = kRegattaFileVersion; }
-};
 
 class FillASettings : public RegattaSettings {
 public:

@@ -5,6 +5,7 @@
 
 #include "platform/profile.h"
 #include "tests/regatta_data/archive_bytes.h"
+#include "tests/regatta_data/file_version_scope.h"
 #include "tests/regatta_data/regatta_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,11 @@ using riz::test::AddSailors;
 using riz::test::ArchiveBytes;
 using riz::test::Bytes;
 using riz::test::EnterResult;
+using riz::test::FileVersionScope;
 using riz::test::FleetEditor;
 using riz::test::Sailor;
 
 namespace {
-
-struct FileVersionScope {
-    explicit FileVersionScope(int version) { g_nFileVersion = version; }
-    ~FileVersionScope() { g_nFileVersion = kRegattaFileVersion; }
-};
 
 Bytes Write(CRegatta& regatta) {
     return riz::test::StoreWith([&](riz::Archive& ar) { regatta.Serialize(ar); });
