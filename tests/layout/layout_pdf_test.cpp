@@ -11,13 +11,12 @@
 #include "layout/form_table.h"
 #include "layout/form_text.h"
 #include "layout/layout_pdf.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/test_environment.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -26,28 +25,11 @@
 namespace {
 
 using riz::Point;
+using riz::test::PdfPageCount;
+using riz::test::RunCapture;
 
 // Layout tests pin their fonts so that row heights and page breaks repeat.
 inline constexpr char kPinnedFont[] = "Liberation Sans";
-
-std::string RunCapture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return out;
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
-}
-
-int PdfPageCount(const std::string& path) {
-    const std::string info = RunCapture("pdfinfo '" + path + "'");
-    const auto at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
 
 std::unique_ptr<CFormTable> NumberTable(int rowFontHeight) {
     auto table = std::make_unique<CFormTable>(Point{20, 60});

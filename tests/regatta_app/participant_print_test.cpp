@@ -9,29 +9,18 @@
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "tests/regatta_app/regatta_fixture.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <string>
 
 namespace {
 
-std::string RunCapture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return out;
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
-}
+using riz::test::RunCapture;
 
 std::shared_ptr<CFormElementPtrList> LoadBundledSailorLayout() {
     const std::vector<std::uint8_t> bytes =
