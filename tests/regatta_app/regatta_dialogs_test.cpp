@@ -12,7 +12,6 @@
 #include "platform/window_placement.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
-#include "regatta/app/password_store.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
@@ -26,6 +25,7 @@
 #include "regatta/data/ui/report_ctrl.h"
 #include "regatta/data/ui/select_score_system_dlg.h"
 #include "tests/regatta_app/regatta_fixture.h"
+#include "tests/regatta_app/running_program_test.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 
@@ -44,14 +44,7 @@
 
 namespace {
 
-void Pump(int rounds = 20) {
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-}
+using riz::test::Pump;
 
 // The watchers of WhenShown; freed between tests, never while one runs.
 std::vector<std::unique_ptr<wxTimer>>& Watchers() {
@@ -124,32 +117,16 @@ void SetField(wxWindow& dialog, const char* name, const std::string& text) {
     GetRegattaTextField(dialog, name)->SetValue(wxString::FromUTF8(text));
 }
 
-class RegattaDialogsTest : public testing::Test {
+class RegattaDialogsTest : public riz::test::RunningProgramTest {
 protected:
-    static void SetUpTestSuite() {
-        wxGetApp().SetPasswordStore(std::make_unique<SessionPasswordStore>());
-        ASSERT_TRUE(wxGetApp().Start({}));
-        Pump();
-    }
-    static void TearDownTestSuite() {
-        wxGetApp().GetMainFrame()->Destroy();
-        Pump();
-        wxGetApp().Shutdown();
-    }
     void SetUp() override {
         wxGetApp().GetSettings().SetAutoSave(false);
         wxGetApp().GetSettings().SetAutoUpdate(false);
     }
     void TearDown() override {
-        wxDocManager* manager = wxGetApp().GetDocManager();
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-        Pump();
+        RunningProgramTest::TearDown();
         Watchers().clear();
     }
-
-    CMainFrame& Frame() { return *wxGetApp().GetMainFrame(); }
 
     // A document on a regatta file written from `regatta`.
     CRegattaDoc* OpenRegatta(CRegatta& regatta, std::vector<RegattaViewState> states = {}) {
@@ -160,19 +137,6 @@ protected:
             wxGetApp().GetDocManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
         Pump();
         return doc;
-    }
-
-    void RunCommand(int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        Frame().ProcessWindowEvent(event);
-        Pump();
-    }
-
-    bool IsEnabled(int id) {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(&Frame());
-        Frame().ProcessWindowEvent(event);
-        return !event.GetSetEnabled() || event.GetEnabled();
     }
 
     riz::test::MessageBoxRecorder boxes;

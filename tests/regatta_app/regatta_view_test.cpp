@@ -12,6 +12,7 @@
 #include "regatta/app/view_hint.h"
 #include "regatta/data/score_system.h"
 #include "tests/regatta_app/regatta_fixture.h"
+#include "tests/regatta_app/running_program_test.h"
 #include "tests/regatta_data/archive_bytes.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
@@ -28,41 +29,23 @@
 
 namespace {
 
-void Pump(int rounds = 30) {
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYield();
-        wxMilliSleep(5);
-    }
+// This suite's windows get a little longer to settle.
+constexpr int kPumpRounds = 30;
+
+void Pump(int rounds = kPumpRounds) {
+    riz::test::Pump(rounds);
 }
 
-// The program started once without a file; each test closes its documents
-// without saving. One main frame serves all tests, so the screen always
-// shows the frame being read back.
-class RegattaViewTest : public testing::Test {
+// The program started once without a file, in a frame of fixed size; one
+// main frame serves all tests, so the screen always shows the frame being
+// read back.
+class RegattaViewTest : public riz::test::RunningProgramTest {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(wxGetApp().Start({}));
         wxGetApp().GetMainFrame()->SetSize(1000, 720);
         Pump();
     }
-
-    static void TearDownTestSuite() {
-        wxGetApp().GetMainFrame()->Destroy();
-        Pump();
-        wxGetApp().Shutdown();
-    }
-
-    void TearDown() override {
-        wxDocManager* manager = wxGetApp().GetDocManager();
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-        Pump();
-    }
-
-    CMainFrame& Frame() { return *wxGetApp().GetMainFrame(); }
 
     CRegattaDoc* Open(const std::string& path) {
         auto* doc = dynamic_cast<CRegattaDoc*>(

@@ -7,13 +7,13 @@
 #include "regatta/app/automatic_prints.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
-#include "regatta/app/password_store.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
 #include "regatta/app/result_dlg.h"
 #include "regatta/data/score_system.h"
 #include "regatta/data/ui/report_ctrl.h"
+#include "tests/regatta_app/running_program_test.h"
 #include "tests/regatta_data/regatta_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
@@ -30,14 +30,7 @@
 
 namespace {
 
-void Pump(int rounds = 20) {
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYieldIfNeeded();
-        wxMilliSleep(5);
-    }
-}
+using riz::test::Pump;
 
 // Runs `script` on the result dialog once it is shown modally: a timer
 // looks for it, so the dialog's own loop runs the script.
@@ -100,18 +93,8 @@ struct RecordingPrints : AutomaticPrints {
     void PrintRacePoints(CRegatta&) override { calls->push_back("standings"); }
 };
 
-class ResultEntryGuiTest : public testing::Test {
+class ResultEntryGuiTest : public riz::test::RunningProgramTest {
 protected:
-    static void SetUpTestSuite() {
-        wxGetApp().SetPasswordStore(std::make_unique<SessionPasswordStore>());
-        ASSERT_TRUE(wxGetApp().Start({}));
-        Pump();
-    }
-    static void TearDownTestSuite() {
-        wxGetApp().GetMainFrame()->Destroy();
-        Pump();
-        wxGetApp().Shutdown();
-    }
     void SetUp() override {
         RizazazSettings& settings = wxGetApp().GetSettings();
         settings.SetAutoSave(false);
@@ -122,14 +105,8 @@ protected:
     }
     void TearDown() override {
         InstallAutomaticPrints(nullptr);
-        wxDocManager* manager = wxGetApp().GetDocManager();
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-        Pump();
+        RunningProgramTest::TearDown();
     }
-
-    CMainFrame& Frame() { return *wxGetApp().GetMainFrame(); }
 
     // Eight sailors started with the fleet system in two groups, opened from
     // a file with one window on race 1, group A.
@@ -148,19 +125,6 @@ protected:
             wxGetApp().GetDocManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
         Pump();
         return doc;
-    }
-
-    void RunCommand(int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        Frame().ProcessWindowEvent(event);
-        Pump();
-    }
-
-    bool IsEnabled(int id) {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(&Frame());
-        Frame().ProcessWindowEvent(event);
-        return !event.GetSetEnabled() || event.GetEnabled();
     }
 
     RegattaFileContent LoadSavedFile() const {

@@ -1,0 +1,70 @@
+// Shared set-up of the tests that drive the running program under a display:
+// the event pump and a fixture that starts the program once per suite
+// without a file and closes every document unsaved after each test.
+#pragma once
+
+#include "regatta/app/main_frame.h"
+#include "regatta/app/password_store.h"
+#include "regatta/app/regatta_app.h"
+
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+#include <wx/utils.h>
+
+#include <memory>
+
+namespace riz::test {
+
+// Lets posted events, idle handlers and GTK drawing run, `rounds` times with
+// a short sleep in between; a no-op where an event loop is already yielding.
+inline void Pump(int rounds = 20) {
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+}
+
+// The program started once for the whole suite, with the passwords kept for
+// the session only; one main frame serves all tests of the suite.
+class RunningProgramTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        wxGetApp().SetPasswordStore(std::make_unique<SessionPasswordStore>());
+        ASSERT_TRUE(wxGetApp().Start({}));
+        Pump();
+    }
+    static void TearDownTestSuite() {
+        wxGetApp().GetMainFrame()->Destroy();
+        Pump();
+        wxGetApp().Shutdown();
+    }
+    // Closes every document without saving.
+    void TearDown() override {
+        wxDocManager* manager = wxGetApp().GetDocManager();
+        for (wxDocument* doc : manager->GetDocumentsVector())
+            doc->Modify(false);
+        manager->CloseDocuments(true);
+        Pump();
+    }
+
+    CMainFrame& Frame() { return *wxGetApp().GetMainFrame(); }
+
+    // Chooses command `id` through the main frame's menu.
+    void RunCommand(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        Frame().ProcessWindowEvent(event);
+        Pump();
+    }
+
+    // Whether the main frame enables command `id` now.
+    bool IsEnabled(int id) {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(&Frame());
+        Frame().ProcessWindowEvent(event);
+        return !event.GetSetEnabled() || event.GetEnabled();
+    }
+};
+
+} // namespace riz::test
