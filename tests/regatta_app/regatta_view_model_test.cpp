@@ -2,6 +2,7 @@
 
 #include "regatta/app/automatic_prints.h"
 #include "regatta/data/score_system.h"
+#include "tests/regatta_app/recording_prints.h"
 #include "tests/regatta_app/regatta_fixture.h"
 
 #include <gtest/gtest.h>
@@ -155,24 +156,12 @@ TEST(RegattaViewModelTest, StateRoundTripThroughTheFile) {
     EXPECT_EQ(odd.GetState(), (RegattaViewState{1, 4, 5}));
 }
 
-namespace {
-
-struct RecordingPrints : AutomaticPrints {
-    std::vector<std::pair<int, int>>* calls;
-    explicit RecordingPrints(std::vector<std::pair<int, int>>* c) : calls(c) {}
-    void PrintRaceResult(CRegatta&, int race, int group) override {
-        calls->emplace_back(race, group);
-    }
-};
-
-} // namespace
-
 TEST(AutomaticPrintsTest, StartCallsEveryGroupOfTheFirstRace) {
     CRegatta regatta;
     regatta.GetScoreSystem().m_nGroups = 3;
     PrintStartCalls(regatta); // nothing installed: silent
     std::vector<std::pair<int, int>> calls;
-    InstallAutomaticPrints(std::make_unique<RecordingPrints>(&calls));
+    InstallAutomaticPrints(std::make_unique<riz::test::RecordingPrints>(&calls));
     PrintStartCalls(regatta);
     InstallAutomaticPrints(nullptr);
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}}));

@@ -11,6 +11,7 @@
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/view_hint.h"
 #include "regatta/data/score_system.h"
+#include "tests/regatta_app/recording_prints.h"
 #include "tests/regatta_app/regatta_fixture.h"
 #include "tests/regatta_app/running_program_test.h"
 #include "tests/regatta_data/archive_bytes.h"
@@ -86,14 +87,6 @@ protected:
         const std::string path = "screenshots/" + name;
         ASSERT_TRUE(Capture(window).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
         EXPECT_GT(std::filesystem::file_size(path), 0u);
-    }
-};
-
-struct RecordingPrints : AutomaticPrints {
-    std::vector<std::pair<int, int>>* calls;
-    explicit RecordingPrints(std::vector<std::pair<int, int>>* c) : calls(c) {}
-    void PrintRaceResult(CRegatta&, int race, int group) override {
-        calls->emplace_back(race, group);
     }
 };
 
@@ -221,7 +214,7 @@ TEST_F(RegattaViewTest, StartHintPrintsTheCallsOncePerDocument) {
     ASSERT_TRUE(wxGetApp().GetSettings().GetAutoPrintAll());
 
     std::vector<std::pair<int, int>> calls;
-    InstallAutomaticPrints(std::make_unique<RecordingPrints>(&calls));
+    InstallAutomaticPrints(std::make_unique<riz::test::RecordingPrints>(&calls));
     CRegattaViewHint started(kHintStarted);
     doc->UpdateAllViews(nullptr, &started);
     InstallAutomaticPrints(nullptr);
