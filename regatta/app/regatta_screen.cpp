@@ -55,10 +55,6 @@ const std::string& ShownSailNumber(const CSailor& sailor) {
     return sailor.m_strSailNo2.empty() ? sailor.m_strSailNo : sailor.m_strSailNo2;
 }
 
-std::string GroupLetter(int index) {
-    return std::string(1, static_cast<char>('A' + index));
-}
-
 } // namespace
 
 RegattaScreen BuildStandingsScreen(CRegatta& regatta) {
@@ -122,7 +118,8 @@ RegattaScreen BuildRaceScreen(CRegatta& regatta, int& race, int& group) {
     Add(screen, 3, 48, ScreenAlign::Right, ScreenFont::Normal,
         riz::LoadStringWithDefault(kIdsGroup, "Gruppe") + ":");
     // The letter of the group shown, also while the index is still negative.
-    Add(screen, 3, 50, ScreenAlign::Left, ScreenFont::Bold, GroupLetter(std::max(group, 0)));
+    Add(screen, 3, 50, ScreenAlign::Left, ScreenFont::Bold,
+        CScoreSystem::GroupLetter(std::max(group, 0)));
 
     shown->SortByPlace();
     int line = kRaceFirstMemberLine;
@@ -136,8 +133,9 @@ RegattaScreen BuildRaceScreen(CRegatta& regatta, int& race, int& group) {
             Add(screen, line, 60, ScreenAlign::Right, ScreenFont::Normal,
                 riz::FormatTenths(member->m_nPoints));
             Add(screen, line, 65, ScreenAlign::Right, ScreenFont::Normal,
-                member->m_nNextGroup == NoNextGroup ? std::string("-")
-                                                    : GroupLetter(member->m_nNextGroup));
+                member->m_nNextGroup == NoNextGroup
+                    ? std::string("-")
+                    : CScoreSystem::GroupLetter(member->m_nNextGroup));
         }
         ++line;
     }
