@@ -36,10 +36,13 @@ test-asan: build-asan
 
 test: test-core test-gui test-asan
 
-run: build
+# Builds only the program it starts, not the tests.
+run: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target rizazaz
 	@bash scripts/run.sh rizazaz
 
-run-editor: build
+# Plandor is not part of the tree yet: run.sh says so.
+run-editor: setup $(BUILD)/build.ninja
 	@bash scripts/run.sh plandor
 
 bench: build

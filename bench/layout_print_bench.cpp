@@ -2,7 +2,6 @@
 // 2,000 rows x 12 columns to the recording surface (the layout code alone),
 // and a layout of 500 texts, 20 tables and a large picture repainted to the
 // recording surface and to a cairo picture of screen size.
-#include "layout/cairo_surface.h"
 #include "layout/dib.h"
 #include "layout/form_element_list.h"
 #include "layout/form_env.h"
@@ -10,7 +9,8 @@
 #include "layout/form_table.h"
 #include "layout/form_text.h"
 #include "layout/print_mapping.h"
-#include "layout/recording_surface.h"
+#include "layout/render/cairo_surface.h"
+#include "layout/render/recording_surface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // of 1,000 sailors (every class, every list) to the recording surface.
 #include "layout/form_table.h"
 #include "layout/form_text.h"
-#include "layout/recording_surface.h"
-#include "regatta/app/print_parts.h"
+#include "layout/render/recording_surface.h"
 #include "regatta/data/regatta.h"
+#include "regatta/print/print_parts.h"
 
 #include <benchmark/benchmark.h>
 

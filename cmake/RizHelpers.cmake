@@ -1,19 +1,46 @@
-# Project helpers: wx usage per target and test registration by label.
+# Project helpers: the wx sets, window-free and window libraries, test
+# registration by label, XRC resources.
 
-# wx's non-window classes only (strings, config, paths, images).
-function(riz_use_wx_base target)
-    target_include_directories(${target} SYSTEM PUBLIC ${wxWidgets_INCLUDE_DIRS})
-    target_compile_definitions(${target} PUBLIC ${wxWidgets_DEFINITIONS})
-    target_compile_options(${target} PUBLIC ${wxWidgets_CXX_FLAGS})
-    target_link_libraries(${target} PUBLIC ${wxWidgets_LIBRARIES})
+option(RIZ_PCH "Compile window code with the shared precompiled wx header" ON)
+
+# riz_add_wx_set(<name>): an interface target for the wx libraries that the
+# last find_package(wxWidgets ...) found. wxUSE_GUI is left to the libraries.
+function(riz_add_wx_set name)
+    set(definitions ${wxWidgets_DEFINITIONS})
+    list(FILTER definitions EXCLUDE REGEX "^wxUSE_GUI")
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+    target_compile_definitions(${name} INTERFACE ${definitions})
+    target_compile_options(${name} INTERFACE ${wxWidgets_CXX_FLAGS})
+    target_link_libraries(${name} INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
-# A window library or program: full wx with a shared precompiled header.
+# riz_window_free_library(<name> <sources>...): a library that creates no
+# windows. It links wx's base library only, and its sources are compiled with
+# wxUSE_GUI=0, so a window header in them does not compile.
+function(riz_window_free_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PUBLIC riz_wx_base)
+    target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
+endfunction()
+
+# riz_window_library(<name> <sources>...): a window library (full build
+# only): every wx library, and the shared precompiled header.
+function(riz_window_library name)
+    add_library(${name} STATIC ${ARGN})
+    riz_use_wx_gui(${name})
+endfunction()
+
+# Full wx with the shared precompiled header, for window libraries, programs
+# and window tests.
 function(riz_use_wx_gui target)
-    riz_use_wx_base(${target})
+    target_link_libraries(${target} PUBLIC riz_wx_gui)
+    if(NOT RIZ_PCH)
+        return()
+    endif()
     if(NOT TARGET riz_wx_pch)
-        add_library(riz_wx_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
-        riz_use_wx_base(riz_wx_pch)
+        add_library(riz_wx_pch STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch_anchor.cpp)
+        target_link_libraries(riz_wx_pch PUBLIC riz_wx_gui)
         target_precompile_headers(riz_wx_pch PUBLIC <wx/wx.h> <string> <vector> <memory>)
     endif()
     target_precompile_headers(${target} REUSE_FROM riz_wx_pch)
@@ -22,27 +49,26 @@ endfunction()
 # riz_add_test(NAME <exe> LABEL core|gui SOURCES ... LIBS ...)
 # Every gui test runs on an X server of its own (scripts/with-display.sh), so
 # window tests can run side by side.
+set(RIZ_WITH_DISPLAY ${CMAKE_CURRENT_LIST_DIR}/../scripts/with-display.sh)
 function(riz_add_test)
     cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
     if(T_LABEL STREQUAL "gui")
         target_link_libraries(${T_NAME} PRIVATE riz_gui_test_main)
-        set_target_properties(${T_NAME} PROPERTIES
-            CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/with-display.sh)
+        set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${RIZ_WITH_DISPLAY})
     else()
         target_link_libraries(${T_NAME} PRIVATE riz_core_test_main)
     endif()
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS ${T_LABEL}
-        ENVIRONMENT "RIZ_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+        PROPERTIES LABELS ${T_LABEL})
 endfunction()
 
 # riz_add_xrc(<target> FUNCTION <InitFunctionName> FILES a.xrc b.xrc ...)
-# Compiles the XRC files into the target with wxrc; the program or test calls
-# `void <InitFunctionName>();` once (after wxXmlResource::Get()->InitAllHandlers())
-# before loading the resources.
+# Compiles the XRC files (beside the current CMakeLists.txt) into the target
+# with wxrc; the code names `void <InitFunctionName>();` to
+# riz::LoadXrcDialog (platform/ui/xrc_dialog.h), which runs it once.
 find_program(RIZ_WXRC NAMES wxrc wxrc-3.2)
 function(riz_add_xrc target)
     cmake_parse_arguments(X "" "FUNCTION" "FILES" ${ARGN})

@@ -1,4 +1,4 @@
-#include "layout/cairo_surface.h"
+#include "layout/render/cairo_surface.h"
 
 #include "layout/one_run_text.h"
 #include "platform/errors.h"

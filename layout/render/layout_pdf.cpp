@@ -1,8 +1,8 @@
-#include "layout/layout_pdf.h"
+#include "layout/render/layout_pdf.h"
 
-#include "layout/cairo_surface.h"
 #include "layout/form_element_list.h"
 #include "layout/print_mapping.h"
+#include "layout/render/cairo_surface.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "layout/dc_surface.h"
+#include "layout/ui/dc_surface.h"
 
 #include "layout/one_run_text.h"
 

@@ -1,7 +1,7 @@
-#include "layout/layout_printout.h"
+#include "layout/ui/layout_printout.h"
 
-#include "layout/dc_surface.h"
 #include "layout/printer_setup.h"
+#include "layout/ui/dc_surface.h"
 
 #include <wx/dcmemory.h>
 #include <wx/printdlg.h>

@@ -1,4 +1,4 @@
-#include "regatta/data/ui/message_box_dialog.h"
+#include "platform/ui/message_box_dialog.h"
 
 #include "platform/message_box.h"
 

@@ -1,4 +1,4 @@
-#include "regatta/data/ui/report_ctrl.h"
+#include "platform/ui/report_ctrl.h"
 
 namespace riz {
 

@@ -1,4 +1,4 @@
-#include "regatta/data/ui/ui_helpers.h"
+#include "platform/ui/ui_helpers.h"
 
 #include "platform/number_field.h"
 #include "platform/numbers.h"

@@ -52,3 +52,8 @@ enum RizazazControl : int {
     ID_VIEW_SELECTOR = 101,
     ID_NAVIGATION_LABEL = 102,
 };
+
+// Installs the commands' prompts into the string table (each under its
+// command's id: the status-bar text, and after a line break the tool tip);
+// called once at start-up.
+void InstallCommandPrompts();

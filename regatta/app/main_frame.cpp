@@ -2,11 +2,11 @@
 
 #include "platform/profile.h"
 #include "platform/string_table.h"
+#include "platform/ui/ui_helpers.h"
 #include "platform/window_placement.h"
 #include "regatta/app/child_frame.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/menu_bars.h"
-#include "regatta/data/ui/ui_helpers.h"
 #include "regatta/res/rizazaz_strings.h"
 
 #include <set>

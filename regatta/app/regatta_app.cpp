@@ -8,18 +8,18 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/string_table.h"
+#include "platform/ui/message_box_dialog.h"
 #include "regatta/app/about_dlg.h"
 #include "regatta/app/command_ids.h"
-#include "regatta/app/ftp_settings_dlg.h"
 #include "regatta/app/main_frame.h"
-#include "regatta/app/options_dlg.h"
-#include "regatta/app/password_store.h"
 #include "regatta/app/regatta_doc.h"
-#include "regatta/app/regatta_print.h"
 #include "regatta/app/regatta_view.h"
-#include "regatta/app/view_hint.h"
-#include "regatta/data/ui/message_box_dialog.h"
+#include "regatta/app/secret_service_store.h"
 #include "regatta/data/ui/score_system_dialogs.h"
+#include "regatta/dialogs/ui/ftp_settings_dlg.h"
+#include "regatta/dialogs/ui/options_dlg.h"
+#include "regatta/document/view_hint.h"
+#include "regatta/print/ui/regatta_print.h"
 #include "regatta/res/rizazaz_strings.h"
 
 #include <cmath>
@@ -111,6 +111,7 @@ void CRegattaApp::SetPasswordStore(std::unique_ptr<PasswordStore> store) {
 
 bool CRegattaApp::Start(const std::vector<std::string>& args) {
     InstallRizazazStrings();
+    InstallCommandPrompts();
     if (!m_passwords)
         m_passwords = CreatePasswordStore();
     m_settings = std::make_unique<RizazazSettings>(*m_passwords);

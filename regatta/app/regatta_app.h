@@ -4,7 +4,7 @@
 // folder, print layouts by key, the sailor database's file).
 #pragma once
 
-#include "regatta/app/rizazaz_settings.h"
+#include "regatta/document/rizazaz_settings.h"
 
 #include <memory>
 #include <string>

@@ -6,9 +6,9 @@
 // run on the document, which gives them its dialogs and its steps.
 #pragma once
 
-#include "regatta/app/regatta_commands.h"
-#include "regatta/app/regatta_file.h"
 #include "regatta/data/regatta.h"
+#include "regatta/document/regatta_commands.h"
+#include "regatta/document/regatta_file.h"
 
 #include <deque>
 #include <string>

@@ -1,14 +1,14 @@
 #include "regatta/app/regatta_view.h"
 
-#include "regatta/app/automatic_prints.h"
 #include "regatta/app/child_frame.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
-#include "regatta/app/regatta_print.h"
 #include "regatta/app/result_entry_host.h"
-#include "regatta/app/view_hint.h"
+#include "regatta/document/automatic_prints.h"
+#include "regatta/document/view_hint.h"
+#include "regatta/print/ui/regatta_print.h"
 
 #include <algorithm>
 #include <wx/brush.h>

@@ -7,7 +7,7 @@
 // CChildFrame that the view creates.
 #pragma once
 
-#include "regatta/app/regatta_view_model.h"
+#include "regatta/document/regatta_view_model.h"
 
 #include <wx/docview.h>
 #include <wx/font.h>

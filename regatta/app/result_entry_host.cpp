@@ -1,11 +1,11 @@
 #include "regatta/app/result_entry_host.h"
 
-#include "regatta/app/automatic_prints.h"
-#include "regatta/app/live_upload.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
-#include "regatta/app/result_dlg.h"
+#include "regatta/dialogs/ui/result_dlg.h"
+#include "regatta/document/automatic_prints.h"
+#include "regatta/document/live_upload.h"
 
 void CResultEntryViewHost::Run() {
     ResultEntry(m_view.GetRegattaDoc()->m_regatta, *this, GetAutomaticPrints())

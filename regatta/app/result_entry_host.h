@@ -3,7 +3,7 @@
 // path, live upload, view updates) and the program's settings.
 #pragma once
 
-#include "regatta/app/result_entry.h"
+#include "regatta/document/result_entry.h"
 
 class CRegattaView;
 

@@ -1,4 +1,4 @@
-#include "regatta/app/regatta_dialog_model.h"
+#include "regatta/dialogs/regatta_dialog_model.h"
 
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"

@@ -1,4 +1,4 @@
-#include "regatta/app/result_model.h"
+#include "regatta/dialogs/result_model.h"
 
 #include "platform/numbers.h"
 #include "platform/win1252.h"

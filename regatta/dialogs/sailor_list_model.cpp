@@ -1,4 +1,4 @@
-#include "regatta/app/sailor_list_model.h"
+#include "regatta/dialogs/sailor_list_model.h"
 
 #include "layout/form_env.h"
 #include "platform/folders.h"

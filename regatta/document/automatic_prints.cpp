@@ -1,4 +1,4 @@
-#include "regatta/app/automatic_prints.h"
+#include "regatta/document/automatic_prints.h"
 
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"

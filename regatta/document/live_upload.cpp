@@ -1,4 +1,4 @@
-#include "regatta/app/live_upload.h"
+#include "regatta/document/live_upload.h"
 
 namespace {
 

@@ -1,46 +1,8 @@
-#include "regatta/app/password_store.h"
+#include "regatta/document/password_store.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <libsecret/secret.h>
 #include <sys/stat.h>
 #include <wx/fileconf.h>
-
-namespace {
-
-const SecretSchema* FtpSchema() {
-    static const SecretSchema schema = [] {
-        SecretSchema s{};
-        s.name = "de.vorlund.Rizazaz.Ftp";
-        s.flags = SECRET_SCHEMA_NONE;
-        s.attributes[0] = {"server", SECRET_SCHEMA_ATTRIBUTE_STRING};
-        s.attributes[1] = {"user", SECRET_SCHEMA_ATTRIBUTE_STRING};
-        return s;
-    }();
-    return &schema;
-}
-
-// GLib would otherwise try to launch a bus of its own through X11.
-bool HasSessionBus() {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address && *address)
-        return true;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime)
-        return false;
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
-}
-
-struct ErrorHolder {
-    GError* error = nullptr;
-    ~ErrorHolder() {
-        if (error)
-            g_error_free(error);
-    }
-};
-
-} // namespace
 
 std::string SessionPasswordStore::Find(const std::string& server, const std::string& user) {
     return server == m_strServer && user == m_strUser ? m_strPassword : std::string();
@@ -54,51 +16,6 @@ bool SessionPasswordStore::Store(const std::string& server, const std::string& u
     m_strUser = user;
     m_strPassword = password;
     return true;
-}
-
-std::unique_ptr<SecretServicePasswordStore> SecretServicePasswordStore::Connect() {
-    if (!HasSessionBus())
-        return nullptr;
-    ErrorHolder holder;
-    // A lookup that answers (found or not) proves that a service runs.
-    gchar* found = secret_password_lookup_sync(FtpSchema(), nullptr, &holder.error, "server", "",
-                                               "user", "", nullptr);
-    if (found)
-        secret_password_free(found);
-    if (holder.error)
-        return nullptr;
-    return std::unique_ptr<SecretServicePasswordStore>(new SecretServicePasswordStore);
-}
-
-std::string SecretServicePasswordStore::Find(const std::string& server, const std::string& user) {
-    ErrorHolder holder;
-    gchar* found = secret_password_lookup_sync(FtpSchema(), nullptr, &holder.error, "server",
-                                               server.c_str(), "user", user.c_str(), nullptr);
-    if (!found)
-        return {};
-    std::string password(found);
-    secret_password_free(found);
-    return password;
-}
-
-bool SecretServicePasswordStore::Store(const std::string& server, const std::string& user,
-                                       const std::string& password) {
-    ErrorHolder holder;
-    if (password.empty()) {
-        secret_password_clear_sync(FtpSchema(), nullptr, &holder.error, "server", server.c_str(),
-                                   "user", user.c_str(), nullptr);
-        return holder.error == nullptr;
-    }
-    std::string label = "Rizazaz FTP " + user + "@" + server;
-    return secret_password_store_sync(FtpSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                      password.c_str(), nullptr, &holder.error, "server",
-                                      server.c_str(), "user", user.c_str(), nullptr) != FALSE;
-}
-
-std::unique_ptr<PasswordStore> CreatePasswordStore() {
-    if (auto secrets = SecretServicePasswordStore::Connect())
-        return secrets;
-    return std::make_unique<SessionPasswordStore>();
 }
 
 std::optional<std::string> MoveStoredPassword(const std::string& profilePath,

@@ -1,9 +1,9 @@
-// Where Rizazaz keeps the FTP password: never in the profile file, but in the
-// desktop's secret store (libsecret) when one runs, and otherwise only for
-// the running session. Window-free.
+// Where Rizazaz keeps the FTP password: never in the profile file, but in a
+// store behind this interface (the desktop's secret service when one runs,
+// regatta/app/secret_service_store.h, otherwise only for the running
+// session). Window-free.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,24 +28,6 @@ public:
 private:
     std::string m_strServer, m_strUser, m_strPassword;
 };
-
-// The desktop's secret service through libsecret, under the schema
-// "de.vorlund.Rizazaz.Ftp" with the attributes server and user.
-class SecretServicePasswordStore : public PasswordStore {
-public:
-    // A store when a secret service answers on the session bus, else null.
-    static std::unique_ptr<SecretServicePasswordStore> Connect();
-
-    std::string Find(const std::string& server, const std::string& user) override;
-    bool Store(const std::string& server, const std::string& user,
-               const std::string& password) override;
-
-private:
-    SecretServicePasswordStore() = default;
-};
-
-// The secret service when one runs, else a session store.
-std::unique_ptr<PasswordStore> CreatePasswordStore();
 
 // Takes a "Password" entry of section "Online" out of the profile file at
 // `profilePath` (older versions kept it there in plain text): the value is

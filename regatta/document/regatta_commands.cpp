@@ -1,8 +1,8 @@
-#include "regatta/app/regatta_commands.h"
+#include "regatta/document/regatta_commands.h"
 
-#include "regatta/app/view_hint.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
+#include "regatta/document/view_hint.h"
 
 bool RegattaCommands::NewRegatta() {
     if (m_host.EditNewRegatta() != RegattaDialogResult::Ok)

@@ -1,4 +1,4 @@
-#include "regatta/app/regatta_file.h"
+#include "regatta/document/regatta_file.h"
 
 #include "platform/archive.h"
 #include "platform/folders.h"

@@ -1,4 +1,4 @@
-#include "regatta/app/regatta_save.h"
+#include "regatta/document/regatta_save.h"
 
 #include "platform/message_box.h"
 #include "platform/paths.h"

@@ -1,4 +1,4 @@
-#include "regatta/app/regatta_screen.h"
+#include "regatta/document/regatta_screen.h"
 
 #include "platform/numbers.h"
 #include "platform/string_table.h"

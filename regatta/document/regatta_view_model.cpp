@@ -1,4 +1,4 @@
-#include "regatta/app/regatta_view_model.h"
+#include "regatta/document/regatta_view_model.h"
 
 #include "regatta/data/regatta.h"
 

@@ -4,8 +4,8 @@
 // (view_hint.h) and its saved state. CRegattaView owns one and paints what BuildScreen gives.
 #pragma once
 
-#include "regatta/app/regatta_file.h"
-#include "regatta/app/regatta_screen.h"
+#include "regatta/document/regatta_file.h"
+#include "regatta/document/regatta_screen.h"
 
 class CRegatta;
 

@@ -1,9 +1,9 @@
-#include "regatta/app/result_entry.h"
+#include "regatta/document/result_entry.h"
 
-#include "regatta/app/automatic_prints.h"
-#include "regatta/app/regatta_view_model.h"
 #include "regatta/data/race_progression.h"
 #include "regatta/data/regatta.h"
+#include "regatta/document/automatic_prints.h"
+#include "regatta/document/regatta_view_model.h"
 
 #include <algorithm>
 

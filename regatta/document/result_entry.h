@@ -7,8 +7,8 @@
 // steps. Window-free.
 #pragma once
 
-#include "regatta/app/regatta_commands.h"
-#include "regatta/app/regatta_file.h"
+#include "regatta/document/regatta_commands.h"
+#include "regatta/document/regatta_file.h"
 
 class AutomaticPrints;
 class CRegatta;

@@ -1,7 +1,7 @@
-#include "regatta/app/rizazaz_settings.h"
+#include "regatta/document/rizazaz_settings.h"
 
 #include "platform/profile.h"
-#include "regatta/app/password_store.h"
+#include "regatta/document/password_store.h"
 
 #include <filesystem>
 

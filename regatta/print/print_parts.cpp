@@ -1,4 +1,4 @@
-#include "regatta/app/print_parts.h"
+#include "regatta/print/print_parts.h"
 
 #include "layout/print_mapping.h"
 #include "platform/numbers.h"

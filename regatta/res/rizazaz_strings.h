@@ -1,6 +1,6 @@
 // Rizazaz's German string table: the texts that are looked up by id
-// (riz::LoadString, riz::LoadStringWithDefault). A command's id holds its
-// prompt: the status-bar text, and after a line break the tool tip.
+// (riz::LoadString, riz::LoadStringWithDefault). The commands' prompts are
+// the program's own (regatta/app/command_ids.h).
 #pragma once
 
 enum RizazazString : unsigned {

@@ -5,7 +5,7 @@
 #include "layout/form_line.h"
 #include "layout/form_mapper.h"
 #include "layout/form_text.h"
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "layout/form_mapper.h"
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Loading real picture files into the element's DIB, fitting the extent, and
 // drawing a held DIB onto a surface only after it was checked.
 #include "layout/picture.h"
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>

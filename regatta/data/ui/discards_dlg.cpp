@@ -1,10 +1,10 @@
 #include "regatta/data/ui/discards_dlg.h"
 
 #include "platform/profile.h"
+#include "platform/ui/report_ctrl.h"
+#include "platform/ui/ui_helpers.h"
 #include "regatta/data/score_setup_dialog_model.h"
-#include "regatta/data/ui/report_ctrl.h"
 #include "regatta/data/ui/score_dialog_controls.h"
-#include "regatta/data/ui/ui_helpers.h"
 
 #include <wx/button.h>
 #include <wx/textctrl.h>

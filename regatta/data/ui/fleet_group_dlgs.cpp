@@ -1,8 +1,8 @@
 #include "regatta/data/ui/fleet_group_dlgs.h"
 
 #include "platform/message_box.h"
+#include "platform/ui/ui_helpers.h"
 #include "regatta/data/ui/score_dialog_controls.h"
-#include "regatta/data/ui/ui_helpers.h"
 
 #include <wx/listbox.h>
 #include <wx/textctrl.h>

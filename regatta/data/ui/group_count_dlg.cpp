@@ -1,12 +1,12 @@
 #include "regatta/data/ui/group_count_dlg.h"
 
 #include "platform/message_box.h"
+#include "platform/ui/ui_helpers.h"
 #include "regatta/data/group_dialog_model.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
 #include "regatta/data/ui/fleet_group_dlgs.h"
 #include "regatta/data/ui/score_dialog_controls.h"
-#include "regatta/data/ui/ui_helpers.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>

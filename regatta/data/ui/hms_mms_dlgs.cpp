@@ -1,10 +1,10 @@
 #include "regatta/data/ui/hms_mms_dlgs.h"
 
 #include "platform/message_box.h"
+#include "platform/ui/ui_helpers.h"
 #include "regatta/data/hms_system.h"
 #include "regatta/data/mms_system.h"
 #include "regatta/data/regatta.h"
-#include "regatta/data/ui/ui_helpers.h"
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>

@@ -2,9 +2,9 @@
 
 #include "platform/message_box.h"
 #include "platform/numbers.h"
+#include "platform/ui/ui_helpers.h"
 #include "regatta/data/score_setup_dialog_model.h"
 #include "regatta/data/ui/score_dialog_controls.h"
-#include "regatta/data/ui/ui_helpers.h"
 
 #include <wx/textctrl.h>
 

@@ -1,17 +1,17 @@
 // Pieces that the scoring-system dialogs share: loading their XRC
-// resources, finding their controls, filling list boxes, radio-button
+// resources, filling list boxes, radio-button
 // groups, restoring a system on Cancel, and the point-scheme and discard
 // controls of the three full properties dialogs.
 #pragma once
 
 #include "regatta/data/discards.h"
 
+#include "platform/ui/xrc_dialog.h"
+
 #include <wx/dialog.h>
-#include <wx/xrc/xmlres.h>
 
 #include <functional>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,21 +21,12 @@ class wxRadioButton;
 
 namespace riz {
 
-// Makes the dialogs' XRC resources available (once per program).
+// Makes the dialogs' XRC resources and texts available (once per program).
 void EnsureScoreSystemDialogResources();
 
-// Loads the XRC dialog `name` into `dialog`; throws std::logic_error when the
-// resources lack it.
+// Loads the XRC dialog `name` of the scoring-system dialogs into `dialog`;
+// throws std::logic_error when the resources lack it.
 void LoadDialogResource(wxDialog* dialog, wxWindow* parent, const char* name);
-
-// The control named `name` in `dialog`; throws std::logic_error when it is
-// missing or of another class (a broken resource file).
-template <class Control> Control* FindControl(wxWindow* dialog, const char* name) {
-    auto* control = dynamic_cast<Control*>(dialog->FindWindow(XRCID(name)));
-    if (!control)
-        throw std::logic_error(std::string("dialog resource lacks control ") + name);
-    return control;
-}
 
 // Replaces the list's items, then selects `selection` when it exists.
 void FillListBox(wxListBox* list, const std::vector<std::string>& items,

@@ -1,12 +1,10 @@
-// What the participants and result dialogs share: their XRC resources,
-// finding their controls, and list columns whose widths live in the profile.
+// What the participants and result dialogs share: their XRC resources and
+// list columns whose widths live in the profile.
 #pragma once
 
 #include <wx/dialog.h>
-#include <wx/xrc/xmlres.h>
 
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 
 namespace riz {
@@ -15,18 +13,9 @@ class CReportCtrl;
 
 namespace entry_dialogs {
 
-// Loads the XRC dialog `name` into `dialog` (the resources are made
-// available on first use); throws std::logic_error when it is missing.
+// Loads the XRC dialog `name` of the participants and result dialogs'
+// resources into `dialog`; throws std::logic_error when it is missing.
 void LoadDialog(wxDialog* dialog, wxWindow* parent, const char* name);
-
-// The control named `name`; throws std::logic_error when it is missing or of
-// another class (a broken resource).
-template <class Control> Control* Find(wxWindow* dialog, const char* name) {
-    auto* control = dynamic_cast<Control*>(dialog->FindWindow(XRCID(name)));
-    if (!control)
-        throw std::logic_error(std::string("dialog resource lacks control ") + name);
-    return control;
-}
 
 // The dialogs have no Cancel button: Escape and the close box end them with
 // wxID_CANCEL (wx would otherwise press OK for them).

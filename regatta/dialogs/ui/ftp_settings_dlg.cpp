@@ -1,20 +1,21 @@
-#include "regatta/app/ftp_settings_dlg.h"
+#include "regatta/dialogs/ui/ftp_settings_dlg.h"
 
-#include "regatta/app/regatta_dlg.h"
+#include "platform/ui/xrc_dialog.h"
+#include "regatta/dialogs/ui/regatta_dlg.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 CFtpSettingsDlg::CFtpSettingsDlg(wxWindow* parent) {
     LoadRegattaDialogResource(this, parent, "CFtpSettingsDlg");
-    m_editServer = XRCCTRL(*this, "IDC_SERVER", wxTextCtrl);
-    m_editUserName = XRCCTRL(*this, "IDC_USER_NAME", wxTextCtrl);
-    m_editPassword = XRCCTRL(*this, "IDC_PASSWORD", wxTextCtrl);
-    m_editPasswordPlain = XRCCTRL(*this, "IDC_PASSWORD_PLAIN", wxTextCtrl);
-    m_btnShow = XRCCTRL(*this, "IDC_SHOW_PASSWORD", wxButton);
-    m_checkAutoUpdate = XRCCTRL(*this, "IDC_AUTO_UPDATE", wxCheckBox);
+    m_editServer = riz::FindControl<wxTextCtrl>(this, "IDC_SERVER");
+    m_editUserName = riz::FindControl<wxTextCtrl>(this, "IDC_USER_NAME");
+    m_editPassword = riz::FindControl<wxTextCtrl>(this, "IDC_PASSWORD");
+    m_editPasswordPlain = riz::FindControl<wxTextCtrl>(this, "IDC_PASSWORD_PLAIN");
+    m_btnShow = riz::FindControl<wxButton>(this, "IDC_SHOW_PASSWORD");
+    m_checkAutoUpdate = riz::FindControl<wxCheckBox>(this, "IDC_AUTO_UPDATE");
     m_btnShow->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnShowPassword(); });
     GetSizer()->SetSizeHints(this);
     CentreOnParent();

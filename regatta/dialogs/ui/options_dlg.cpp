@@ -1,10 +1,11 @@
-#include "regatta/app/options_dlg.h"
+#include "regatta/dialogs/ui/options_dlg.h"
 
-#include "regatta/app/regatta_dlg.h"
+#include "platform/ui/xrc_dialog.h"
+#include "regatta/dialogs/ui/regatta_dlg.h"
 
 #include <wx/checkbox.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 COptionsDlg::COptionsDlg(wxWindow* parent) {
     LoadRegattaDialogResource(this, parent, "COptionsDlg");
@@ -13,11 +14,11 @@ COptionsDlg::COptionsDlg(wxWindow* parent) {
 }
 
 wxCheckBox* COptionsDlg::Check(const char* name) const {
-    return XRCCTRL(*this, name, wxCheckBox);
+    return riz::FindControl<wxCheckBox>(this, name);
 }
 
 wxTextCtrl* COptionsDlg::Edit(const char* name) const {
-    return XRCCTRL(*this, name, wxTextCtrl);
+    return riz::FindControl<wxTextCtrl>(this, name);
 }
 
 bool COptionsDlg::TransferDataToWindow() {

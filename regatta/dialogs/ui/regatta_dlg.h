@@ -4,24 +4,19 @@
 // Both edit the regatta the caller passes (not owned) and change it only on
 // OK, except the penalty points, which the penalty dialog's OK writes at
 // once. Their logic is in regatta_dialog_model.h; the resources are
-// regatta/res/regatta_dialogs.xrc.
+// regatta_dialogs.xrc.
 #pragma once
 
-#include "regatta/app/regatta_dialog_model.h"
+#include "regatta/dialogs/regatta_dialog_model.h"
 
 #include <wx/dialog.h>
 
 class CRegatta;
 class wxButton;
-class wxTextCtrl;
 
 // Loads the dialog `name` of regatta_dialogs.xrc into `dialog`; throws
 // std::logic_error when the resource is missing.
 void LoadRegattaDialogResource(wxDialog* dialog, wxWindow* parent, const char* name);
-
-// The field of a regatta text in either regatta dialog, by its resource name
-// ("IDC_TITLE", "IDC_OBSERVER1", ...), for tests.
-wxTextCtrl* GetRegattaTextField(const wxWindow& dialog, const char* name);
 
 // Prints the regatta overview: the layout "Rizazaz" with the regatta's
 // placeholder values, after the print dialog, on the page of the layout's

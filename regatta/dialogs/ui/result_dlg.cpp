@@ -1,12 +1,13 @@
-#include "regatta/app/result_dlg.h"
+#include "regatta/dialogs/ui/result_dlg.h"
 
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/string_table.h"
-#include "regatta/app/entry_dialog_helpers.h"
+#include "platform/ui/report_ctrl.h"
+#include "platform/ui/ui_helpers.h"
+#include "platform/ui/xrc_dialog.h"
 #include "regatta/data/regatta.h"
-#include "regatta/data/ui/report_ctrl.h"
-#include "regatta/data/ui/ui_helpers.h"
+#include "regatta/dialogs/ui/entry_dialog_helpers.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -32,19 +33,18 @@ wxString Wx(const std::string& text) {
 CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGroup& group,
                        bool completed, bool print)
     : m_model(regatta, turn, group), m_bCompleted(completed) {
-    using entry_dialogs::Find;
     entry_dialogs::LoadDialog(this, parent, "CResultDlg");
-    m_listMembers = Find<riz::CReportCtrl>(this, "IDC_MEMBERS");
-    m_listResult = Find<riz::CReportCtrl>(this, "IDC_RESULTS");
+    m_listMembers = riz::FindControl<riz::CReportCtrl>(this, "IDC_MEMBERS");
+    m_listResult = riz::FindControl<riz::CReportCtrl>(this, "IDC_RESULTS");
     const char* radioNames[] = {"IDC_PENALTY0", "IDC_PENALTY1", "IDC_PENALTY2",
                                 "IDC_PENALTY3", "IDC_PENALTY4", "IDC_PENALTY5"};
     for (int i = 0; i < 6; ++i)
-        m_penalty[i] = Find<wxRadioButton>(this, radioNames[i]);
-    m_editPoints = Find<wxTextCtrl>(this, "IDC_POINTS");
-    m_editPlace = Find<wxTextCtrl>(this, "IDC_PLACE");
-    m_comboNextGroup = Find<wxChoice>(this, "IDC_NEXT_GROUP");
-    m_checkPrint = Find<wxCheckBox>(this, "IDC_PRINT");
-    m_checkCompleted = Find<wxCheckBox>(this, "IDC_COMPLETED");
+        m_penalty[i] = riz::FindControl<wxRadioButton>(this, radioNames[i]);
+    m_editPoints = riz::FindControl<wxTextCtrl>(this, "IDC_POINTS");
+    m_editPlace = riz::FindControl<wxTextCtrl>(this, "IDC_PLACE");
+    m_comboNextGroup = riz::FindControl<wxChoice>(this, "IDC_NEXT_GROUP");
+    m_checkPrint = riz::FindControl<wxCheckBox>(this, "IDC_PRINT");
+    m_checkCompleted = riz::FindControl<wxCheckBox>(this, "IDC_COMPLETED");
 
     entry_dialogs::InsertColumns(
         *m_listMembers, "ResultMember",

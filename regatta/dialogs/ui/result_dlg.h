@@ -5,7 +5,7 @@
 // and refreshes the document whenever HasChanged(), also after Cancel.
 #pragma once
 
-#include "regatta/app/result_model.h"
+#include "regatta/dialogs/result_model.h"
 
 #include <wx/dialog.h>
 

@@ -1,16 +1,17 @@
-#include "regatta/app/sailor_dlg.h"
+#include "regatta/dialogs/ui/sailor_dlg.h"
 
-#include "layout/layout_printout.h"
+#include "layout/ui/layout_printout.h"
 #include "platform/errors.h"
 #include "platform/message_box.h"
 #include "platform/number_field.h"
 #include "platform/numbers.h"
 #include "platform/string_table.h"
-#include "regatta/app/entry_dialog_helpers.h"
+#include "platform/ui/report_ctrl.h"
+#include "platform/ui/ui_helpers.h"
+#include "platform/ui/xrc_dialog.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/data/regatta.h"
-#include "regatta/data/ui/report_ctrl.h"
-#include "regatta/data/ui/ui_helpers.h"
+#include "regatta/dialogs/ui/entry_dialog_helpers.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -60,26 +61,25 @@ bool ParseLot(const std::string& text, std::int32_t& lot) {
 CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
                        const std::string& rank2Text)
     : m_model(regatta), m_lotGenerator(SailorListModel::MakeLotGenerator()) {
-    using entry_dialogs::Find;
     entry_dialogs::LoadDialog(this, parent, "CSailorDlg");
-    m_listSailors = Find<riz::CReportCtrl>(this, "IDC_SAILORS");
-    m_editName = Find<wxTextCtrl>(this, "IDC_NAME");
-    m_editVorname = Find<wxTextCtrl>(this, "IDC_VORNAME");
-    m_editSail = Find<wxTextCtrl>(this, "IDC_SAIL");
-    m_editSail2 = Find<wxTextCtrl>(this, "IDC_SAIL2");
-    m_editLot = Find<wxTextCtrl>(this, "IDC_LOT");
-    m_comboClub = Find<wxComboBox>(this, "IDC_CLUB");
-    m_comboBand = Find<wxChoice>(this, "IDC_BAND");
-    m_checkYouth = Find<wxCheckBox>(this, "IDC_YOUTH");
-    m_checkRank1 = Find<wxCheckBox>(this, "IDC_RANK1");
-    m_checkRank2 = Find<wxCheckBox>(this, "IDC_RANK2");
+    m_listSailors = riz::FindControl<riz::CReportCtrl>(this, "IDC_SAILORS");
+    m_editName = riz::FindControl<wxTextCtrl>(this, "IDC_NAME");
+    m_editVorname = riz::FindControl<wxTextCtrl>(this, "IDC_VORNAME");
+    m_editSail = riz::FindControl<wxTextCtrl>(this, "IDC_SAIL");
+    m_editSail2 = riz::FindControl<wxTextCtrl>(this, "IDC_SAIL2");
+    m_editLot = riz::FindControl<wxTextCtrl>(this, "IDC_LOT");
+    m_comboClub = riz::FindControl<wxComboBox>(this, "IDC_CLUB");
+    m_comboBand = riz::FindControl<wxChoice>(this, "IDC_BAND");
+    m_checkYouth = riz::FindControl<wxCheckBox>(this, "IDC_YOUTH");
+    m_checkRank1 = riz::FindControl<wxCheckBox>(this, "IDC_RANK1");
+    m_checkRank2 = riz::FindControl<wxCheckBox>(this, "IDC_RANK2");
     for (int i = 0; i < 20; ++i)
         m_editChannel[static_cast<std::size_t>(i)] =
-            Find<wxTextCtrl>(this, ("IDC_CHANNEL" + std::to_string(i + 1)).c_str());
-    m_btnDelete = Find<wxWindow>(this, "IDC_DELETE");
+            riz::FindControl<wxTextCtrl>(this, ("IDC_CHANNEL" + std::to_string(i + 1)).c_str());
+    m_btnDelete = riz::FindControl<wxWindow>(this, "IDC_DELETE");
     // Their parts of the program come later.
     for (const char* name : {"IDC_ASSIGN_CHANNELS", "IDC_FREQUENCIES", "IDC_DATABASE"})
-        Find<wxWindow>(this, name)->Disable();
+        riz::FindControl<wxWindow>(this, name)->Disable();
 
     if (!rank1Text.empty())
         m_checkRank1->SetLabel(Wx(rank1Text));

@@ -6,7 +6,7 @@
 // this dialog (ProcessWindowEvent, synchronously).
 #pragma once
 
-#include "regatta/app/sailor_list_model.h"
+#include "regatta/dialogs/sailor_list_model.h"
 
 #include <wx/dialog.h>
 #include <wx/event.h>

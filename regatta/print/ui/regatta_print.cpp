@@ -1,12 +1,12 @@
-#include "regatta/app/regatta_print.h"
+#include "regatta/print/ui/regatta_print.h"
 
-#include "layout/dc_surface.h"
 #include "layout/printer_setup.h"
+#include "layout/ui/dc_surface.h"
 #include "platform/string_table.h"
-#include "regatta/app/print_final_dlg.h"
 #include "regatta/app/regatta_app.h"
-#include "regatta/app/regatta_view_model.h"
 #include "regatta/data/regatta.h"
+#include "regatta/document/regatta_view_model.h"
+#include "regatta/print/ui/print_final_dlg.h"
 
 #include <wx/dcmemory.h>
 #include <wx/docview.h>

@@ -4,9 +4,9 @@
 // prints on the default printer. Window code around RegattaPrintParts.
 #pragma once
 
-#include "regatta/app/automatic_prints.h"
-#include "regatta/app/print_parts.h"
-#include "regatta/app/regatta_file.h"
+#include "regatta/document/automatic_prints.h"
+#include "regatta/document/regatta_file.h"
+#include "regatta/print/print_parts.h"
 
 #include <wx/print.h>
 

@@ -1,7 +1,7 @@
 // The cairo drawing surface: text as one run, fonts through fontconfig,
 // and what reaches the pixels.
-#include "layout/cairo_surface.h"
 #include "layout/dib.h"
+#include "layout/render/cairo_surface.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

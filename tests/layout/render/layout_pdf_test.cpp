@@ -1,7 +1,6 @@
 // The PDF and PNG print target: a long table printed over several pages and
 // read back with poppler, a sample layout for people to look at, and an area
 // that only the editor's build shows.
-#include "layout/cairo_surface.h"
 #include "layout/dib.h"
 #include "layout/form_alias.h"
 #include "layout/form_element_list.h"
@@ -10,7 +9,8 @@
 #include "layout/form_line.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
-#include "layout/layout_pdf.h"
+#include "layout/render/cairo_surface.h"
+#include "layout/render/layout_pdf.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_environment.h"
 

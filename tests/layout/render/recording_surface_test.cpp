@@ -1,6 +1,6 @@
 // The recorder that the drawing tests rely on: state it records, and text
 // measured as one run.
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 
 #include <gtest/gtest.h>
 

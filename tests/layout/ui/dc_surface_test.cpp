@@ -1,7 +1,7 @@
 // The wxDC drawing surface on a memory bitmap: text as one run, rotated
 // column labels, clipping, shapes and pictures as they reach the pixels.
-#include "layout/dc_surface.h"
 #include "layout/dib.h"
+#include "layout/ui/dc_surface.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>

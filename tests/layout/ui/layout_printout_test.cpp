@@ -2,7 +2,7 @@
 // its rows, and the printout for printing from the preview printing the
 // same; each printout builds its parts once.
 #include "layout/form_table.h"
-#include "layout/layout_printout.h"
+#include "layout/ui/layout_printout.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/profile.h"
-#include "regatta/data/ui/ui_helpers.h"
+#include "platform/ui/ui_helpers.h"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>

@@ -3,11 +3,12 @@
 // afterwards; whole regattas entered through both dialogs must score like the
 // same regattas entered straight into the core. Screenshots of both dialogs
 // go to the build folder.
-#include "regatta/app/result_dlg.h"
-#include "regatta/app/sailor_dlg.h"
+#include "regatta/dialogs/ui/result_dlg.h"
+#include "regatta/dialogs/ui/sailor_dlg.h"
 
 #include "platform/folders.h"
 #include "platform/profile.h"
+#include "platform/ui/report_ctrl.h"
 #include "regatta/data/fleet_system.h"
 #include "regatta/data/hms_system.h"
 #include "regatta/data/mms_system.h"
@@ -15,7 +16,6 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
-#include "regatta/data/ui/report_ctrl.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 

@@ -9,8 +9,8 @@
 #include "regatta/app/command_ids.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
-#include "regatta/app/regatta_file.h"
 #include "regatta/app/regatta_view.h"
+#include "regatta/document/regatta_file.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 

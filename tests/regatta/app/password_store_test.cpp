@@ -1,10 +1,10 @@
 // The FTP password through a real desktop secret store (a private D-Bus
 // session with an unlocked gnome-keyring, in a child run of this binary) and
 // kept for the session only when no secret service runs.
-#include "regatta/app/password_store.h"
+#include "regatta/app/secret_service_store.h"
 
 #include "platform/profile.h"
-#include "regatta/app/rizazaz_settings.h"
+#include "regatta/document/rizazaz_settings.h"
 #include "tests/support/test_environment.h"
 
 #include <cstdlib>

@@ -3,29 +3,29 @@
 // the dialog runs modally, then the regatta, the settings and the profile
 // checked; a regatta started with each scoring system; screenshots of each
 // dialog in <build>/screenshots for people to look at.
-#include "regatta/app/ftp_settings_dlg.h"
-#include "regatta/app/options_dlg.h"
-#include "regatta/app/regatta_dlg.h"
+#include "regatta/dialogs/ui/ftp_settings_dlg.h"
+#include "regatta/dialogs/ui/options_dlg.h"
+#include "regatta/dialogs/ui/regatta_dlg.h"
 
 #include "platform/folders.h"
 #include "platform/profile.h"
+#include "platform/ui/report_ctrl.h"
 #include "platform/window_placement.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
-#include "regatta/app/sailor_dlg.h"
 #include "regatta/data/score_system.h"
 #include "regatta/data/score_system_factory.h"
 #include "regatta/data/ui/discards_dlg.h"
 #include "regatta/data/ui/fleet_dlgs.h"
 #include "regatta/data/ui/hms_mms_dlgs.h"
 #include "regatta/data/ui/penalties_dlg.h"
-#include "regatta/data/ui/report_ctrl.h"
 #include "regatta/data/ui/select_score_system_dlg.h"
-#include "tests/regatta_app/regatta_fixture.h"
-#include "tests/regatta_app/running_program_test.h"
+#include "regatta/dialogs/ui/sailor_dlg.h"
+#include "tests/regatta/app/running_program_test.h"
+#include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 
@@ -114,7 +114,7 @@ void SaveScreenshot(wxWindow& window, const std::string& name) {
 }
 
 void SetField(wxWindow& dialog, const char* name, const std::string& text) {
-    GetRegattaTextField(dialog, name)->SetValue(wxString::FromUTF8(text));
+    riz::FindControl<wxTextCtrl>(&dialog, name)->SetValue(wxString::FromUTF8(text));
 }
 
 class RegattaDialogsTest : public riz::test::RunningProgramTest {
@@ -148,7 +148,7 @@ TEST_F(RegattaDialogsTest, NewRegattaDialogTakesTheTextsOnOkAndStoresItsPlacemen
     {
         CNewRegattaDlg dialog(nullptr, regatta);
         WhenShown<CNewRegattaDlg>([](CNewRegattaDlg& shown) {
-            EXPECT_EQ(GetRegattaTextField(shown, "IDC_TITLE")->GetValue(), "Alt");
+            EXPECT_EQ(riz::FindControl<wxTextCtrl>(&shown, "IDC_TITLE")->GetValue(), "Alt");
             SetField(shown, "IDC_TITLE", "Frühjahrspokal");
             SetField(shown, "IDC_ORGANIZER", "SV Blauer See");
             SetField(shown, "IDC_CLASS", "IOM");

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "regatta/app/main_frame.h"
-#include "regatta/app/password_store.h"
 #include "regatta/app/regatta_app.h"
+#include "regatta/app/secret_service_store.h"
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>

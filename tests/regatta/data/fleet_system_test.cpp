@@ -7,7 +7,7 @@
 #include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
-#include "tests/regatta_data/archive_bytes.h"
+#include "tests/regatta/data/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_factory.h"
-#include "tests/regatta_data/archive_bytes.h"
-#include "tests/regatta_data/file_version_scope.h"
-#include "tests/regatta_data/regatta_play.h"
+#include "tests/regatta/data/archive_bytes.h"
+#include "tests/regatta/data/file_version_scope.h"
+#include "tests/regatta/data/regatta_play.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "regatta/data/race_progression.h"
 
-#include "tests/regatta_data/regatta_fixtures.h"
+#include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>

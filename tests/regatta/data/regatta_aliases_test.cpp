@@ -2,7 +2,7 @@
 #include "layout/form_env.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
-#include "tests/regatta_data/regatta_fixtures.h"
+#include "tests/regatta/data/regatta_fixtures.h"
 
 #include <gtest/gtest.h>
 

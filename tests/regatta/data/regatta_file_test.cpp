@@ -4,9 +4,9 @@
 #include "regatta/data/regatta.h"
 
 #include "platform/profile.h"
-#include "tests/regatta_data/archive_bytes.h"
-#include "tests/regatta_data/file_version_scope.h"
-#include "tests/regatta_data/regatta_fixtures.h"
+#include "tests/regatta/data/archive_bytes.h"
+#include "tests/regatta/data/file_version_scope.h"
+#include "tests/regatta/data/regatta_fixtures.h"
 
 #include <gtest/gtest.h>
 

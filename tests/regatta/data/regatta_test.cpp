@@ -2,7 +2,7 @@
 
 #include "platform/profile.h"
 #include "regatta/data/regatta_settings.h"
-#include "tests/regatta_data/regatta_fixtures.h"
+#include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>

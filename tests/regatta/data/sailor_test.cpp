@@ -1,6 +1,6 @@
 #include "regatta/data/sailor.h"
 
-#include "tests/regatta_data/archive_bytes.h"
+#include "tests/regatta/data/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/profile.h"
 #include "regatta/data/regatta.h"
-#include "tests/regatta_data/archive_bytes.h"
+#include "tests/regatta/data/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

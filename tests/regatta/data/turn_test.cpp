@@ -2,7 +2,7 @@
 
 #include "regatta/data/file_version.h"
 #include "regatta/data/sailor.h"
-#include "tests/regatta_data/archive_bytes.h"
+#include "tests/regatta/data/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

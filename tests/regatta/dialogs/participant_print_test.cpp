@@ -2,13 +2,13 @@
 // with the bundled layout and read back with pdftotext: its three parts
 // (seniors, juniors, all) on their own pages, in that order, each with its
 // title and only its sailors.
-#include "regatta/app/sailor_list_model.h"
+#include "regatta/dialogs/sailor_list_model.h"
 
-#include "layout/layout_pdf.h"
+#include "layout/render/layout_pdf.h"
 #include "platform/archive.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
-#include "tests/regatta_app/regatta_fixture.h"
+#include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_environment.h"
 
@@ -24,7 +24,7 @@ using riz::test::RunCapture;
 
 std::shared_ptr<CFormElementPtrList> LoadBundledSailorLayout() {
     const std::vector<std::uint8_t> bytes =
-        riz::ReadWholeFile(std::string(RIZ_SOURCE_DIR) + "/examples/Layout/Segler.rep", 1 << 20);
+        riz::ReadWholeFile(std::string(RIZ_EXAMPLES_FOLDER) + "/Layout/Segler.rep", 1 << 20);
     riz::Archive archive = riz::Archive::ForLoading(bytes);
     auto layout = std::make_shared<CFormElementPtrList>();
     layout->SerializeLayout(archive);

@@ -1,11 +1,11 @@
 // The logic of the regatta dialogs without a display: the eleven texts in
 // and out, the description before and after the start, the working copy of
 // the discard table and the penalty points that stay after a cancel.
-#include "regatta/app/regatta_dialog_model.h"
+#include "regatta/dialogs/regatta_dialog_model.h"
 
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
-#include "tests/regatta_data/regatta_fixtures.h"
+#include "tests/regatta/data/regatta_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The result entry rules without a window: which changes score, which only
 // move or store values, and what the reset leaves behind.
-#include "regatta/app/result_model.h"
+#include "regatta/dialogs/result_model.h"
 
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
-#include "tests/regatta_app/regatta_fixture.h"
+#include "tests/regatta/document/regatta_fixture.h"
 
 #include <gtest/gtest.h>
 

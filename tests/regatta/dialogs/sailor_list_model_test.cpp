@@ -1,13 +1,13 @@
 // The participants logic without a window: the draw, the questions before
 // races are deleted, the export's bytes and the values of the print.
-#include "regatta/app/sailor_list_model.h"
+#include "regatta/dialogs/sailor_list_model.h"
 
 #include "layout/form_env.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/win1252.h"
 #include "regatta/data/regatta.h"
-#include "tests/regatta_app/regatta_fixture.h"
+#include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 

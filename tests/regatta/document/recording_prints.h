@@ -2,7 +2,7 @@
 // race result the program asks for, for the tests of the automatic prints.
 #pragma once
 
-#include "regatta/app/automatic_prints.h"
+#include "regatta/document/automatic_prints.h"
 
 #include <utility>
 #include <vector>

@@ -2,13 +2,13 @@
 // hints, saving and uploading per command for every combination of AutoSave
 // and AutoUpdate, the guards of Start, change groups never saving, and
 // cancelled dialogs.
-#include "regatta/app/regatta_commands.h"
+#include "regatta/document/regatta_commands.h"
 
 #include "platform/profile.h"
-#include "regatta/app/view_hint.h"
 #include "regatta/data/score_system.h"
 #include "regatta/data/score_system_factory.h"
-#include "tests/regatta_data/regatta_fixtures.h"
+#include "regatta/document/view_hint.h"
+#include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "regatta/app/regatta_file.h"
+#include "regatta/document/regatta_file.h"
 
 #include "platform/folders.h"
 #include "regatta/data/file_version.h"
-#include "tests/regatta_app/regatta_fixture.h"
-#include "tests/regatta_data/archive_bytes.h"
+#include "tests/regatta/data/archive_bytes.h"
+#include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>

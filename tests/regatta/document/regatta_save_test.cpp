@@ -1,4 +1,4 @@
-#include "regatta/app/regatta_save.h"
+#include "regatta/document/regatta_save.h"
 
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"

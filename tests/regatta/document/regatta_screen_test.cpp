@@ -1,7 +1,7 @@
-#include "regatta/app/regatta_screen.h"
+#include "regatta/document/regatta_screen.h"
 
 #include "regatta/data/score_system.h"
-#include "tests/regatta_app/regatta_fixture.h"
+#include "tests/regatta/document/regatta_fixture.h"
 
 #include <gtest/gtest.h>
 

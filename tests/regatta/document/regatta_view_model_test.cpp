@@ -1,9 +1,9 @@
-#include "regatta/app/regatta_view_model.h"
+#include "regatta/document/regatta_view_model.h"
 
-#include "regatta/app/automatic_prints.h"
 #include "regatta/data/score_system.h"
-#include "tests/regatta_app/recording_prints.h"
-#include "tests/regatta_app/regatta_fixture.h"
+#include "regatta/document/automatic_prints.h"
+#include "tests/regatta/document/recording_prints.h"
+#include "tests/regatta/document/regatta_fixture.h"
 
 #include <gtest/gtest.h>
 

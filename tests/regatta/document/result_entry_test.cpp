@@ -2,12 +2,12 @@
 // offered, the order of prints, position, marking, saving, uploading and
 // updating, the question and the notice with their icons, cancelled dialogs
 // and the command's enablement.
-#include "regatta/app/result_entry.h"
+#include "regatta/document/result_entry.h"
 
-#include "regatta/app/automatic_prints.h"
-#include "regatta/app/regatta_view_model.h"
 #include "regatta/data/score_system.h"
-#include "tests/regatta_data/regatta_fixtures.h"
+#include "regatta/document/automatic_prints.h"
+#include "regatta/document/regatta_view_model.h"
+#include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>

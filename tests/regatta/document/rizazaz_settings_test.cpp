@@ -1,10 +1,10 @@
 // Rizazaz's settings on an in-memory profile: the defaults of every key, the
 // write-through of the setters, the FTP password kept out of the profile and
 // the bundled layouts named for empty layout keys.
-#include "regatta/app/rizazaz_settings.h"
+#include "regatta/document/rizazaz_settings.h"
 
 #include "platform/profile.h"
-#include "regatta/app/password_store.h"
+#include "regatta/document/password_store.h"
 #include "tests/support/test_environment.h"
 
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "tests/regatta_app/sample_regatta.h"
+#include "tests/regatta/document/sample_regatta.h"
 
 #include "regatta/data/mms_system.h"
 #include "regatta/data/race_progression.h"

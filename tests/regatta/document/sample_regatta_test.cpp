@@ -1,8 +1,8 @@
 // The bundled sample regatta (examples/Beispielregatta.rgt) opens with its
 // sailors and races, as the program's code wrote it.
 #include "platform/folders.h"
-#include "regatta/app/regatta_file.h"
-#include "tests/regatta_app/sample_regatta.h"
+#include "regatta/document/regatta_file.h"
+#include "tests/regatta/document/sample_regatta.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Writes the sample regatta file that `make run` opens:
 //   write_sample_regatta <path>   (examples/Beispielregatta.rgt)
-#include "regatta/app/regatta_file.h"
-#include "tests/regatta_app/sample_regatta.h"
+#include "regatta/document/regatta_file.h"
+#include "tests/regatta/document/sample_regatta.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "default_layouts.h"
+#include "tests/regatta/print/default_layouts.h"
 
 #include "layout/form_element_list.h"
 #include "layout/form_line.h"

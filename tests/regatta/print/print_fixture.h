@@ -3,8 +3,8 @@
 
 #include "layout/form_table.h"
 #include "layout/form_text.h"
-#include "regatta/app/print_parts.h"
 #include "regatta/data/regatta.h"
+#include "regatta/print/print_parts.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // The print parts of the standings and race prints: which parts a print
 // builds, the values of their rows and pages, and which part prints which
 // page of the whole print.
-#include "print_fixture.h"
+#include "tests/regatta/print/print_fixture.h"
 
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 #include "regatta/data/score_system.h"
 
 #include <gtest/gtest.h>

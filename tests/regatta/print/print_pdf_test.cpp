@@ -2,10 +2,10 @@
 // into PDF, read back with pdftotext: every sailor on the right page with
 // the right rank and points, and no placeholder code left where the regatta
 // has a value.
-#include "default_layouts.h"
-#include "print_fixture.h"
+#include "tests/regatta/print/default_layouts.h"
+#include "tests/regatta/print/print_fixture.h"
 
-#include "layout/cairo_surface.h"
+#include "layout/render/cairo_surface.h"
 #include "platform/archive.h"
 #include "platform/folders.h"
 #include "regatta/data/score_system.h"
@@ -22,7 +22,7 @@ namespace riz::test {
 namespace {
 
 std::string BundledLayoutPath(std::string_view key) {
-    return std::string(RIZ_SOURCE_DIR) + "/examples/Layout/" + std::string(key) + ".rep";
+    return std::string(RIZ_EXAMPLES_FOLDER) + "/Layout/" + std::string(key) + ".rep";
 }
 
 // Reads the bundled layout files, as the program's loader reads the user's.

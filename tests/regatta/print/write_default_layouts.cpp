@@ -1,6 +1,6 @@
 // Writes the bundled layouts into the folder named on the command line
 // (examples/Layout): one "<key>.rep" per print kind.
-#include "default_layouts.h"
+#include "tests/regatta/print/default_layouts.h"
 
 #include "layout/form_element_list.h"
 #include "platform/errors.h"

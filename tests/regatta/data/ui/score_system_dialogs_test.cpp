@@ -3,6 +3,7 @@
 // and the profile are checked afterwards. Each test also leaves a screenshot
 // of its dialog in screenshots/ of the test's build folder.
 #include "platform/profile.h"
+#include "platform/ui/report_ctrl.h"
 #include "regatta/data/fleet_system.h"
 #include "regatta/data/hms_system.h"
 #include "regatta/data/mms_system.h"
@@ -12,10 +13,9 @@
 #include "regatta/data/ui/fleet_group_dlgs.h"
 #include "regatta/data/ui/hms_mms_dlgs.h"
 #include "regatta/data/ui/penalties_dlg.h"
-#include "regatta/data/ui/report_ctrl.h"
 #include "regatta/data/ui/score_system_dialogs.h"
 #include "regatta/data/ui/select_score_system_dlg.h"
-#include "tests/regatta_data/regatta_fixtures.h"
+#include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The window side of the prints: the final standings dialog and the
 // printout that owns its parts (built once per printout, also in the
 // preview's two printouts).
-#include "print_fixture.h"
+#include "tests/regatta/print/print_fixture.h"
 
-#include "regatta/app/print_final_dlg.h"
-#include "regatta/app/regatta_print.h"
+#include "regatta/print/ui/print_final_dlg.h"
+#include "regatta/print/ui/regatta_print.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>

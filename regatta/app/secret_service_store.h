@@ -1,0 +1,25 @@
+// The desktop's secret service as Rizazaz's password store (libsecret).
+#pragma once
+
+#include "regatta/document/password_store.h"
+
+#include <memory>
+#include <string>
+
+// The desktop's secret service through libsecret, under the schema
+// "de.vorlund.Rizazaz.Ftp" with the attributes server and user.
+class SecretServicePasswordStore : public PasswordStore {
+public:
+    // A store when a secret service answers on the session bus, else null.
+    static std::unique_ptr<SecretServicePasswordStore> Connect();
+
+    std::string Find(const std::string& server, const std::string& user) override;
+    bool Store(const std::string& server, const std::string& user,
+               const std::string& password) override;
+
+private:
+    SecretServicePasswordStore() = default;
+};
+
+// The secret service when one runs, else a session store.
+std::unique_ptr<PasswordStore> CreatePasswordStore();
