@@ -82,7 +82,7 @@ bool BandSearch::Step(int position) {
     if (++m_steps % kStepsPerRefresh == 0) {
         m_sink.SetSteps(m_steps);
         m_sink.SetProgress(position);
-        m_sink.Refresh();
+        m_sink.RefreshProgress();
         if (m_sink.IsCancelRequested())
             return false;
     }
@@ -128,7 +128,7 @@ bool BandSearch::GiveUpUnplaceable() {
         givenUp.push_back(m_work[i].pSailor);
         m_sink.SetProblemText(FormatProblemText(*m_work[i].pSailor));
         m_sink.FillUnplaced(givenUp);
-        m_sink.Refresh();
+        m_sink.RefreshProgress();
     }
     if (!givenUp.empty())
         m_sink.FillUnplaced(givenUp);
@@ -186,7 +186,7 @@ bool BandSearch::SearchChannels() {
 bool BandSearch::Run() {
     m_sink.SetSailorCount(static_cast<int>(m_work.size()));
     m_sink.SetPossible(CountPossibleAssignments(m_work));
-    m_sink.Refresh();
+    m_sink.RefreshProgress();
     if (GiveUpUnplaceable() && SearchChannels())
         return true;
     Restore();

@@ -36,7 +36,7 @@ enum ChannelTextId : unsigned {
 inline constexpr std::array<int, 9> kChannelBands{0, 27, 35, 40, 41, 72, 75, 433, 434};
 
 // Where the search shows its progress (the progress dialog; tests record).
-// Refresh may dispatch the user's input, which is how a cancel arrives.
+// RefreshProgress may dispatch the user's input, which is how a cancel arrives.
 class ChannelProgressSink {
 public:
     virtual ~ChannelProgressSink() = default;
@@ -53,9 +53,9 @@ public:
     virtual void SetProblemText(const std::string& text) = 0;
     // The sailors given up in the current band, in work-list order.
     virtual void FillUnplaced(const CSailorPtrList& givenUp) = 0;
-    // The band kChannelBands[bandIndex] is finished.
+    // The band kChannelBands[bandIndex] is finished; shows it at once.
     virtual void SetBandDone(int bandIndex) = 0;
-    virtual void Refresh() = 0;
+    virtual void RefreshProgress() = 0;
     virtual bool IsCancelRequested() const = 0;
     // The run is over; `cancelled` when the user stopped it.
     virtual void Finish(bool cancelled) = 0;

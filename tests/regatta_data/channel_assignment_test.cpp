@@ -56,6 +56,11 @@ struct BandCase {
     bool literalAgrees = true; // the literal form gives the same
 };
 
+// Test lists name a case by what it shows.
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class ChannelAssignmentCases : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(ChannelAssignmentCases, SlotsAndGivenUpList) {

@@ -45,7 +45,7 @@ inline std::vector<std::string> Names(const CSailorPtrList& sailors) {
     return names;
 }
 
-// Records the reports; asks to cancel from the `cancelAtRefresh`-th Refresh
+// Records the reports; asks to cancel at the `cancelAtRefresh`-th RefreshProgress
 // on (0: never).
 class RecordingChannelSink : public ChannelProgressSink {
 public:
@@ -56,7 +56,7 @@ public:
     void SetProblemText(const std::string& text) override { problem = text; }
     void FillUnplaced(const CSailorPtrList& sailors) override { unplaced = Names(sailors); }
     void SetBandDone(int bandIndex) override { bandsDone.push_back(bandIndex); }
-    void Refresh() override {
+    void RefreshProgress() override {
         if (++refreshes == cancelAtRefresh)
             cancel = true;
     }

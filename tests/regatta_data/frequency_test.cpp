@@ -16,6 +16,11 @@ struct TreeCase {
     std::vector<std::vector<std::string>> tree;
 };
 
+// Test lists name a case by what it shows.
+void PrintTo(const TreeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class FrequencyTreeCases : public ::testing::TestWithParam<TreeCase> {};
 
 TEST_P(FrequencyTreeCases, ItemsAndChildren) {
@@ -79,6 +84,10 @@ struct InfoCase {
     bool junior, ranking1, ranking2;
     const char* flags;
 };
+
+void PrintTo(const InfoCase& c, std::ostream* os) {
+    *os << "youth " << c.junior << ", ranking 1 " << c.ranking1 << ", ranking 2 " << c.ranking2;
+}
 
 class FrequencyInfoCases : public ::testing::TestWithParam<InfoCase> {};
 
