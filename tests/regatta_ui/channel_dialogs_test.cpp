@@ -54,14 +54,17 @@ std::vector<bool> Ticks(wxWindow* dialog) {
     return ticks;
 }
 
-// Stops the run from inside: presses the button (or closes the dialog by
-// its close box) once band `cancelAfter` is done; checks meanwhile that
-// `other` is disabled.
+// How the user stops the run or ends the dialog.
+enum class UserAction { Button, CloseBox, CloseProgram };
+
+// Stops the run from inside once band `cancelAfter` is done: presses the
+// button, the dialog's close box or closes `other` (the program's window);
+// checks meanwhile that `other` is disabled.
 class CancellingProgress : public CChannelProgress {
 public:
     CancellingProgress(wxWindow* owner, const CSailorList& sailors, int cancelAfter,
-                       bool byCloseBox, wxWindow* other)
-        : CChannelProgress(owner, sailors), m_cancelAfter(cancelAfter), m_byCloseBox(byCloseBox),
+                       UserAction action, wxWindow* other)
+        : CChannelProgress(owner, sailors), m_cancelAfter(cancelAfter), m_action(action),
           m_other(other) {}
 
     void SetBandDone(int bandIndex) override {
@@ -69,10 +72,10 @@ public:
         EXPECT_FALSE(m_other->IsEnabled()) << "band " << bandIndex;
         if (bandIndex != m_cancelAfter)
             return;
-        if (m_byCloseBox)
-            Close();
+        if (m_action == UserAction::CloseProgram)
+            EXPECT_FALSE(m_other->Close()) << "refused while the dialog is open";
         else
-            PressButton(this);
+            End();
         EXPECT_TRUE(IsShown()) << "a press during the run only cancels";
     }
     // After the end: what the dialog shows, then the button (or Escape/the
@@ -84,12 +87,7 @@ public:
         shownAtEnd.steps = Control<wxTextCtrl>(this, "IDC_STEPS")->GetValue().utf8_string();
         shownAtEnd.unplaced = ListLines(Control<wxListBox>(this, "IDC_UNPLACED"));
         shownAtEnd.ticks = Ticks(this);
-        CallAfter([this] {
-            if (m_byCloseBox)
-                Close();
-            else
-                PressButton(this);
-        });
+        CallAfter([this] { End(); });
     }
 
     struct {
@@ -99,15 +97,22 @@ public:
     } shownAtEnd;
 
 private:
+    void End() {
+        if (m_action == UserAction::CloseBox)
+            Close();
+        else
+            PressButton(this);
+    }
+
     int m_cancelAfter;
-    bool m_byCloseBox;
+    UserAction m_action;
     wxWindow* m_other;
 };
 
 struct ProgressCase {
     const char* what;
     int cancelAfter; // band index after which the user cancels; -1 never
-    bool byCloseBox;
+    UserAction action;
 };
 
 // Test lists name a case by what it shows.
@@ -129,7 +134,7 @@ TEST_P(ChannelProgressDialog, RunsDisablesTheOthersAndEndsWithOk) {
                                 {"E", 40, {70}},
                                 {"F", 40, {70}}});
     {
-        CancellingProgress dialog(frame, sailors, c.cancelAfter, c.byCloseBox, frame);
+        CancellingProgress dialog(frame, sailors, c.cancelAfter, c.action, frame);
         EXPECT_EQ(Control<wxButton>(&dialog, "wxID_OK")->GetLabel(), "Abbrechen");
         dialog.Run();
         EXPECT_TRUE(frame->IsEnabled());
@@ -150,15 +155,19 @@ TEST_P(ChannelProgressDialog, RunsDisablesTheOthersAndEndsWithOk) {
         }
         EXPECT_EQ(sailors.GetAt(2)->m_nChannels[0], 62); // band 35 was done either way
     }
-    frame->Destroy();
+    // After the dialog the program's window closes again.
+    EXPECT_TRUE(frame->Close());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ChannelProgressDialog,
-    ::testing::Values(ProgressCase{"to the end, OK by the button", -1, false},
-                      ProgressCase{"to the end, OK by the close box", -1, true},
-                      ProgressCase{"cancelled by the button after band 35", 2, false},
-                      ProgressCase{"cancelled by the close box after band 35", 2, true}));
+    ::testing::Values(ProgressCase{"to the end, OK by the button", -1, UserAction::Button},
+                      ProgressCase{"to the end, OK by the close box", -1, UserAction::CloseBox},
+                      ProgressCase{"cancelled by the button after band 35", 2, UserAction::Button},
+                      ProgressCase{"cancelled by the close box after band 35", 2,
+                                   UserAction::CloseBox},
+                      ProgressCase{"cancelled by closing the program after band 35", 2,
+                                   UserAction::CloseProgram}));
 
 std::vector<std::string> TreeTexts(wxTreeCtrl* tree) {
     std::vector<std::string> texts;

@@ -12,8 +12,10 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
+#include <vector>
 
 CChannelProgress::CChannelProgress(wxWindow* owner, const CSailorList& sailors)
     : m_sailors(sailors) {
@@ -47,9 +49,18 @@ void CChannelProgress::Run() {
     // GTK's modal grab only holds back input; the other windows are disabled
     // outright, so that they show it, until the button ends the dialog.
     wxWindowDisabler disableOthers(this);
+    std::vector<wxWeakRef<wxWindow>> others;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window != this) {
+            window->Bind(wxEVT_CLOSE_WINDOW, &CChannelProgress::OnOtherWindowClose, this);
+            others.emplace_back(window);
+        }
     // The search starts once the dialog is up.
     CallAfter([this] { AssignChannels(m_sailors, *this); });
     ShowModal();
+    for (wxWindow* window : others)
+        if (window)
+            window->Unbind(wxEVT_CLOSE_WINDOW, &CChannelProgress::OnOtherWindowClose, this);
 }
 
 void CChannelProgress::OnButton(wxCommandEvent&) {
@@ -57,6 +68,14 @@ void CChannelProgress::OnButton(wxCommandEvent&) {
         m_bCancel = true;
     else
         EndModal(wxID_OK);
+}
+
+void CChannelProgress::OnOtherWindowClose(wxCloseEvent& event) {
+    m_bCancel = m_bCancel || m_bRunning;
+    if (event.CanVeto())
+        event.Veto();
+    else
+        event.Skip();
 }
 
 bool CChannelProgress::TransferDataToWindow() {

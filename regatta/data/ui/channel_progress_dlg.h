@@ -5,6 +5,8 @@
 // under the search and the run cannot be started twice. While the search
 // runs the button reads "Abbrechen" and asks it to stop; afterwards it reads
 // "OK" and closes the dialog. Escape and the close box act like the button.
+// A request to close another window (the program's end among them) cancels
+// the run and is refused while the dialog is open.
 #pragma once
 
 #include "regatta/data/channel_assignment.h"
@@ -47,6 +49,7 @@ public:
 
 private:
     void OnButton(wxCommandEvent& event);
+    void OnOtherWindowClose(wxCloseEvent& event);
 
     const CSailorList& m_sailors;
     wxListBox* m_listUnplaced = nullptr;
