@@ -2,6 +2,7 @@
 // 40 races of 4 groups. Scoring (points, discards, provisional ranking) must
 // stay within 20 times one plain pass over every entry; the program prints
 // the ratio and fails when it is exceeded.
+#include "bench/median_time.h"
 #include "platform/archive.h"
 #include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
@@ -9,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -106,19 +105,6 @@ void BM_ArchiveWriteRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ArchiveWriteRead)->Unit(benchmark::kMillisecond);
-
-// Median time of `runs` calls of `f`, in seconds.
-template <class F> double MedianSeconds(int runs, F&& f) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
-}
 
 } // namespace
 

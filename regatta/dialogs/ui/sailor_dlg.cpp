@@ -11,6 +11,8 @@
 #include "platform/ui/xrc_dialog.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/data/regatta.h"
+#include "regatta/data/ui/channel_progress_dlg.h"
+#include "regatta/data/ui/frequencies_dlg.h"
 #include "regatta/dialogs/ui/entry_dialog_helpers.h"
 
 #include <wx/checkbox.h>
@@ -60,7 +62,7 @@ bool ParseLot(const std::string& text, std::int32_t& lot) {
 
 CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
                        const std::string& rank2Text)
-    : m_model(regatta), m_lotGenerator(SailorListModel::MakeLotGenerator()) {
+    : m_regatta(regatta), m_model(regatta), m_lotGenerator(SailorListModel::MakeLotGenerator()) {
     entry_dialogs::LoadDialog(this, parent, "CSailorDlg");
     m_listSailors = riz::FindControl<riz::CReportCtrl>(this, "IDC_SAILORS");
     m_editName = riz::FindControl<wxTextCtrl>(this, "IDC_NAME");
@@ -77,9 +79,8 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
         m_editChannel[static_cast<std::size_t>(i)] =
             riz::FindControl<wxTextCtrl>(this, ("IDC_CHANNEL" + std::to_string(i + 1)).c_str());
     m_btnDelete = riz::FindControl<wxWindow>(this, "IDC_DELETE");
-    // Their parts of the program come later.
-    for (const char* name : {"IDC_ASSIGN_CHANNELS", "IDC_FREQUENCIES", "IDC_DATABASE"})
-        riz::FindControl<wxWindow>(this, name)->Disable();
+    // Its part of the program comes later.
+    riz::FindControl<wxWindow>(this, "IDC_DATABASE")->Disable();
 
     if (!rank1Text.empty())
         m_checkRank1->SetLabel(Wx(rank1Text));
@@ -102,6 +103,8 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
     Bind(wxEVT_BUTTON, &CSailorDlg::OnDrawLots, this, XRCID("IDC_DRAW_LOTS"));
     Bind(wxEVT_BUTTON, &CSailorDlg::OnExport, this, XRCID("IDC_EXPORT"));
     Bind(wxEVT_BUTTON, &CSailorDlg::OnPrint, this, XRCID("IDC_PRINT"));
+    Bind(wxEVT_BUTTON, &CSailorDlg::OnAssignChannels, this, XRCID("IDC_ASSIGN_CHANNELS"));
+    Bind(wxEVT_BUTTON, &CSailorDlg::OnFrequencies, this, XRCID("IDC_FREQUENCIES"));
     for (wxTextCtrl* edit : {m_editName, m_editVorname, m_editSail, m_editSail2, m_editLot})
         edit->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
     m_comboClub->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
@@ -295,6 +298,20 @@ void CSailorDlg::OnClubChosen(wxCommandEvent&) {
 
 void CSailorDlg::OnChannelChanged(wxCommandEvent&) {
     StoreChannels();
+}
+
+void CSailorDlg::OnAssignChannels(wxCommandEvent&) {
+    CChannelProgress(this, m_regatta.m_sailors).Run();
+    m_model.SetChanged();
+    for (int row = 0; row < m_model.GetRowCount(); ++row)
+        m_listSailors->SetItem(row, 5, Wx(m_model.GetSailor(row)->GetChannelText()));
+    ShowSailor();
+    if (const int row = m_listSailors->GetSelectedItem(); row >= 0)
+        m_listSailors->EnsureVisible(row);
+}
+
+void CSailorDlg::OnFrequencies(wxCommandEvent&) {
+    CFrequenciesDlg(this, m_regatta.m_sailors).ShowModal();
 }
 
 void CSailorDlg::OnTakeSailor(TakeSailorEvent& event) {

@@ -80,7 +80,10 @@ private:
     void OnClubChosen(wxCommandEvent& event);
     void OnChannelChanged(wxCommandEvent& event);
     void OnTakeSailor(TakeSailorEvent& event);
+    void OnAssignChannels(wxCommandEvent& event);
+    void OnFrequencies(wxCommandEvent& event);
 
+    CRegatta& m_regatta;
     SailorListModel m_model;
     std::mt19937_64 m_lotGenerator;
     bool m_bUpdating = false; // controls are being filled: their events store nothing

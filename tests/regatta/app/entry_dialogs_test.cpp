@@ -16,6 +16,9 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
+#include "regatta/data/ui/channel_progress_dlg.h"
+#include "regatta/data/ui/frequencies_dlg.h"
+#include "tests/regatta/data/channel_test_support.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 
@@ -25,8 +28,11 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <cstdlib>
@@ -415,6 +421,96 @@ TEST(SailorDialogTest, DeletingInAStartedRegattaAsksAndNoKeepsTheSailor) {
     EXPECT_EQ(regatta.m_sailors.GetCount(), 0);
     EXPECT_TRUE(regatta.m_turns.IsEmpty());
     EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "IDC_NAME")->IsEnabled());
+}
+
+// Calls `act` with the first shown dialog of class T for which `ready`
+// holds, polling from whatever event loop runs (a nested dialog's as well).
+template <class T> class WhenShown {
+public:
+    WhenShown(std::function<bool(T&)> ready, std::function<void(T&)> act) {
+        m_timer.Bind(wxEVT_TIMER, [this, ready, act](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<T*>(window);
+                    dialog && dialog->IsModal() && ready(*dialog)) {
+                    m_timer.Stop();
+                    act(*dialog);
+                    return;
+                }
+        });
+        m_timer.Start(20);
+    }
+
+private:
+    wxTimer m_timer;
+};
+
+TEST(SailorDialogTest, AssignsChannelsThenShowsTheOverview) {
+    CRegatta regatta;
+    riz::test::AddChannelSailors(
+        regatta.m_sailors,
+        {{"A", 40, {61}}, {"B", 40, {61}}, {"C", 35, {61, 62}}, {"D", 35, {61}}, {"E", 2400, {}}});
+    CSailorDlg dialog(nullptr, regatta, "", "");
+    auto* list = Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS");
+    std::vector<std::string> unplaced;
+    std::vector<bool> ticks;
+    bool participantsDisabled = false;
+    std::vector<std::vector<std::string>> trees;
+    RunModal(dialog, [&] {
+        ASSERT_TRUE(Control<wxButton>(&dialog, "IDC_ASSIGN_CHANNELS")->IsEnabled());
+        ASSERT_TRUE(Control<wxButton>(&dialog, "IDC_FREQUENCIES")->IsEnabled());
+        {
+            WhenShown<CChannelProgress> atEnd(
+                [](CChannelProgress& progress) { return !progress.IsRunning(); },
+                [&](CChannelProgress& progress) {
+                    participantsDisabled = !dialog.IsEnabled();
+                    auto* lines = Control<wxListBox>(&progress, "IDC_UNPLACED");
+                    for (unsigned i = 0; i < lines->GetCount(); ++i)
+                        unplaced.push_back(lines->GetString(i).utf8_string());
+                    for (std::size_t b = 0; b < kChannelBands.size(); ++b)
+                        ticks.push_back(
+                            Control<wxCheckBox>(&progress,
+                                                ("IDC_BAND_DONE" + std::to_string(b)).c_str())
+                                ->GetValue());
+                    Click(&progress, "wxID_OK");
+                });
+            Click(&dialog, "IDC_ASSIGN_CHANNELS");
+        }
+        EXPECT_TRUE(dialog.IsEnabled());
+        {
+            WhenShown<CFrequenciesDlg> overview(
+                [](CFrequenciesDlg&) { return true; },
+                [&](CFrequenciesDlg& frequencies) {
+                    auto* tree = Control<wxTreeCtrl>(&frequencies, "IDC_TREE");
+                    auto* band = Control<wxChoice>(&frequencies, "IDC_BAND");
+                    for (int choice : {3, 2}) { // 40 MHz, then 35 MHz
+                        band->SetSelection(choice);
+                        wxCommandEvent chosen(wxEVT_CHOICE, band->GetId());
+                        chosen.SetEventObject(band);
+                        band->GetEventHandler()->ProcessEvent(chosen);
+                        std::vector<std::string> items;
+                        wxTreeItemIdValue cookie;
+                        for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
+                             item.IsOk(); item = tree->GetNextChild(tree->GetRootItem(), cookie))
+                            items.push_back(tree->GetItemText(item).utf8_string());
+                        trees.push_back(items);
+                    }
+                    frequencies.EndModal(wxID_OK);
+                });
+            Click(&dialog, "IDC_FREQUENCIES");
+        }
+        Click(&dialog, "wxID_OK");
+    });
+    EXPECT_TRUE(participantsDisabled);
+    EXPECT_EQ(unplaced, std::vector<std::string>{"GER B - VB B"});
+    EXPECT_EQ(ticks, std::vector<bool>(kChannelBands.size(), true));
+    std::vector<std::string> column;
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        column.push_back(list->GetItemText(row, 5).utf8_string());
+    EXPECT_EQ(column,
+              (std::vector<std::string>{"40: 61 ", "40: 61 ", "35: 62 ,61", "35: 61 ", "2.4Ghz"}));
+    EXPECT_TRUE(dialog.HasChanged());
+    EXPECT_EQ(trees, (std::vector<std::vector<std::string>>{
+                         {"61 (2 Segler)(!) A VA"}, {"61 (2 Segler) D VD", "62 (1 Segler) C VC"}}));
 }
 
 } // namespace
