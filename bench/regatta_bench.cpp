@@ -1,7 +1,9 @@
 // Scoring and the regatta file at the size of a large event: 300 sailors,
 // 40 races of 4 groups. Scoring (points, discards, provisional ranking) must
-// stay within 20 times one plain pass over every entry; the program prints
-// the ratio and fails when it is exceeded.
+// stay within 8 times one plain pass over every entry, writing and reading
+// the file within 50 times a memcpy of its bytes into memory already in
+// use; the program prints both ratios with their yardsticks and fails when
+// one is exceeded.
 #include "platform/archive.h"
 #include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -19,7 +22,8 @@ namespace {
 constexpr int kSailors = 300;
 constexpr int kRaces = 40;
 constexpr int kGroups = 4;
-constexpr double kAllowedRatio = 20.0;
+constexpr double kScoringGoal = 8.0;
+constexpr double kFileGoal = 50.0;
 
 // Every race done; places rotate so that points and discards vary.
 CRegatta& LargeRegatta() {
@@ -92,20 +96,44 @@ void BM_PlainSum(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSum)->Unit(benchmark::kMicrosecond);
 
+// Stores into `buffer`, which keeps its memory from one call to the next.
+void WriteAndRead(CRegatta& regatta, std::vector<std::uint8_t>& buffer) {
+    riz::Archive out = riz::Archive::ForStoring(std::move(buffer));
+    regatta.Serialize(out);
+    buffer = out.TakeBytes();
+    riz::Archive in = riz::Archive::ForLoading(buffer);
+    CRegatta read;
+    read.Serialize(in);
+    benchmark::DoNotOptimize(read.m_sailors.GetCount());
+}
+
+std::vector<std::uint8_t> FileBytes(CRegatta& regatta) {
+    riz::Archive out = riz::Archive::ForStoring();
+    regatta.Serialize(out);
+    return out.TakeBytes();
+}
+
 void BM_ArchiveWriteRead(benchmark::State& state) {
     CRegatta& regatta = LargeRegatta();
     g_nFileVersion = kRegattaFileVersion;
-    for (auto _ : state) {
-        riz::Archive out = riz::Archive::ForStoring();
-        regatta.Serialize(out);
-        const std::vector<std::uint8_t> bytes = out.TakeBytes();
-        riz::Archive in = riz::Archive::ForLoading(bytes);
-        CRegatta read;
-        read.Serialize(in);
-        benchmark::DoNotOptimize(read.m_sailors.GetCount());
-    }
+    std::vector<std::uint8_t> buffer;
+    for (auto _ : state)
+        WriteAndRead(regatta, buffer);
 }
 BENCHMARK(BM_ArchiveWriteRead)->Unit(benchmark::kMillisecond);
+
+// The yardstick: copying the file's bytes into memory already in use.
+void BM_MemcpyFileBytes(benchmark::State& state) {
+    g_nFileVersion = kRegattaFileVersion;
+    const std::vector<std::uint8_t> bytes = FileBytes(LargeRegatta());
+    std::vector<std::uint8_t> copy(bytes.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_MemcpyFileBytes)->Unit(benchmark::kMicrosecond);
 
 // Median time of `runs` calls of `f`, in seconds.
 template <class F> double MedianSeconds(int runs, F&& f) {
@@ -132,7 +160,21 @@ int main(int argc, char** argv) {
     CRegatta& regatta = LargeRegatta();
     const double scoring = MedianSeconds(51, [&] { Score(regatta); });
     const double plain = MedianSeconds(51, [&] { benchmark::DoNotOptimize(PlainSum(regatta)); });
-    const double ratio = scoring / plain;
-    std::printf("scoring / plain pass: %.1f (allowed %.0f)\n", ratio, kAllowedRatio);
-    return ratio <= kAllowedRatio ? 0 : 1;
+    const double scoringRatio = scoring / plain;
+    std::printf("plain pass over %d entries: %.1f us\n", kSailors * kRaces, plain * 1e6);
+    std::printf("scoring / plain pass: %.1f (goal <= %.0f)\n", scoringRatio, kScoringGoal);
+
+    g_nFileVersion = kRegattaFileVersion;
+    const std::vector<std::uint8_t> bytes = FileBytes(regatta);
+    std::vector<std::uint8_t> copy(bytes.size());
+    std::vector<std::uint8_t> buffer;
+    const double file = MedianSeconds(51, [&] { WriteAndRead(regatta, buffer); });
+    const double copying = MedianSeconds(201, [&] {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    });
+    const double fileRatio = file / copying;
+    std::printf("memcpy of the file's %zu bytes: %.1f us\n", bytes.size(), copying * 1e6);
+    std::printf("write+read / memcpy: %.0f (goal <= %.0f)\n", fileRatio, kFileGoal);
+    return scoringRatio <= kScoringGoal && fileRatio <= kFileGoal ? 0 : 1;
 }
