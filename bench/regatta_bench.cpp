@@ -2,8 +2,9 @@
 // 40 races of 4 groups. Scoring (points, discards, provisional ranking) must
 // stay within 8 times one plain pass over every entry, writing and reading
 // the file within 50 times a memcpy of its bytes into memory already in
-// use; the program prints both ratios with their yardsticks and fails when
-// one is exceeded.
+// use, and adding ten times the sailors to a list within 15 times the time;
+// the program prints the ratios with their yardsticks and fails when one is
+// exceeded.
 #include "platform/archive.h"
 #include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
@@ -24,19 +25,26 @@ constexpr int kRaces = 40;
 constexpr int kGroups = 4;
 constexpr double kScoringGoal = 8.0;
 constexpr double kFileGoal = 50.0;
+constexpr double kAddingGoal = 15.0;
+
+std::vector<std::unique_ptr<CSailor>> MakeSailors(int count) {
+    std::vector<std::unique_ptr<CSailor>> sailors;
+    for (int i = 0; i < count; ++i) {
+        auto s = std::make_unique<CSailor>();
+        s->m_strName = "Segler" + std::to_string(i);
+        s->m_strVorname = "Vorname";
+        s->m_strSailNo = std::to_string(1000 + i);
+        s->m_nLot = i + 1;
+        sailors.push_back(std::move(s));
+    }
+    return sailors;
+}
 
 // Every race done; places rotate so that points and discards vary.
 CRegatta& LargeRegatta() {
     static CRegatta regatta = [] {
         CRegatta r;
-        for (int i = 0; i < kSailors; ++i) {
-            auto s = std::make_unique<CSailor>();
-            s->m_strName = "Segler" + std::to_string(i);
-            s->m_strVorname = "Vorname";
-            s->m_strSailNo = std::to_string(1000 + i);
-            s->m_nLot = i + 1;
-            r.m_sailors.AddSailor(std::move(s));
-        }
+        r.m_sailors.AddSailors(MakeSailors(kSailors));
         const int perGroup = kSailors / kGroups;
         for (int t = 0; t < kRaces; ++t) {
             auto turn = std::make_unique<CTurn>();
@@ -135,6 +143,21 @@ void BM_MemcpyFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyFileBytes)->Unit(benchmark::kMicrosecond);
 
+// Building a list of n sailors, each name checked against those before.
+void BM_AddSailors(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sailors = MakeSailors(count);
+        CSailorList list;
+        state.ResumeTiming();
+        list.AddSailors(std::move(sailors));
+        benchmark::DoNotOptimize(list.GetCount());
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_AddSailors)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMicrosecond);
+
 // Median time of `runs` calls of `f`, in seconds.
 template <class F> double MedianSeconds(int runs, F&& f) {
     std::vector<double> times;
@@ -176,5 +199,20 @@ int main(int argc, char** argv) {
     const double fileRatio = file / copying;
     std::printf("memcpy of the file's %zu bytes: %.1f us\n", bytes.size(), copying * 1e6);
     std::printf("write+read / memcpy: %.0f (goal <= %.0f)\n", fileRatio, kFileGoal);
-    return scoringRatio <= kScoringGoal && fileRatio <= kFileGoal ? 0 : 1;
+
+    // Ten times the sailors may cost at most 15 times as much (linear: 10).
+    const auto addingSeconds = [](int count) {
+        return MedianSeconds(11, [count] {
+            CSailorList list;
+            list.AddSailors(MakeSailors(count));
+            benchmark::DoNotOptimize(list.GetCount());
+        });
+    };
+    const double small = addingSeconds(1000);
+    const double large = addingSeconds(10000);
+    const double addingRatio = large / small;
+    std::printf("making and adding 1000 sailors: %.0f us\n", small * 1e6);
+    std::printf("adding 10000 / 1000 sailors: %.1f (goal <= %.0f)\n", addingRatio, kAddingGoal);
+    return scoringRatio <= kScoringGoal && fileRatio <= kFileGoal && addingRatio <= kAddingGoal ? 0
+                                                                                                : 1;
 }
