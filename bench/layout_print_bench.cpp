@@ -1,7 +1,11 @@
 // Printing a long table over all its pages and repainting a full layout:
 // 2,000 rows x 12 columns to the recording surface (the layout code alone),
 // and a layout of 500 texts, 20 tables and a large picture repainted to the
-// recording surface and to a cairo picture of screen size.
+// recording surface and to a cairo picture of screen size. Filling the rows
+// and printing them must stay within 1.5 times printing the same table of
+// texts without codes; the program prints the ratio with its yardstick and
+// fails when it is exceeded.
+#include "bench/median_time.h"
 #include "layout/dib.h"
 #include "layout/form_element_list.h"
 #include "layout/form_env.h"
@@ -14,6 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,30 +42,84 @@ std::unique_ptr<CFormTable> MakeTable(riz::Point position, riz::Size extent, int
     return table;
 }
 
-void BM_PrintLongTable(benchmark::State& state) {
-    constexpr int kColumns = 12;
-    CFormElementPtrList layout;
-    CFormTable* table =
-        static_cast<CFormTable*>(layout.AddTail(MakeTable({20, 20}, {460, 660}, kColumns)));
-    std::vector<CFormEnvRow> rows(2000);
-    for (std::size_t r = 0; r < rows.size(); ++r)
+constexpr int kColumns = 12;
+constexpr std::size_t kRows = 2000;
+constexpr double kFillAndPrintGoal = 1.5;
+
+// The table's values as a print fills them: every column's code, row by row.
+std::vector<CFormEnvRow> FillRows() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> names;
         for (int c = 0; c < kColumns; ++c)
-            rows[r].AddAttrib("[Spalte" + std::to_string(c) + "]", "Wert " + std::to_string(r));
+            names.push_back("[Spalte" + std::to_string(c) + "]");
+        return names;
+    }();
+    std::vector<CFormEnvRow> rows(kRows);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const std::string& code : codes)
+            rows[r].AddAttrib(code, "Wert " + std::to_string(r));
+    return rows;
+}
+
+// Prints every page of `layout` with `rows`; answers the number of pages.
+int PrintAllPages(CFormElementPtrList& layout, CFormTable& table,
+                  const std::vector<CFormEnvRow>& rows, RecordingSurface& surface) {
     CFormEnv env;
     env.m_pRows = &rows;
-    RecordingSurface surface({600, 600});
     const CFormMapper mapper = MakePrintMapper(true, {4960, 7016}); // A4 at 600 dpi
-    int pages = 0;
-    for (auto _ : state) {
-        pages = table->GetPageCount(surface, mapper, env);
-        for (int page = 1; page <= pages; ++page) {
-            layout.Print(surface, page, mapper, env);
-            surface.ClearCalls();
-        }
+    const int pages = table.GetPageCount(surface, mapper, env);
+    for (int page = 1; page <= pages; ++page) {
+        layout.Print(surface, page, mapper, env);
+        surface.ClearCalls();
     }
+    return pages;
+}
+
+// A layout with one long table whose columns hold codes.
+struct LongTable {
+    LongTable() {
+        table = static_cast<CFormTable*>(layout.AddTail(MakeTable({20, 20}, {460, 660}, kColumns)));
+    }
+    CFormElementPtrList layout;
+    CFormTable* table;
+};
+
+// The yardstick: the same table and pages, its columns holding texts as
+// long as the values and its rows no values, so nothing is substituted.
+struct LongTableWithoutCodes : LongTable {
+    LongTableWithoutCodes() {
+        for (CFormTableEntry& column : table->m_columns)
+            column.m_strText = "Wert 1000";
+    }
+    const std::vector<CFormEnvRow> rows = std::vector<CFormEnvRow>(kRows);
+};
+
+void BM_PrintLongTable(benchmark::State& state) {
+    LongTable longTable;
+    const std::vector<CFormEnvRow> rows = FillRows();
+    RecordingSurface surface({600, 600});
+    int pages = 0;
+    for (auto _ : state)
+        pages = PrintAllPages(longTable.layout, *longTable.table, rows, surface);
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_PrintLongTable)->Unit(benchmark::kMillisecond);
+
+void BM_FillAndPrintLongTable(benchmark::State& state) {
+    LongTable longTable;
+    RecordingSurface surface({600, 600});
+    for (auto _ : state)
+        PrintAllPages(longTable.layout, *longTable.table, FillRows(), surface);
+}
+BENCHMARK(BM_FillAndPrintLongTable)->Unit(benchmark::kMillisecond);
+
+void BM_PrintLongTableWithoutCodes(benchmark::State& state) {
+    LongTableWithoutCodes plain;
+    RecordingSurface surface({600, 600});
+    for (auto _ : state)
+        PrintAllPages(plain.layout, *plain.table, plain.rows, surface);
+}
+BENCHMARK(BM_PrintLongTableWithoutCodes)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<CFormElementPtrList> MakeFullLayout() {
     auto layout = std::make_unique<CFormElementPtrList>();
@@ -102,3 +163,25 @@ void BM_RepaintLayoutCairo(benchmark::State& state) {
 BENCHMARK(BM_RepaintLayoutCairo)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    LongTable longTable;
+    LongTableWithoutCodes plain;
+    RecordingSurface surface({600, 600});
+    const double filled = MedianSeconds(
+        21, [&] { PrintAllPages(longTable.layout, *longTable.table, FillRows(), surface); });
+    const double unsubstituted =
+        MedianSeconds(21, [&] { PrintAllPages(plain.layout, *plain.table, plain.rows, surface); });
+    const double ratio = filled / unsubstituted;
+    std::printf("printing %zu rows x %d columns without codes: %.2f ms\n", kRows, kColumns,
+                unsubstituted * 1e3);
+    std::printf("fill+print / print without codes: %.2f (goal <= %.1f)\n", ratio,
+                kFillAndPrintGoal);
+    return ratio <= kFillAndPrintGoal ? 0 : 1;
+}

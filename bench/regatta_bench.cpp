@@ -1,7 +1,10 @@
 // Scoring and the regatta file at the size of a large event: 300 sailors,
 // 40 races of 4 groups. Scoring (points, discards, provisional ranking) must
-// stay within 20 times one plain pass over every entry; the program prints
-// the ratio and fails when it is exceeded.
+// stay within 8 times one plain pass over every entry, writing and reading
+// the file within 50 times a memcpy of its bytes into memory already in
+// use, and adding ten times the sailors to a list within 15 times the time;
+// the program prints the ratios with their yardsticks and fails when one is
+// exceeded.
 #include "bench/median_time.h"
 #include "platform/archive.h"
 #include "regatta/data/file_version.h"
@@ -11,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -18,20 +23,28 @@ namespace {
 constexpr int kSailors = 300;
 constexpr int kRaces = 40;
 constexpr int kGroups = 4;
-constexpr double kAllowedRatio = 20.0;
+constexpr double kScoringGoal = 8.0;
+constexpr double kFileGoal = 50.0;
+constexpr double kAddingGoal = 15.0;
+
+std::vector<std::unique_ptr<CSailor>> MakeSailors(int count) {
+    std::vector<std::unique_ptr<CSailor>> sailors;
+    for (int i = 0; i < count; ++i) {
+        auto s = std::make_unique<CSailor>();
+        s->m_strName = "Segler" + std::to_string(i);
+        s->m_strVorname = "Vorname";
+        s->m_strSailNo = std::to_string(1000 + i);
+        s->m_nLot = i + 1;
+        sailors.push_back(std::move(s));
+    }
+    return sailors;
+}
 
 // Every race done; places rotate so that points and discards vary.
 CRegatta& LargeRegatta() {
     static CRegatta regatta = [] {
         CRegatta r;
-        for (int i = 0; i < kSailors; ++i) {
-            auto s = std::make_unique<CSailor>();
-            s->m_strName = "Segler" + std::to_string(i);
-            s->m_strVorname = "Vorname";
-            s->m_strSailNo = std::to_string(1000 + i);
-            s->m_nLot = i + 1;
-            r.m_sailors.AddSailor(std::move(s));
-        }
+        r.m_sailors.AddSailors(MakeSailors(kSailors));
         const int perGroup = kSailors / kGroups;
         for (int t = 0; t < kRaces; ++t) {
             auto turn = std::make_unique<CTurn>();
@@ -91,20 +104,59 @@ void BM_PlainSum(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSum)->Unit(benchmark::kMicrosecond);
 
+// Stores into `buffer`, which keeps its memory from one call to the next.
+void WriteAndRead(CRegatta& regatta, std::vector<std::uint8_t>& buffer) {
+    riz::Archive out = riz::Archive::ForStoring(std::move(buffer));
+    regatta.Serialize(out);
+    buffer = out.TakeBytes();
+    riz::Archive in = riz::Archive::ForLoading(buffer);
+    CRegatta read;
+    read.Serialize(in);
+    benchmark::DoNotOptimize(read.m_sailors.GetCount());
+}
+
+std::vector<std::uint8_t> FileBytes(CRegatta& regatta) {
+    riz::Archive out = riz::Archive::ForStoring();
+    regatta.Serialize(out);
+    return out.TakeBytes();
+}
+
 void BM_ArchiveWriteRead(benchmark::State& state) {
     CRegatta& regatta = LargeRegatta();
     g_nFileVersion = kRegattaFileVersion;
-    for (auto _ : state) {
-        riz::Archive out = riz::Archive::ForStoring();
-        regatta.Serialize(out);
-        const std::vector<std::uint8_t> bytes = out.TakeBytes();
-        riz::Archive in = riz::Archive::ForLoading(bytes);
-        CRegatta read;
-        read.Serialize(in);
-        benchmark::DoNotOptimize(read.m_sailors.GetCount());
-    }
+    std::vector<std::uint8_t> buffer;
+    for (auto _ : state)
+        WriteAndRead(regatta, buffer);
 }
 BENCHMARK(BM_ArchiveWriteRead)->Unit(benchmark::kMillisecond);
+
+// The yardstick: copying the file's bytes into memory already in use.
+void BM_MemcpyFileBytes(benchmark::State& state) {
+    g_nFileVersion = kRegattaFileVersion;
+    const std::vector<std::uint8_t> bytes = FileBytes(LargeRegatta());
+    std::vector<std::uint8_t> copy(bytes.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_MemcpyFileBytes)->Unit(benchmark::kMicrosecond);
+
+// Building a list of n sailors, each name checked against those before.
+void BM_AddSailors(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sailors = MakeSailors(count);
+        CSailorList list;
+        state.ResumeTiming();
+        list.AddSailors(std::move(sailors));
+        benchmark::DoNotOptimize(list.GetCount());
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_AddSailors)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -118,7 +170,36 @@ int main(int argc, char** argv) {
     CRegatta& regatta = LargeRegatta();
     const double scoring = MedianSeconds(51, [&] { Score(regatta); });
     const double plain = MedianSeconds(51, [&] { benchmark::DoNotOptimize(PlainSum(regatta)); });
-    const double ratio = scoring / plain;
-    std::printf("scoring / plain pass: %.1f (allowed %.0f)\n", ratio, kAllowedRatio);
-    return ratio <= kAllowedRatio ? 0 : 1;
+    const double scoringRatio = scoring / plain;
+    std::printf("plain pass over %d entries: %.1f us\n", kSailors * kRaces, plain * 1e6);
+    std::printf("scoring / plain pass: %.1f (goal <= %.0f)\n", scoringRatio, kScoringGoal);
+
+    g_nFileVersion = kRegattaFileVersion;
+    const std::vector<std::uint8_t> bytes = FileBytes(regatta);
+    std::vector<std::uint8_t> copy(bytes.size());
+    std::vector<std::uint8_t> buffer;
+    const double file = MedianSeconds(51, [&] { WriteAndRead(regatta, buffer); });
+    const double copying = MedianSeconds(201, [&] {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    });
+    const double fileRatio = file / copying;
+    std::printf("memcpy of the file's %zu bytes: %.1f us\n", bytes.size(), copying * 1e6);
+    std::printf("write+read / memcpy: %.0f (goal <= %.0f)\n", fileRatio, kFileGoal);
+
+    // Ten times the sailors may cost at most 15 times as much (linear: 10).
+    const auto addingSeconds = [](int count) {
+        return MedianSeconds(11, [count] {
+            CSailorList list;
+            list.AddSailors(MakeSailors(count));
+            benchmark::DoNotOptimize(list.GetCount());
+        });
+    };
+    const double small = addingSeconds(1000);
+    const double large = addingSeconds(10000);
+    const double addingRatio = large / small;
+    std::printf("making and adding 1000 sailors: %.0f us\n", small * 1e6);
+    std::printf("adding 10000 / 1000 sailors: %.1f (goal <= %.0f)\n", addingRatio, kAddingGoal);
+    return scoringRatio <= kScoringGoal && fileRatio <= kFileGoal && addingRatio <= kAddingGoal ? 0
+                                                                                                : 1;
 }

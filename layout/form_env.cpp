@@ -4,7 +4,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// "[Name]": a "[" first, a "]" last and no bracket between.
+bool IsOneCode(std::string_view text) {
+    return text.size() >= 2 && text.front() == '[' && text.back() == ']' &&
+           text.substr(1, text.size() - 2).find_first_of("[]") == std::string_view::npos;
+}
+
+} // namespace
+
 void CFormEnvRow::AddAttrib(std::string name, std::string value) {
+    if (!IsOneCode(name))
+        m_nOtherNamesEnd = m_attribs.size() + 1;
     m_attribs.push_back({std::move(name), std::move(value)});
 }
 
@@ -27,7 +39,28 @@ void CFormEnvRow::SetAttrib(std::string_view name, int value) {
 
 std::string CFormEnvRow::Substitute(std::string_view text) const {
     std::string result(text);
-    for (const CFormEnvAttrib& attrib : m_attribs) {
+    std::size_t i = 0;
+    for (; i < m_nOtherNamesEnd; ++i) {
+        const CFormEnvAttrib& attrib = m_attribs[i];
+        const std::size_t at = result.find(attrib.m_strName);
+        if (at != std::string::npos)
+            result.replace(at, attrib.m_strName.size(), attrib.m_strValue);
+    }
+    // Only codes are left. A code can only stand where a "[" is, and a text
+    // that is one code contains no other code, so the first pair of exactly
+    // that name replaces all of it.
+    while (i < m_attribs.size() && result.find('[') != std::string::npos) {
+        if (IsOneCode(result)) {
+            auto match = std::find_if(
+                m_attribs.begin() + static_cast<std::ptrdiff_t>(i), m_attribs.end(),
+                [&](const CFormEnvAttrib& attrib) { return attrib.m_strName == result; });
+            if (match == m_attribs.end())
+                break;
+            result = match->m_strValue;
+            i = static_cast<std::size_t>(match - m_attribs.begin()) + 1;
+            continue;
+        }
+        const CFormEnvAttrib& attrib = m_attribs[i++];
         const std::size_t at = result.find(attrib.m_strName);
         if (at != std::string::npos)
             result.replace(at, attrib.m_strName.size(), attrib.m_strValue);

@@ -36,6 +36,10 @@ public:
 
 private:
     std::vector<CFormEnvAttrib> m_attribs;
+    // One past the last pair whose name is not exactly one code ("[" ... "]"
+    // with no bracket inside). From there on only codes are left, which lets
+    // Substitute stop early and look a whole-cell code up directly.
+    std::size_t m_nOtherNamesEnd = 0;
 };
 
 // The values of one print. The page-wide pairs start with the seven date and

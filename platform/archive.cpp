@@ -2,6 +2,7 @@
 
 #include "platform/win1252.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -40,7 +41,9 @@ const ClassInfo* ClassInfo::FromName(std::string_view name) {
     return it == registry.end() ? nullptr : it->second;
 }
 
-ClassRegistration::ClassRegistration(const ClassInfo& info) { Registry()[info.name] = &info; }
+ClassRegistration::ClassRegistration(const ClassInfo& info) {
+    Registry()[info.name] = &info;
+}
 
 Archive::Archive(bool loading) : loading_(loading) {
     if (loading_)
@@ -53,7 +56,12 @@ Archive Archive::ForLoading(std::span<const std::uint8_t> data) {
     return ar;
 }
 
-Archive Archive::ForStoring() { return Archive(false); }
+Archive Archive::ForStoring(std::vector<std::uint8_t> buffer) {
+    Archive ar(false);
+    buffer.clear();
+    ar.out_ = std::move(buffer);
+    return ar;
+}
 
 Archive::Archive(Archive&&) noexcept = default;
 Archive& Archive::operator=(Archive&&) noexcept = default;
@@ -73,47 +81,85 @@ void Archive::Need(std::size_t size) const {
     CheckLoading();
     if (size > data_.size() - pos_)
         throw ArchiveError(ArchiveError::Cause::EndOfFile,
-                           "archive ends at byte " + std::to_string(data_.size()) +
-                               ", needed " + std::to_string(size) + " more at " +
-                               std::to_string(pos_));
+                           "archive ends at byte " + std::to_string(data_.size()) + ", needed " +
+                               std::to_string(size) + " more at " + std::to_string(pos_));
 }
 
 template <class T> void Archive::PutLE(T v) {
     CheckStoring();
     using U = std::make_unsigned_t<T>;
     U u = static_cast<U>(v);
+    std::uint8_t bytes[sizeof(T)];
     for (std::size_t i = 0; i < sizeof(T); ++i)
-        out_.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+        bytes[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    out_.insert(out_.end(), bytes, bytes + sizeof(T));
 }
 
 template <class T> T Archive::GetLE() {
     Need(sizeof(T));
     using U = std::make_unsigned_t<T>;
+    const std::uint8_t* bytes = data_.data() + pos_;
     U u = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
-        u |= static_cast<U>(static_cast<U>(data_[pos_ + i]) << (8 * i));
+        u |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
     pos_ += sizeof(T);
     return static_cast<T>(u);
 }
 
-Archive& Archive::operator<<(std::uint8_t v) { return PutLE(v), *this; }
-Archive& Archive::operator<<(std::int8_t v) { return PutLE(v), *this; }
-Archive& Archive::operator<<(std::uint16_t v) { return PutLE(v), *this; }
-Archive& Archive::operator<<(std::int16_t v) { return PutLE(v), *this; }
-Archive& Archive::operator<<(std::uint32_t v) { return PutLE(v), *this; }
-Archive& Archive::operator<<(std::int32_t v) { return PutLE(v), *this; }
-Archive& Archive::operator<<(std::uint64_t v) { return PutLE(v), *this; }
-Archive& Archive::operator<<(std::int64_t v) { return PutLE(v), *this; }
-Archive& Archive::operator<<(float v) { return PutLE(std::bit_cast<std::uint32_t>(v)), *this; }
-Archive& Archive::operator<<(double v) { return PutLE(std::bit_cast<std::uint64_t>(v)), *this; }
-Archive& Archive::operator>>(std::uint8_t& v) { return v = GetLE<std::uint8_t>(), *this; }
-Archive& Archive::operator>>(std::int8_t& v) { return v = GetLE<std::int8_t>(), *this; }
-Archive& Archive::operator>>(std::uint16_t& v) { return v = GetLE<std::uint16_t>(), *this; }
-Archive& Archive::operator>>(std::int16_t& v) { return v = GetLE<std::int16_t>(), *this; }
-Archive& Archive::operator>>(std::uint32_t& v) { return v = GetLE<std::uint32_t>(), *this; }
-Archive& Archive::operator>>(std::int32_t& v) { return v = GetLE<std::int32_t>(), *this; }
-Archive& Archive::operator>>(std::uint64_t& v) { return v = GetLE<std::uint64_t>(), *this; }
-Archive& Archive::operator>>(std::int64_t& v) { return v = GetLE<std::int64_t>(), *this; }
+Archive& Archive::operator<<(std::uint8_t v) {
+    return PutLE(v), *this;
+}
+Archive& Archive::operator<<(std::int8_t v) {
+    return PutLE(v), *this;
+}
+Archive& Archive::operator<<(std::uint16_t v) {
+    return PutLE(v), *this;
+}
+Archive& Archive::operator<<(std::int16_t v) {
+    return PutLE(v), *this;
+}
+Archive& Archive::operator<<(std::uint32_t v) {
+    return PutLE(v), *this;
+}
+Archive& Archive::operator<<(std::int32_t v) {
+    return PutLE(v), *this;
+}
+Archive& Archive::operator<<(std::uint64_t v) {
+    return PutLE(v), *this;
+}
+Archive& Archive::operator<<(std::int64_t v) {
+    return PutLE(v), *this;
+}
+Archive& Archive::operator<<(float v) {
+    return PutLE(std::bit_cast<std::uint32_t>(v)), *this;
+}
+Archive& Archive::operator<<(double v) {
+    return PutLE(std::bit_cast<std::uint64_t>(v)), *this;
+}
+Archive& Archive::operator>>(std::uint8_t& v) {
+    return v = GetLE<std::uint8_t>(), *this;
+}
+Archive& Archive::operator>>(std::int8_t& v) {
+    return v = GetLE<std::int8_t>(), *this;
+}
+Archive& Archive::operator>>(std::uint16_t& v) {
+    return v = GetLE<std::uint16_t>(), *this;
+}
+Archive& Archive::operator>>(std::int16_t& v) {
+    return v = GetLE<std::int16_t>(), *this;
+}
+Archive& Archive::operator>>(std::uint32_t& v) {
+    return v = GetLE<std::uint32_t>(), *this;
+}
+Archive& Archive::operator>>(std::int32_t& v) {
+    return v = GetLE<std::int32_t>(), *this;
+}
+Archive& Archive::operator>>(std::uint64_t& v) {
+    return v = GetLE<std::uint64_t>(), *this;
+}
+Archive& Archive::operator>>(std::int64_t& v) {
+    return v = GetLE<std::int64_t>(), *this;
+}
 Archive& Archive::operator>>(float& v) {
     return v = std::bit_cast<float>(GetLE<std::uint32_t>()), *this;
 }
@@ -150,8 +196,23 @@ std::uint64_t Archive::ReadStringLength() {
     return GetLE<std::uint64_t>();
 }
 
+namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
 Archive& Archive::operator<<(const std::string& s) {
     CheckStoring();
+    // ASCII is the same in both encodings.
+    if (IsAscii(s)) {
+        WriteStringLength(s.size());
+        Write(s.data(), s.size());
+        return *this;
+    }
     if (auto bytes = win1252::FromUtf8(s)) {
         WriteStringLength(bytes->size());
         Write(bytes->data(), bytes->size());
@@ -184,22 +245,31 @@ Archive& Archive::operator>>(std::string& s) {
     }
     const std::uint64_t unit = wide ? 2 : 1;
     if (length > Remaining() / unit)
-        throw ArchiveError(ArchiveError::Cause::EndOfFile,
-                           "string of " + std::to_string(length) + " characters exceeds the archive");
+        throw ArchiveError(ArchiveError::Cause::EndOfFile, "string of " + std::to_string(length) +
+                                                               " characters exceeds the archive");
     if (wide) {
         std::u16string units(static_cast<std::size_t>(length), u'\0');
         for (auto& u : units)
             u = static_cast<char16_t>(GetLE<std::uint16_t>());
         s = win1252::Utf16ToUtf8(units);
     } else {
-        s = win1252::ToUtf8(
-            std::string_view(reinterpret_cast<const char*>(data_.data() + pos_), length));
+        const std::string_view bytes(reinterpret_cast<const char*>(data_.data() + pos_),
+                                     static_cast<std::size_t>(length));
+        if (IsAscii(bytes))
+            s.assign(bytes);
+        else
+            s = win1252::ToUtf8(bytes);
         pos_ += static_cast<std::size_t>(length);
     }
     return *this;
 }
 
+// Every listed item is usually an object of its own: the index map makes
+// room for them at once instead of growing by rehashing.
 void Archive::WriteCount(std::uint32_t count) {
+    const std::size_t needed = stored_.size() + count;
+    if (needed > stored_.bucket_count() * stored_.max_load_factor())
+        stored_.reserve(std::max(needed, 2 * stored_.size()));
     if (count < 0xFFFF) {
         PutLE(static_cast<std::uint16_t>(count));
     } else {
@@ -215,6 +285,11 @@ std::uint32_t Archive::ReadCount(std::size_t minBytesPerItem) {
     if (minBytesPerItem > 0 && count > Remaining() / minBytesPerItem)
         throw ArchiveError(ArchiveError::Cause::EndOfFile,
                            "count " + std::to_string(count) + " exceeds the archive");
+    // Room for the objects that usually follow; bounded by the bytes left,
+    // since each takes at least a two-byte tag.
+    const std::size_t expected = loaded_.size() + std::min<std::size_t>(count, Remaining() / 2);
+    if (expected > loaded_.capacity())
+        loaded_.reserve(std::max(expected, 2 * loaded_.size()));
     return count;
 }
 
@@ -263,18 +338,20 @@ void Archive::WriteObject(const Serializable* object) {
         PutLE(kNullTag);
         return;
     }
-    auto it = stored_.find(object);
-    if (it != stored_.end()) {
-        if (it->second < kBigObjectTag) {
-            PutLE(static_cast<std::uint16_t>(it->second));
+    // One lookup: a new object gets its index after its class's.
+    auto [it, isNew] = stored_.try_emplace(object, 0);
+    std::uint32_t& index = it->second; // stays valid when the map grows
+    if (!isNew) {
+        if (index < kBigObjectTag) {
+            PutLE(static_cast<std::uint16_t>(index));
         } else {
             PutLE(kBigObjectTag);
-            PutLE(it->second);
+            PutLE(index);
         }
         return;
     }
     WriteClass(object->GetClassInfo());
-    stored_[object] = storedCount_++;
+    index = storedCount_++;
     // Serialize does not change the object when storing.
     const_cast<Serializable*>(object)->Serialize(*this);
 }

@@ -54,12 +54,16 @@ public:
 #define RIZ_DECLARE_SERIAL(Class)                                                                  \
 public:                                                                                            \
     static const ::riz::ClassInfo classInfo;                                                       \
-    const ::riz::ClassInfo* GetClassInfo() const override { return &classInfo; }                  \
+    const ::riz::ClassInfo* GetClassInfo() const override {                                        \
+        return &classInfo;                                                                         \
+    }                                                                                              \
     static ::riz::Serializable* CreateObject();
 
 // In the source file; the class name is stored in files, so never rename it.
 #define RIZ_IMPLEMENT_SERIAL(Class, Base, Schema)                                                  \
-    ::riz::Serializable* Class::CreateObject() { return new Class; }                               \
+    ::riz::Serializable* Class::CreateObject() {                                                   \
+        return new Class;                                                                          \
+    }                                                                                              \
     const ::riz::ClassInfo Class::classInfo{#Class, Schema, &Class::CreateObject,                  \
                                             &Base::classInfo};                                     \
     static const ::riz::ClassRegistration riz_registration_##Class{Class::classInfo};
@@ -76,7 +80,9 @@ class Archive {
 public:
     // Loads from `data`, which must outlive the archive.
     static Archive ForLoading(std::span<const std::uint8_t> data);
-    static Archive ForStoring();
+    // Stores into `buffer`, emptied first; a buffer taken from an earlier
+    // archive keeps its memory, so storing again allocates nothing new.
+    static Archive ForStoring(std::vector<std::uint8_t> buffer = {});
 
     Archive(Archive&&) noexcept;
     Archive& operator=(Archive&&) noexcept;

@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <string>
 
 namespace riz {
@@ -21,6 +22,15 @@ std::string FirstCommaToPoint(std::string_view text) {
 
 int ParseNumberFieldInt(std::string_view text) {
     return ParseIntPrefix(FirstCommaToPoint(text));
+}
+
+std::uint32_t ParseNumberFieldUnsigned(std::string_view text) {
+    std::size_t pos = text.find_first_not_of(" \t");
+    std::uint64_t value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+        value = std::min<std::uint64_t>(value * 10 + static_cast<unsigned>(text[pos] - '0'),
+                                        UINT32_MAX);
+    return static_cast<std::uint32_t>(value);
 }
 
 double ParseNumberFieldDouble(std::string_view text) {

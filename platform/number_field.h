@@ -2,12 +2,18 @@
 // as the decimal point, unreadable text counts as 0, and reading never fails.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace riz {
 
 // Whole number: "3,5" reads as 3, "" and "abc" as 0; values beyond int clamp.
 int ParseNumberFieldInt(std::string_view text);
+
+// Unsigned whole number such as a draw number: leading blanks, then the
+// digits up to the first other character; no digits (also "-1") read as 0,
+// values beyond 32 bits as 4294967295.
+std::uint32_t ParseNumberFieldUnsigned(std::string_view text);
 
 // Decimal number: "1,5" reads as 1.5, "1,000.5" as 1.0 (the second point ends
 // the number); "nan" and "inf" read as 0.

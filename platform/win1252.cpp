@@ -232,8 +232,21 @@ std::string MakeUpper(std::string_view utf8) {
     return out;
 }
 
-int Compare(std::string_view a, std::string_view b) { return CompareKeys(a, b, false); }
+int Compare(std::string_view a, std::string_view b) {
+    return CompareKeys(a, b, false);
+}
 
-int CompareNoCase(std::string_view a, std::string_view b) { return CompareKeys(a, b, true); }
+int CompareNoCase(std::string_view a, std::string_view b) {
+    return CompareKeys(a, b, true);
+}
+
+std::u32string NoCaseKey(std::string_view utf8) {
+    std::u32string key;
+    key.reserve(utf8.size());
+    ForEachCodePoint(utf8, [&](char32_t cp, bool valid) {
+        key.push_back(static_cast<char32_t>(SortKey(cp, valid, true)));
+    });
+    return key;
+}
 
 } // namespace riz::win1252

@@ -68,9 +68,10 @@ RaceProgressionResult ProgressAfterResult(CRegatta& regatta, const RaceProgressi
     }
     if (number == count - 2 && complete && host.AskRebuildLastRace()) {
         // The new last race is formed from the standings, so they are
-        // brought up to date first.
-        regatta.CalculatePoints();
+        // brought up to date first, without the results of the race that
+        // is formed anew.
         regatta.DeleteLastTurn();
+        regatta.CalculatePoints();
         regatta.CreateNextTurn();
         result.step = RaceProgressionResult::Step::LastTurnRebuilt;
         result.group = regatta.GetFirstGroupToSail(result.turn);

@@ -128,65 +128,55 @@ void CRegatta::CalculatePoints() {
     // Each sailor discards his `keep` largest results that are not DND; of
     // equal values the earlier one (race, group, entry order) goes first.
     // They are collected in one pass over the done groups, in which every
-    // entry counts.
+    // entry counts, into one flat array of `keep` slots per sailor, largest
+    // first.
     struct Candidate {
         std::int32_t points;
         CTurnMember* member;
     };
-    std::vector<std::vector<Candidate>> worst(keep > 0 ? sailors.size() : 0);
-    const SailorIndex index(sailors);
+    const std::size_t slots = keep > 0 ? sailors.size() : 0;
+    std::vector<Candidate> worst(slots * keep);
+    std::vector<std::size_t> filled(slots, 0);
+    const SailorIndex index(keep > 0 ? sailors : CSailorPtrList());
     for (const auto& turn : m_turns)
         for (const auto& group : turn->m_groups) {
             if (!group->m_bDone)
                 continue;
             for (const auto& member : group->m_members) {
-                member->m_pSailor->m_nTotal =
-                    WrappingAdd(member->m_pSailor->m_nTotal, member->m_nPoints);
+                CSailor& sailor = *member->m_pSailor;
+                sailor.m_nTotal = WrappingAdd(sailor.m_nTotal, member->m_nPoints);
                 member->m_bCounted = true;
                 if (keep == 0 || member->m_nPenalty == PenaltyDND)
                     continue;
-                const int position = index.Find(member->m_pSailor);
+                const int position = index.Find(&sailor);
                 if (position < 0)
                     continue;
-                std::vector<Candidate>& list = worst[static_cast<std::size_t>(position)];
-                const Candidate candidate{member->m_nPoints, member.get()};
-                if (list.size() == keep && candidate.points <= list.back().points)
+                Candidate* list = worst.data() + static_cast<std::size_t>(position) * keep;
+                std::size_t& count = filled[static_cast<std::size_t>(position)];
+                const std::int32_t points = member->m_nPoints;
+                if (count == keep && points <= list[keep - 1].points)
                     continue;
-                if (list.empty())
-                    list.reserve(std::min<std::size_t>(keep + 1, 16));
-                list.insert(std::upper_bound(list.begin(), list.end(), candidate,
-                                             [](const Candidate& a, const Candidate& b) {
-                                                 return a.points > b.points;
-                                             }),
-                            candidate);
-                if (list.size() > keep)
-                    list.pop_back();
+                // Behind every candidate of at least these points.
+                std::size_t at = count < keep ? count : keep - 1;
+                while (at > 0 && list[at - 1].points < points) {
+                    list[at] = list[at - 1];
+                    --at;
+                }
+                list[at] = {points, member.get()};
+                if (count < keep)
+                    ++count;
             }
         }
 
-    for (std::size_t s = 0; s < worst.size(); ++s)
-        for (const Candidate& candidate : worst[s]) {
+    for (std::size_t s = 0; s < slots; ++s)
+        for (std::size_t k = 0; k < filled[s]; ++k) {
+            const Candidate& candidate = worst[s * keep + k];
             candidate.member->m_bCounted = false;
             sailors[s]->m_nDiscarded = WrappingAdd(sailors[s]->m_nDiscarded, candidate.points);
         }
 }
 
 void CRegatta::RankSailors(bool provisional, CSailorPtrList& list) const {
-    // The largest single result of every listed sailor, in one pass.
-    const SailorIndex index(list);
-    std::vector<std::uint32_t> largest(list.size(), 0);
-    if (provisional) {
-        for (const auto& turn : m_turns)
-            for (const auto& group : turn->m_groups)
-                for (const auto& member : group->m_members) {
-                    const int position = index.Find(member->m_pSailor);
-                    if (position >= 0 && member->m_nPoints > 0)
-                        largest[static_cast<std::size_t>(position)] =
-                            std::max(largest[static_cast<std::size_t>(position)],
-                                     static_cast<std::uint32_t>(member->m_nPoints));
-                }
-    }
-
     struct Keyed {
         std::uint32_t net, total, largest, lot;
         CSailor* sailor;
@@ -194,9 +184,43 @@ void CRegatta::RankSailors(bool provisional, CSailorPtrList& list) const {
     std::vector<Keyed> keyed;
     keyed.reserve(list.size());
     for (CSailor* sailor : list)
-        keyed.push_back({NetPoints(*sailor), static_cast<std::uint32_t>(sailor->m_nTotal),
-                         largest[static_cast<std::size_t>(index.Find(sailor))],
+        keyed.push_back({NetPoints(*sailor), static_cast<std::uint32_t>(sailor->m_nTotal), 0,
                          static_cast<std::uint32_t>(sailor->m_nLot), sailor});
+    // Stable sorts keep the list's order among equal keys.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.net, a.total) < std::tie(b.net, b.total);
+    });
+    if (provisional) {
+        // The largest single result only decides between sailors of equal
+        // net and total, so the races are read for them only.
+        const auto tiedAt = [&](std::size_t i) {
+            const auto same = [&](std::size_t j) {
+                return keyed[i].net == keyed[j].net && keyed[i].total == keyed[j].total;
+            };
+            return (i > 0 && same(i - 1)) || (i + 1 < keyed.size() && same(i + 1));
+        };
+        CSailorPtrList tied;
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            if (tiedAt(i))
+                tied.push_back(keyed[i].sailor);
+        if (!tied.empty()) {
+            const SailorIndex index(tied);
+            std::vector<std::uint32_t> largest(tied.size(), 0);
+            for (const auto& turn : m_turns)
+                for (const auto& group : turn->m_groups)
+                    for (const auto& member : group->m_members) {
+                        const int position = index.Find(member->m_pSailor);
+                        if (position >= 0 && member->m_nPoints > 0)
+                            largest[static_cast<std::size_t>(position)] =
+                                std::max(largest[static_cast<std::size_t>(position)],
+                                         static_cast<std::uint32_t>(member->m_nPoints));
+                    }
+            for (std::size_t i = 0; i < keyed.size(); ++i)
+                if (tiedAt(i))
+                    keyed[i].largest =
+                        largest[static_cast<std::size_t>(index.Find(keyed[i].sailor))];
+        }
+    }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         return std::tie(a.net, a.total, a.largest, a.lot) <
                std::tie(b.net, b.total, b.largest, b.lot);

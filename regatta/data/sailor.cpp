@@ -6,6 +6,7 @@
 #include "regatta/data/archive_helpers.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 RIZ_IMPLEMENT_SERIAL(CSailor, riz::Serializable, 4)
 
@@ -109,6 +110,22 @@ void CSailorList::AddSailor(std::unique_ptr<CSailor> sailor) {
     if (!sailor || FindSailorByName(sailor->m_strName, sailor->m_strVorname) >= 0)
         return;
     m_list.push_back(std::move(sailor));
+}
+
+void CSailorList::AddSailors(std::vector<std::unique_ptr<CSailor>> sailors) {
+    // Name and Vorname folded, with a separator that no character folds to.
+    const auto key = [](const CSailor& sailor) {
+        return riz::win1252::NoCaseKey(sailor.m_strName) + U'\xFFFFFFFF' +
+               riz::win1252::NoCaseKey(sailor.m_strVorname);
+    };
+    std::unordered_set<std::u32string> names;
+    names.reserve(m_list.size() + sailors.size());
+    for (const auto& listed : m_list)
+        names.insert(key(*listed));
+    m_list.reserve(m_list.size() + sailors.size());
+    for (auto& sailor : sailors)
+        if (sailor && names.insert(key(*sailor)).second)
+            m_list.push_back(std::move(sailor));
 }
 
 void CSailorList::RemoveSailor(int index) {

@@ -69,6 +69,11 @@ public:
     // listed one (Windows-1252 case folding) is deleted and the list stays
     // as it was; the caller must not use the pointer afterwards.
     void AddSailor(std::unique_ptr<CSailor> sailor);
+    // AddSailor for each in turn (a sailor may also be refused for one
+    // earlier in `sailors`), in time linear in the sailors listed and added:
+    // the names are looked up in a folded-name index that lives for this
+    // call only, since names of listed sailors change without the list.
+    void AddSailors(std::vector<std::unique_ptr<CSailor>> sailors);
     // Removes and deletes the sailor at `index`; an index outside the list
     // does nothing.
     void RemoveSailor(int index);

@@ -63,8 +63,8 @@ public:
     void SetPenalty(CTurnMember& member, int penaltyCode);
     // Points typed by hand: stored as typed (rounded to tenths, half away
     // from zero, clamped to the stored range), no scoring. Text without a
-    // number leaves the points as they are; false then.
-    bool SetTypedPoints(CTurnMember& member, std::string_view text);
+    // number counts as 0, so the field never shows what is not stored.
+    void SetTypedPoints(CTurnMember& member, std::string_view text);
     // The next-group choice (-1 for "-"): "-" sets the points to 0; a letter
     // chosen after "-" re-scores the entry and keeps the chosen letter; any
     // other change keeps the points.

@@ -36,3 +36,23 @@ TEST(NumberFieldTest, ReadsTheFirstCommaAsDecimalPoint) {
 
 } // namespace
 } // namespace riz
+
+TEST(NumberField, UnsignedTakesTheDigitsAndNothingElse) {
+    struct {
+        const char* text;
+        std::uint32_t value;
+    } cases[] = {
+        {"", 0},
+        {"x7b", 0},
+        {"7b", 7},
+        {"  42", 42},
+        {"-1", 0},
+        {"+5", 0},
+        {"3,5", 3},
+        {"4294967295", 4294967295u},
+        {"99999999999", 4294967295u},
+        {"\t12 3", 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(riz::ParseNumberFieldUnsigned(c.text), c.value) << '"' << c.text << '"';
+}

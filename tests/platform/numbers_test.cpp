@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 TEST(Numbers, FormattingIgnoresTheLocale) {
-    // A German locale, where the system has one, must not change the point.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    struct BackToC {
+        ~BackToC() { std::setlocale(LC_ALL, "C"); }
+    } backToC;
+    // A German locale must not change the point. The setup generates it; a
+    // missing one would let this test run in "C" and prove nothing.
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "locale de_DE.UTF-8 missing: run scripts/setup.sh";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(riz::FormatFixed(1.5, 1), "1.5");
     EXPECT_EQ(riz::FormatFixed(2, 1), "2.0");
     EXPECT_EQ(riz::FormatFixed(0.25, 1), "0.2") << "rounds like printf (binary value)";
@@ -13,7 +19,6 @@ TEST(Numbers, FormattingIgnoresTheLocale) {
     EXPECT_EQ(riz::FormatTenths(17), "1.7");
     EXPECT_EQ(riz::FormatTenths(-5), "-0.5");
     EXPECT_EQ(riz::FormatInt(-42), "-42");
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(Numbers, ParsingTakesThePrefixLikeScanf) {

@@ -40,6 +40,15 @@ TEST(Win1252, CaseRulesIncludeAccentedLetters) {
     EXPECT_EQ(w::CompareNoCase("Šime", "šIME"), 0);
 }
 
+TEST(Win1252, NoCaseKeysAreEqualExactlyWhenTextsCompareEqual) {
+    const char* texts[] = {"Müller", "MÜLLER", "Muller", "Šime",   "šIME", "ÿ",  "Ÿ",
+                           "Ł",      "ł",      "\xC3",   "\uFFFD", "",     "Ab", "Abc"};
+    for (const char* a : texts)
+        for (const char* b : texts)
+            EXPECT_EQ(w::NoCaseKey(a) == w::NoCaseKey(b), w::CompareNoCase(a, b) == 0)
+                << a << " / " << b;
+}
+
 TEST(Win1252, OrderingFollowsTheCodePageBytes) {
     // Upper case before lower case, umlauts (0xC4.., 0xFC) after z.
     EXPECT_LT(w::Compare("Zander", "abel"), 0);

@@ -82,6 +82,7 @@ CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGr
         radio->Bind(wxEVT_RADIOBUTTON, &CResultDlg::OnPenalty, this);
     m_comboNextGroup->Bind(wxEVT_CHOICE, &CResultDlg::OnNextGroup, this);
     m_editPoints->Bind(wxEVT_TEXT, &CResultDlg::OnPointsChanged, this);
+    m_editPoints->Bind(wxEVT_KILL_FOCUS, &CResultDlg::OnPointsLeft, this);
 
     entry_dialogs::EndWithoutOkOnEscape(this);
     GetSizer()->SetSizeHints(this);
@@ -219,10 +220,19 @@ void CResultDlg::OnPenalty(wxCommandEvent&) {
 
 void CResultDlg::OnPointsChanged(wxCommandEvent&) {
     CTurnMember* member = GetSelectedFinisher();
-    if (!member || !m_model.SetTypedPoints(*member, m_editPoints->GetValue().utf8_string()))
+    if (!member)
         return;
+    m_model.SetTypedPoints(*member, m_editPoints->GetValue().utf8_string());
     const int row = m_listResult->GetSelectedItem();
     m_listResult->SetItem(row, 4, Wx(riz::FormatTenths(member->m_nPoints)));
+}
+
+// Leaving the field shows what is stored, e.g. 0.0 for a text that is no
+// number.
+void CResultDlg::OnPointsLeft(wxFocusEvent& event) {
+    if (const CTurnMember* member = GetSelectedFinisher())
+        m_editPoints->ChangeValue(Wx(riz::FormatTenths(member->m_nPoints)));
+    event.Skip();
 }
 
 void CResultDlg::OnNextGroup(wxCommandEvent&) {

@@ -53,6 +53,7 @@ private:
     void OnPenalty(wxCommandEvent& event);
     void OnNextGroup(wxCommandEvent& event);
     void OnPointsChanged(wxCommandEvent& event);
+    void OnPointsLeft(wxFocusEvent& event);
     void OnReset(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
 

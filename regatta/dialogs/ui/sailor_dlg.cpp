@@ -40,24 +40,6 @@ std::string Utf8(const wxString& text) {
     return text.utf8_string();
 }
 
-// A draw number as typed: digits only; anything else keeps the previous one.
-bool ParseLot(const std::string& text, std::int32_t& lot) {
-    std::size_t begin = text.find_first_not_of(" \t");
-    std::size_t end = text.find_last_not_of(" \t");
-    if (begin == std::string::npos)
-        return false;
-    const std::string digits = text.substr(begin, end - begin + 1);
-    if (!std::all_of(digits.begin(), digits.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
-        digits.size() > 10)
-        return false;
-    const unsigned long long value = std::stoull(digits);
-    if (value > 0xFFFFFFFFull)
-        return false;
-    lot = static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); // stored as typed ("%u")
-    return true;
-}
-
 } // namespace
 
 CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
@@ -107,6 +89,7 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
     Bind(wxEVT_BUTTON, &CSailorDlg::OnFrequencies, this, XRCID("IDC_FREQUENCIES"));
     for (wxTextCtrl* edit : {m_editName, m_editVorname, m_editSail, m_editSail2, m_editLot})
         edit->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
+    m_editLot->Bind(wxEVT_KILL_FOCUS, &CSailorDlg::OnLotLeft, this);
     m_comboClub->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
     m_comboClub->Bind(wxEVT_COMBOBOX, &CSailorDlg::OnClubChosen, this);
     for (wxCheckBox* check : {m_checkYouth, m_checkRank1, m_checkRank2})
@@ -195,7 +178,9 @@ void CSailorDlg::StoreSailor() {
         sailor->m_strSailNo2 = Utf8(m_editSail2->GetValue());
         sailor->m_strClub = Utf8(m_comboClub->GetValue());
         sailor->m_nBand = riz::ParseIntPrefix(Utf8(m_comboBand->GetStringSelection()));
-        ParseLot(Utf8(m_editLot->GetValue()), sailor->m_nLot);
+        // Stored as typed ("%u").
+        sailor->m_nLot =
+            static_cast<std::int32_t>(riz::ParseNumberFieldUnsigned(Utf8(m_editLot->GetValue())));
         sailor->m_bJunior = m_checkYouth->GetValue();
         sailor->m_bRanking1 = m_checkRank1->GetValue();
         sailor->m_bRanking2 = m_checkRank2->GetValue();
@@ -206,6 +191,14 @@ void CSailorDlg::StoreSailor() {
         m_bUpdating = false;
     }
     EnableControls();
+}
+
+// Leaving the field shows what is stored, e.g. 0 for a text that is no
+// number.
+void CSailorDlg::OnLotLeft(wxFocusEvent& event) {
+    if (const CSailor* sailor = GetSelectedSailor())
+        m_editLot->ChangeValue(Wx(riz::FormatInt(static_cast<std::uint32_t>(sailor->m_nLot))));
+    event.Skip();
 }
 
 void CSailorDlg::StoreChannels() {

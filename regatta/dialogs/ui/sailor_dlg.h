@@ -77,6 +77,7 @@ private:
     void OnExport(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnFieldChanged(wxCommandEvent& event);
+    void OnLotLeft(wxFocusEvent& event);
     void OnClubChosen(wxCommandEvent& event);
     void OnChannelChanged(wxCommandEvent& event);
     void OnTakeSailor(TakeSailorEvent& event);

@@ -46,7 +46,42 @@ INSTANTIATE_TEST_SUITE_P(
                        "1. 2."},
         SubstituteCase{"unknown code stays", {{"[Name]", "Ada"}}, "[Segel] [Name]", "[Segel] Ada"},
         SubstituteCase{
-            "line breaks kept", {{"[Name]", "Ada"}}, "[Name]\r\nZeile 2", "Ada\r\nZeile 2"}));
+            "line breaks kept", {{"[Name]", "Ada"}}, "[Name]\r\nZeile 2", "Ada\r\nZeile 2"},
+        SubstituteCase{"whole cell, name twice: the first pair wins",
+                       {{"[Rang]", "1"}, {"[Rang]", "2"}},
+                       "[Rang]",
+                       "1"},
+        SubstituteCase{"whole cell whose value is its own code",
+                       {{"[Rang]", "[Rang]"}, {"[Name]", "Ada"}, {"[Rang]", "2"}},
+                       "[Rang]",
+                       "2"},
+        SubstituteCase{"value holds a bracket, whole cell",
+                       {{"[Name]", "a[b"}, {"[Verein]", "YCW"}},
+                       "[Name]",
+                       "a[b"},
+        SubstituteCase{"value holds a bracket, later code still replaced",
+                       {{"[Name]", "a[b"}, {"[Verein]", "YCW"}},
+                       "[Name] [Verein]",
+                       "a[b YCW"},
+        SubstituteCase{"value holds a bracket that a later name matches",
+                       {{"[Name]", "a[b"}, {"[Verein]", "YCW"}, {"[b", "X"}},
+                       "[Name] [Verein]",
+                       "aX YCW"},
+        SubstituteCase{"value opens a code that a later value closes",
+                       {{"[Name]", "[Ver"}, {"[Punkte]", "ein]"}, {"[Verein]", "YCW"}},
+                       "[Name][Punkte]",
+                       "YCW"},
+        SubstituteCase{
+            "name that is part of a code", {{"[Ra", "X"}, {"[Rang]", "1"}}, "[Rang]", "Xng]"},
+        SubstituteCase{"plain name after the codes still replaces",
+                       {{"[Name]", "Ada"}, {"Ada", "Bea"}},
+                       "[Name]",
+                       "Bea"},
+        SubstituteCase{
+            "empty name after the codes", {{"[Rang]", "1"}, {"", "Nr. "}}, "[Rang]", "Nr. 1"},
+        SubstituteCase{"code inside brackets", {{"[x]", "1"}}, "[[x]]", "[1]"},
+        SubstituteCase{
+            "unknown whole-cell code stays", {{"[Name]", "Ada"}}, "[Segel]", "[Segel]"}));
 
 TEST(FormEnvRow, SetReplacesFirstPairOrAppends) {
     CFormEnvRow row;

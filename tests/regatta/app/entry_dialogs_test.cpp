@@ -57,6 +57,13 @@ void Click(wxWindow* dialog, const char* name) {
     dialog->GetEventHandler()->ProcessEvent(event);
 }
 
+// Focus leaves the field, as when the user moves on.
+void LeaveField(wxTextCtrl* field) {
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, field->GetId());
+    leave.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(leave);
+}
+
 void ListEvent(riz::CReportCtrl* list, wxEventType type, int column = -1) {
     wxListEvent event(type, list->GetId());
     event.SetEventObject(list);
@@ -298,10 +305,16 @@ TEST(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
         }
         EXPECT_EQ(results->GetItemCount(), 3);
         EXPECT_EQ(members->GetItemCount(), 2);
-        // Typed points on place 2 are stored as typed.
+        // Typed points on place 2 are stored as typed; a text that is no
+        // number counts as 0, which the field shows once it is left.
         results->SelectItem(1, false);
         EXPECT_EQ(Control<wxTextCtrl>(&dialog, "IDC_PLACE")->GetValue(), "2");
-        Control<wxTextCtrl>(&dialog, "IDC_POINTS")->SetValue("4,25");
+        auto* points = Control<wxTextCtrl>(&dialog, "IDC_POINTS");
+        points->SetValue("x");
+        EXPECT_EQ(heat.GetAt(1)->m_nPoints, 0);
+        LeaveField(points);
+        EXPECT_EQ(points->GetValue(), "0.0");
+        points->SetValue("4,25");
         EXPECT_EQ(heat.GetAt(1)->m_nPoints, 43);
         EXPECT_EQ(results->GetItemText(1, 4), "4.3");
         // A letter chosen keeps them.
@@ -364,8 +377,13 @@ TEST(SailorDialogTest, FieldsDeleteTakeExportAndScreenshot) {
         band->GetEventHandler()->ProcessEvent(bandEvent);
         Control<wxTextCtrl>(&dialog, "IDC_CHANNEL1")->SetValue("61");
         EXPECT_TRUE(Control<wxTextCtrl>(&dialog, "IDC_CHANNEL1")->IsEnabled());
-        // A draw number that is no number keeps the previous one.
-        Control<wxTextCtrl>(&dialog, "IDC_LOT")->SetValue("x");
+        // A draw number that is no number counts as 0, which the field shows
+        // once it is left.
+        auto* lot = Control<wxTextCtrl>(&dialog, "IDC_LOT");
+        lot->SetValue("x7b");
+        LeaveField(lot);
+        EXPECT_EQ(lot->GetValue(), "0");
+        lot->SetValue("3");
 
         TakenSailor taken;
         taken.name = "Lang";

@@ -400,6 +400,21 @@ TEST_F(HMSRegattaTest, TwelveSailorsInTwoGroupsOverFourRaces) {
         ExpectChains(regatta, *regatta.GetTurn(t));
 }
 
+TEST_F(HMSRegattaTest, RebuiltRaceIgnoresTheDeletedRacesResults) {
+    StartWith(12, 2);
+    EnterResult(regatta, host, 0, 1, {7, 8, 9, 10, 11, 12});
+    EnterResult(regatta, host, 0, 0, {1, 2, 3, 4, 5, 6});
+    EnterResult(regatta, host, 1, 1, {12, 11, 10, 9, 6, 5, 4, 3});
+
+    // Race 1's A in reverse, and race 2 formed anew: S6 now won race 1, and
+    // his place in the deleted race 2 no longer counts.
+    host.rebuild = true;
+    const RaceProgressionResult r = EnterResult(regatta, host, 0, 0, {6, 5, 4, 3, 2, 1});
+    EXPECT_EQ(r.step, Step::LastTurnRebuilt);
+    EXPECT_EQ(Total(regatta, 6), 0);
+    EXPECT_EQ(Lots(Group(1, 0)), (std::vector<int>{6, 7, 5, 8}));
+}
+
 TEST_F(HMSRegattaTest, TwentyEightSailorsInFourGroups) {
     StartWith(28, 4); // second race 8, 4, 4, 12 ((28 + 7) / 16 truncates); later 6, 6, 6, 10
     EXPECT_EQ(system->m_secondRaceSizes, (Distribution{8, 4, 4, 12}));

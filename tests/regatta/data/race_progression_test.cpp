@@ -258,6 +258,38 @@ TEST_P(FleetRegattaTest, RaceBeforeTheLastIsRebuiltOnYesWithFreshStandings) {
     EXPECT_EQ(host.prints, (std::vector<std::string>{"R3B", "R3A", "R3B", "P"}));
 }
 
+// Six sailors in two groups: the rebuilt race is formed from the standings
+// without the results of the race it replaces.
+TEST(FleetRebuildTest, RebuiltRaceIgnoresTheDeletedRacesResults) {
+    enum { Frida = 1, Anton, Carl, Berta, Dora, Emil };
+    FleetEditor editor;
+    CRegatta regatta;
+    riz::test::AddSailors(regatta, 6);
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+    RecordingHost host;
+    const auto enter = [&](int turn, int group, std::vector<riz::test::Finish> order) {
+        EnterResult(regatta, turn, group, order);
+        return ProgressAfterResult(regatta, {turn, group, true, false, false}, host);
+    };
+    enter(0, 0, {{Frida}, {Anton}, {Carl}});
+    enter(0, 1, {{Berta}, {Dora}, {Emil}});
+    enter(1, 0, {{Frida}, {Berta}, {Dora}});
+    enter(1, 1, {{Carl}, {Anton}, {Emil}});
+    enter(2, 0, {{Anton}, {Frida}, {Carl}});
+    enter(2, 1, {{Dora}, {Emil}, {Berta}});
+    ASSERT_EQ(GroupSailors(regatta, 3, 1), (std::vector<int>{Berta, Carl, Emil}));
+    enter(3, 1, {{Berta}, {Carl}, {Emil}});
+
+    host.rebuild = true;
+    const auto r = enter(2, 1, {{Berta}, {Emil}, {Dora}});
+    EXPECT_EQ(r.step, Step::LastTurnRebuilt);
+    EXPECT_EQ(GroupSailors(regatta, 3, 0), (std::vector<int>{Frida, Berta, Anton}));
+    EXPECT_EQ(GroupSailors(regatta, 3, 1), (std::vector<int>{Carl, Dora, Emil}));
+    EXPECT_EQ(Sailor(regatta, Berta)->m_nTotal, 47);
+    EXPECT_EQ(Sailor(regatta, Carl)->m_nTotal, 90);
+    EXPECT_EQ(Sailor(regatta, Emil)->m_nTotal, 137);
+}
+
 TEST_P(FleetRegattaTest, IncompleteGroupsAndIncompleteRaceBeforeTheLast) {
     // Fewer finishers than members: the group stays open, nothing moves.
     auto r = ProgressAfterResult(regatta, {0, 0, false, true, true}, host);

@@ -103,6 +103,45 @@ TEST(SailorListTest, AddSailorRefusesTheSameNameIgnoringCase) {
     EXPECT_EQ(list.FindSailor(anne), 1);
 }
 
+TEST(SailorListTest, AddSailorsKeepsWhatAddingOneByOneKeeps) {
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"Meier", "Anna"}, {"MEIER", "ANNA"}, {"Müller", "Jörg"}, {"MÜLLER", "JÖRG"},
+        {"Šime", "ÿ"},     {"šIME", "Ÿ"},     {"A B", "C"},       {"A", "B C"},
+        {"", ""},          {"", ""},          {"\xC3", "x"},      {"\uFFFD", "X"},
+        {"Zoë", "Ł"},      {"ZOË", "ł"},      {"Meier", "Anne"},  {"Renamed", "Later"},
+    };
+    const auto build = [&](bool oneByOne) {
+        CSailorList list;
+        list.AddSailor(MakeSailor("Meier", "Anna", 1));
+        list.AddSailor(MakeSailor("Old", "Name", 2));
+        // A name changed after adding counts with its new value.
+        list.GetAt(1)->m_strName = "RENAMED";
+        list.GetAt(1)->m_strVorname = "later";
+        std::vector<std::unique_ptr<CSailor>> added;
+        for (const auto& [name, vorname] : names)
+            added.push_back(MakeSailor(name, vorname));
+        added.push_back(nullptr);
+        if (oneByOne)
+            for (auto& sailor : added)
+                list.AddSailor(std::move(sailor));
+        else
+            list.AddSailors(std::move(added));
+        std::vector<std::string> kept;
+        for (const auto& sailor : list)
+            kept.push_back(sailor->m_strName + "|" + sailor->m_strVorname);
+        return kept;
+    };
+    const std::vector<std::string> expected = {
+        "Meier|Anna",  "RENAMED|later",
+        "Müller|Jörg", "Šime|ÿ",
+        "A B|C",       "A|B C",
+        "|",           "\xC3|x",
+        "Zoë|Ł",       "ZOË|ł" /* outside the code page: no folding */,
+        "Meier|Anne"};
+    EXPECT_EQ(build(true), expected);
+    EXPECT_EQ(build(false), expected);
+}
+
 TEST(SailorPtrListTest, SortByLotNumberIsStableAndUnsigned) {
     auto a = MakeSailor("A", "", 3);
     auto b = MakeSailor("B", "", 1);

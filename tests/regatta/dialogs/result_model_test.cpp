@@ -119,7 +119,7 @@ TEST_F(ResultModelTest, ClearingAPenaltyTakesThePlaceOfTheFirstPenalisedFinisher
 TEST_F(ResultModelTest, MovingSwapsPlacesPointsAndGroupsWithoutScoring) {
     ResultModel model(regatta, *turn, *group);
     PlaceAll(model);
-    ASSERT_TRUE(model.SetTypedPoints(*members[0], "7.5"));
+    model.SetTypedPoints(*members[0], "7.5");
     members[0]->m_nNextGroup = 3;
     members[1]->m_nPenalty = PenaltyDNS; // stays with the sailor
     ASSERT_TRUE(model.MoveDown(0));
@@ -144,17 +144,26 @@ TEST_F(ResultModelTest, MovingSwapsPlacesPointsAndGroupsWithoutScoring) {
 TEST_F(ResultModelTest, TypedPointsSurviveChangesThatDoNotMoveThem) {
     ResultModel model(regatta, *turn, *group);
     PlaceAll(model);
-    ASSERT_TRUE(model.SetTypedPoints(*members[4], "12,35"));
+    model.SetTypedPoints(*members[4], "12,35");
     EXPECT_EQ(members[4]->m_nPoints, 124);
-    // A penalty of someone else that does not pass him, a letter chosen for
-    // him and a text without a number keep the typed points.
+    // A penalty of someone else that does not pass him and a letter chosen
+    // for him keep the typed points.
     model.SetPenalty(*members[1], PenaltyNone);
     members[4]->m_nNextGroup = 0;
     model.SetNextGroup(*members[4], 1);
-    EXPECT_FALSE(model.SetTypedPoints(*members[4], "-"));
-    EXPECT_FALSE(model.SetTypedPoints(*members[4], ""));
     EXPECT_EQ(members[4]->m_nPoints, 124);
     EXPECT_EQ(members[4]->m_nNextGroup, 1);
+}
+
+TEST_F(ResultModelTest, TypedTextWithoutANumberStoresZero) {
+    ResultModel model(regatta, *turn, *group);
+    PlaceAll(model);
+    for (const char* text : {"x", "-", "", " .", "x7b"}) {
+        model.SetTypedPoints(*members[4], "12,3");
+        ASSERT_EQ(members[4]->m_nPoints, 123);
+        model.SetTypedPoints(*members[4], text);
+        EXPECT_EQ(members[4]->m_nPoints, 0) << '"' << text << '"';
+    }
 }
 
 TEST_F(ResultModelTest, NoNextGroupClearsPointsAndALetterAfterItRescores) {
