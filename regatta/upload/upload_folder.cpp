@@ -4,7 +4,6 @@
 #include "platform/folders.h"
 #include "regatta/upload/upload_files.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <string_view>
@@ -38,10 +37,13 @@ void RemoveFormerRuns(const std::string& privateFolder) {
 } // namespace
 
 std::string CreateUploadRunFolder() {
-    const std::string privateFolder = riz::GetPrivateTempFolder();
+    std::string privateFolder;
+    try {
+        privateFolder = riz::GetPrivateTempFolder();
+    } catch (const riz::FileError&) {
+        return {};
+    }
     RemoveFormerRuns(privateFolder);
     std::string pattern = privateFolder + "/" + std::string(kRunPrefix) + "XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw riz::FileError(pattern, errno, "Der temporäre Ordner konnte nicht angelegt werden.");
-    return pattern;
+    return mkdtemp(pattern.data()) ? pattern : std::string();
 }

@@ -8,5 +8,5 @@
 #include <string>
 
 // Creates the folder of a new run (mode 0700) after removing the folders of
-// earlier runs; throws riz::FileError. Ends without '/'.
+// earlier runs. Ends without '/'; empty when no folder can be made.
 std::string CreateUploadRunFolder();

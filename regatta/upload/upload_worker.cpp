@@ -4,7 +4,6 @@
 #include "regatta/upload/ftp_transport.h"
 #include "regatta/upload/json_file_sink.h"
 #include "regatta/upload/upload_files.h"
-#include "regatta/upload/upload_folder.h"
 #include "regatta/upload/upload_run.h"
 
 #include <string>
@@ -40,20 +39,11 @@ bool WriteFile(const std::string& path, UploadFile file, const UploadRegatta& re
     }
 }
 
-// Empty when the folder cannot be made: every file then fails to be written.
-std::string RunFolder() {
-    try {
-        return CreateUploadRunFolder();
-    } catch (const riz::FileError&) {
-        return {};
-    }
-}
-
 } // namespace
 
 bool RunUploadWorker(UploadRun& run, const UploadRegatta& regatta, const FtpAccess& access,
-                     FtpTransport& transport, const UploadTimings& timings) {
-    const std::string folder = RunFolder();
+                     FtpTransport& transport, const std::string& folder,
+                     const UploadTimings& timings) {
     run.Status("Verbindung zum Server wird aufgebaut ...");
     run.Progress(0);
     if (!transport.Connect(access)) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 class FtpTransport;
 class UploadRun;
@@ -18,9 +19,11 @@ struct UploadTimings {
     std::chrono::milliseconds atEnd{500};
 };
 
-// Always true, also when no connection was made. A file that cannot be
-// written or put shows its "Upload \"<name>\" fehlgeschlagen" box and the
-// next file follows. After a cancel the remaining steps end at once and
-// nothing more is reported.
+// Always true, also when no connection was made. The files are written into
+// `folder` (CreateUploadRunFolder; empty when none could be made). A file
+// that cannot be written or put shows its "Upload \"<name>\" fehlgeschlagen"
+// box and the next file follows. After a cancel the remaining steps end at
+// once and nothing more is reported.
 bool RunUploadWorker(UploadRun& run, const UploadRegatta& regatta, const FtpAccess& access,
-                     FtpTransport& transport, const UploadTimings& timings = {});
+                     FtpTransport& transport, const std::string& folder,
+                     const UploadTimings& timings = {});
