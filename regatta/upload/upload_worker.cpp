@@ -41,7 +41,7 @@ bool WriteFile(const std::string& path, UploadFile file, const UploadRegatta& re
 
 } // namespace
 
-bool RunUploadWorker(UploadRun& run, const UploadRegatta& regatta, const FtpAccess& access,
+bool UploadResultsWorker(UploadRun& run, const UploadRegatta& regatta, const FtpAccess& access,
                      FtpTransport& transport, const std::string& folder,
                      const UploadTimings& timings) {
     run.Status("Verbindung zum Server wird aufgebaut ...");

@@ -24,6 +24,6 @@ struct UploadTimings {
 // that cannot be written or put shows its "Upload \"<name>\" fehlgeschlagen"
 // box and the next file follows. After a cancel the remaining steps end at
 // once and nothing more is reported.
-bool RunUploadWorker(UploadRun& run, const UploadRegatta& regatta, const FtpAccess& access,
+bool UploadResultsWorker(UploadRun& run, const UploadRegatta& regatta, const FtpAccess& access,
                      FtpTransport& transport, const std::string& folder,
                      const UploadTimings& timings = {});

@@ -55,7 +55,7 @@ protected:
             [this, access](UploadRun& run) {
                 CurlFtpTransport transport(run.CancelFlag(), 5s);
                 folder = CreateUploadRunFolder();
-                return RunUploadWorker(run, data, access, transport, folder, {0ms, 0ms, 0ms});
+                return UploadResultsWorker(run, data, access, transport, folder, {0ms, 0ms, 0ms});
             },
             true);
         controller.Start(sink);
@@ -214,8 +214,9 @@ TEST_F(FtpUploadTest, CancelAgainstAServerThatNeverAnswersReturnsInTime) {
             view,
             [port = silent.Port()](UploadRun& run) {
                 CurlFtpTransport transport(run.CancelFlag());
-                return RunUploadWorker(run, UploadRegatta(), {"127.0.0.1", kUser, kPassword, port},
-                                       transport, CreateUploadRunFolder());
+                return UploadResultsWorker(run, UploadRegatta(),
+                                           {"127.0.0.1", kUser, kPassword, port}, transport,
+                                           CreateUploadRunFolder());
             },
             true);
         controller.Start(sink);

@@ -42,7 +42,7 @@ struct UploadHarness {
             transport->refused = refused;
             transport->hangInPut = hang;
             transportReady.count_down();
-            return RunUploadWorker(run, *data, access, *transport, folder, kNoPauses);
+            return UploadResultsWorker(run, *data, access, *transport, folder, kNoPauses);
         };
     }
 
