@@ -21,6 +21,7 @@
 #include "regatta/data/ui/message_box_dialog.h"
 #include "regatta/data/ui/score_system_dialogs.h"
 #include "regatta/res/rizazaz_strings.h"
+#include "regatta/upload/ui/live_upload_service.h"
 
 #include <cmath>
 #include <filesystem>
@@ -145,6 +146,10 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     static ScoreSystemDialogs scoreSystemDialogs;
     SetScoreSystemEditor(&scoreSystemDialogs);
     InstallAutomaticPrints(std::make_unique<LayoutAutomaticPrints>());
+    InstallLiveUpload(std::make_unique<FtpLiveUpload>([this] {
+        return FtpAccess{m_settings->GetServer(), m_settings->GetUserName(),
+                         m_settings->GetPassword()};
+    }));
 
     // Only a file named on the command line is opened; no empty document.
     if (!args.empty() && !m_docManager->CreateDocument(wxString::FromUTF8(args.front()))) {
@@ -167,6 +172,8 @@ void CRegattaApp::Shutdown() {
     Unbind(wxEVT_MENU, &CRegattaApp::OnOptions, this, ID_EDIT_OPTIONS);
     Unbind(wxEVT_MENU, &CRegattaApp::OnFtpSettings, this, ID_ONLINE_SETTINGS);
     SetScoreSystemEditor(nullptr);
+    InstallLiveUpload(nullptr);
+    WaitForAbandonedUploads(kAbandonedUploadWait);
     m_pMainFrame = nullptr;
     m_pRegattaTemplate = nullptr;
 }

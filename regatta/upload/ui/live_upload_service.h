@@ -6,6 +6,7 @@
 
 #include "regatta/app/live_upload.h"
 #include "regatta/upload/ftp_transport.h"
+#include "regatta/upload/upload_controller.h"
 
 #include <chrono>
 #include <functional>
