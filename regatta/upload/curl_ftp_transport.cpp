@@ -40,13 +40,6 @@ CurlFtpTransport::~CurlFtpTransport() {
     Disconnect();
 }
 
-bool CurlFtpTransport::IsHostSetting(const std::string& server) {
-    CURLU* url = curl_url();
-    const bool accepted = url && curl_url_set(url, CURLUPART_HOST, server.c_str(), 0) == CURLUE_OK;
-    curl_url_cleanup(url);
-    return accepted;
-}
-
 bool CurlFtpTransport::Connect(const FtpAccess& access) {
     Disconnect();
     InitCurlOnce();

@@ -26,10 +26,6 @@ public:
     bool PutFile(const std::string& localPath, const std::string& remoteName) override;
     void Disconnect() override;
 
-    // Whether `server` is accepted as a URL's host part: a host name or an IP
-    // literal, nothing with a user, a path, a port or a query.
-    static bool IsHostSetting(const std::string& server);
-
 private:
     bool SetPath(const std::string& path);
 

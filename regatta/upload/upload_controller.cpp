@@ -75,8 +75,8 @@ void UploadController::Start(UploadEventSink& sink) {
             run->Finish(result);
         });
     } catch (const std::system_error&) {
-        m_run->Finish(kUploadNoThread);
         m_run->Disconnect();
+        m_run->Finish(kUploadNoThread);
         m_view.EndDialog(kUploadNoThread);
     }
 }

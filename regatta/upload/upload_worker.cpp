@@ -42,8 +42,8 @@ bool WriteFile(const std::string& path, UploadFile file, const UploadRegatta& re
 } // namespace
 
 bool UploadResultsWorker(UploadRun& run, const UploadRegatta& regatta, const FtpAccess& access,
-                     FtpTransport& transport, const std::string& folder,
-                     const UploadTimings& timings) {
+                         FtpTransport& transport, const std::string& folder,
+                         const UploadTimings& timings) {
     run.Status("Verbindung zum Server wird aufgebaut ...");
     run.Progress(0);
     if (!transport.Connect(access)) {

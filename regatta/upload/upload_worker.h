@@ -25,5 +25,5 @@ struct UploadTimings {
 // box and the next file follows. After a cancel the remaining steps end at
 // once and nothing more is reported.
 bool UploadResultsWorker(UploadRun& run, const UploadRegatta& regatta, const FtpAccess& access,
-                     FtpTransport& transport, const std::string& folder,
-                     const UploadTimings& timings = {});
+                         FtpTransport& transport, const std::string& folder,
+                         const UploadTimings& timings = {});

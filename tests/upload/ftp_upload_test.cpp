@@ -165,9 +165,11 @@ TEST_F(FtpUploadTest, ServerStoppedMidUploadFailsTheRemainingFiles) {
 
 TEST_F(FtpUploadTest, BadHostFormsNeverReachTheNetwork) {
     const std::string port = ":" + std::to_string(server.Port());
-    for (const std::string& host : {std::string("127.0.0.1/dir"), std::string("regatta@127.0.0.1"),
-                                    std::string("127.0.0.1?x"), std::string("127.0.0.1") + port,
-                                    std::string("ftp://127.0.0.1"), std::string()}) {
+    for (const std::string& host :
+         {std::string("127.0.0.1/dir"), std::string("regatta@127.0.0.1"),
+          std::string("127.0.0.1?x"), std::string("127.0.0.1#x"), std::string("127.0.0.1") + port,
+          std::string("ftp://127.0.0.1"), std::string("127.0.0.1 x"), std::string("::1"),
+          std::string("127.0.0.1\r\nUSER x"), std::string()}) {
         view = RecordingView();
         FtpAccess access = Access();
         access.server = host;

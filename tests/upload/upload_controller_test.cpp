@@ -1,7 +1,5 @@
 #include "regatta/upload/upload_controller.h"
 
-#include "regatta/upload/curl_ftp_transport.h"
-
 #include "regatta/upload/upload_data.h"
 #include "regatta/upload/upload_files.h"
 #include "regatta/upload/upload_folder.h"
@@ -265,14 +263,6 @@ TEST(UploadControllerTest, CancelAfterTheWorkerEndedClosesAtOnce) {
     sink.Pump(
         controller, [] { return false; }, 20ms);
     EXPECT_EQ(*view.result, kUploadCancelled);
-}
-
-TEST(UploadControllerTest, HostSettingsOtherThanAHostNameOrIpLiteralAreRefused) {
-    for (const char* good : {"ftp.example.org", "127.0.0.1", "[::1]", "localhost"})
-        EXPECT_TRUE(CurlFtpTransport::IsHostSetting(good)) << good;
-    for (const char* bad : {"", "host/dir", "user@host", "host?x", "host:21", "host#x", "a b",
-                            "::1", "host\r\nUSER x", "ftp://host"})
-        EXPECT_FALSE(CurlFtpTransport::IsHostSetting(bad)) << bad;
 }
 
 } // namespace
