@@ -21,6 +21,7 @@
 #include "regatta/document/view_hint.h"
 #include "regatta/print/ui/regatta_print.h"
 #include "regatta/res/rizazaz_strings.h"
+#include "regatta/upload/ui/live_upload_service.h"
 
 #include <cmath>
 #include <filesystem>
@@ -146,6 +147,10 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     static ScoreSystemDialogs scoreSystemDialogs;
     SetScoreSystemEditor(&scoreSystemDialogs);
     InstallAutomaticPrints(std::make_unique<LayoutAutomaticPrints>());
+    InstallLiveUpload(std::make_unique<FtpLiveUpload>([this] {
+        return FtpAccess{m_settings->GetServer(), m_settings->GetUserName(),
+                         m_settings->GetPassword()};
+    }));
 
     // Only a file named on the command line is opened; no empty document.
     if (!args.empty() && !m_docManager->CreateDocument(wxString::FromUTF8(args.front()))) {
@@ -168,6 +173,8 @@ void CRegattaApp::Shutdown() {
     Unbind(wxEVT_MENU, &CRegattaApp::OnOptions, this, ID_EDIT_OPTIONS);
     Unbind(wxEVT_MENU, &CRegattaApp::OnFtpSettings, this, ID_ONLINE_SETTINGS);
     SetScoreSystemEditor(nullptr);
+    InstallLiveUpload(nullptr);
+    WaitForAbandonedUploads(kAbandonedUploadWait);
     m_pMainFrame = nullptr;
     m_pRegattaTemplate = nullptr;
 }

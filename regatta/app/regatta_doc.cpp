@@ -45,7 +45,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRegattaDoc, wxDocument);
 
 CRegattaDoc::CRegattaDoc() {
     for (int id : {ID_REGATTA_PROPERTIES, ID_REGATTA_SAILORS, ID_REGATTA_START,
-                   ID_REGATTA_DELETE_TURN, ID_REGATTA_CHANGE_GROUPS}) {
+                   ID_REGATTA_DELETE_TURN, ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD}) {
         Bind(wxEVT_MENU, &CRegattaDoc::OnCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &CRegattaDoc::OnUpdateCommand, this, id);
     }
@@ -176,6 +176,10 @@ void CRegattaDoc::OnCommand(wxCommandEvent& event) {
         break;
     case ID_REGATTA_CHANGE_GROUPS:
         commands.ChangeGroups();
+        break;
+    case ID_ONLINE_UPLOAD:
+        // Whatever the settings; the document is neither marked nor saved.
+        UploadResults();
         break;
     default:
         event.Skip();

@@ -1,0 +1,146 @@
+// Building the live upload's five files for a large event (1,000 sailors,
+// 60 races of 10 groups) into memory, against appending the finished output
+// to a string in the same piece sizes; neither touches the file system. The
+// building must stay within 10 times the appending; the program prints the
+// ratio and fails when it is exceeded.
+#include "regatta/data/regatta.h"
+#include "regatta/upload/json_writer.h"
+#include "regatta/upload/upload_data.h"
+#include "regatta/upload/upload_files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kSailors = 1000;
+constexpr int kRaces = 60;
+constexpr int kGroups = 10;
+constexpr double kAllowedRatio = 10.0;
+
+// Every race done; places rotate, and some entries carry a penalty.
+const UploadRegatta& LargeUpload() {
+    static const UploadRegatta data = [] {
+        CRegatta r;
+        r.m_strTitle = "Großer Preis";
+        for (int i = 0; i < kSailors; ++i) {
+            auto s = std::make_unique<CSailor>();
+            s->m_strName = "Segler" + std::to_string(i);
+            s->m_strVorname = "Vorname";
+            s->m_strSailNo = std::to_string(1000 + i);
+            s->m_strClub = "Segelclub Überlingen";
+            s->m_nLot = i + 1;
+            s->m_nTotal = 10 * i;
+            r.m_sailors.AddSailor(std::move(s));
+        }
+        const int perGroup = kSailors / kGroups;
+        for (int t = 0; t < kRaces; ++t) {
+            auto turn = std::make_unique<CTurn>();
+            turn->m_nNumber = t;
+            for (int g = 0; g < kGroups; ++g) {
+                auto group = std::make_unique<CTurnGroup>();
+                group->m_nIndex = g;
+                group->m_bDone = true;
+                for (int m = 0; m < perGroup; ++m) {
+                    auto member = std::make_unique<CTurnMember>();
+                    member->m_pSailor = r.m_sailors.GetAt(g * perGroup + m);
+                    member->m_nPlace = static_cast<std::int8_t>((m + t) % perGroup + 1);
+                    member->m_nPoints = 10 * member->m_nPlace;
+                    member->m_nPenalty = m % 17 == 0 ? PenaltyDNF : PenaltyNone;
+                    member->m_nNextGroup = static_cast<std::uint8_t>((g + m) % kGroups);
+                    group->AddMember(std::move(member));
+                }
+                turn->AddGroup(std::move(group));
+            }
+            r.m_turns.AddTail(std::move(turn));
+        }
+        return CopyRegattaForUpload(r);
+    }();
+    return data;
+}
+
+std::string BuildAll(const UploadRegatta& data) {
+    std::string out;
+    StringJsonSink sink(out);
+    JsonWriter writer(sink);
+    for (UploadFile file : kUploadFiles)
+        WriteUploadFile(file, data, writer);
+    return out;
+}
+
+// The sizes of the pieces the writer hands its sink.
+class PieceSizes : public JsonSink {
+public:
+    void Write(std::string_view bytes) override { sizes.push_back(bytes.size()); }
+    std::vector<std::size_t> sizes;
+};
+
+std::vector<std::size_t> Pieces(const UploadRegatta& data) {
+    PieceSizes pieces;
+    JsonWriter writer(pieces);
+    for (UploadFile file : kUploadFiles)
+        WriteUploadFile(file, data, writer);
+    return pieces.sizes;
+}
+
+std::string AppendAll(const std::string& output, const std::vector<std::size_t>& sizes) {
+    std::string out;
+    std::size_t offset = 0;
+    for (std::size_t size : sizes) {
+        out.append(output, offset, size);
+        offset += size;
+    }
+    return out;
+}
+
+void BM_BuildFiveFiles(benchmark::State& state) {
+    const UploadRegatta& data = LargeUpload();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildAll(data));
+}
+BENCHMARK(BM_BuildFiveFiles)->Unit(benchmark::kMillisecond);
+
+void BM_AppendFinishedOutput(benchmark::State& state) {
+    const std::string output = BuildAll(LargeUpload());
+    const std::vector<std::size_t> sizes = Pieces(LargeUpload());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AppendAll(output, sizes));
+}
+BENCHMARK(BM_AppendFinishedOutput)->Unit(benchmark::kMillisecond);
+
+// Median time of `runs` calls of `f`, in seconds.
+template <class F> double MedianSeconds(int runs, F&& f) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<std::size_t>(runs / 2)];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const UploadRegatta& data = LargeUpload();
+    const std::string output = BuildAll(data);
+    const std::vector<std::size_t> sizes = Pieces(data);
+    const double build = MedianSeconds(21, [&] { benchmark::DoNotOptimize(BuildAll(data)); });
+    const double append =
+        MedianSeconds(21, [&] { benchmark::DoNotOptimize(AppendAll(output, sizes)); });
+    const double ratio = build / append;
+    std::printf("json build / append: %.1f (goal ≤ %.0f)\n", ratio, kAllowedRatio);
+    return ratio <= kAllowedRatio ? 0 : 1;
+}

@@ -1,0 +1,27 @@
+// How the upload reaches an FTP server: connect and log in once, put files
+// into the login folder over that connection, disconnect. The real one is
+// CurlFtpTransport; tests put in their own. Window-free.
+#pragma once
+
+#include <string>
+
+// Where to log in. The password is a secret: it goes to the server only and
+// never into a URL, a text shown or a log.
+struct FtpAccess {
+    std::string server; // host name or IP literal
+    std::string user;
+    std::string password;
+    long port = 21;
+};
+
+class FtpTransport {
+public:
+    virtual ~FtpTransport() = default;
+    // False when the server cannot be reached or refuses the login (or the
+    // server setting is no host name or IP literal).
+    virtual bool Connect(const FtpAccess& access) = 0;
+    // Puts the local file into the login folder under `remoteName`, binary;
+    // false when that failed or was cancelled.
+    virtual bool PutFile(const std::string& localPath, const std::string& remoteName) = 0;
+    virtual void Disconnect() = 0;
+};
