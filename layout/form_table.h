@@ -52,6 +52,10 @@ public:
     // Index of the column whose label lies at the point (layout units), -1
     // when the table is not hit, a handle is hit or no label is.
     int HitTestColumn(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
+#if RIZ_LAYOUT_EDITOR
+    CPropertyList GetProperties() const override;
+    void SetProperty(const std::string& label, double number, const std::string& text) override;
+#endif
 
     // Index of the column that is this very object, -1 when it is not ours.
     int FindEntry(const CFormTableEntry* entry) const;
