@@ -285,11 +285,7 @@ void CFormTable::SetProperty(const std::string& label, double number, const std:
     else
         SetFontProperty(column.m_font, column.m_colour, field, number, value, text);
 
-    // The table keeps its largest column font height (80 without one).
-    long long largest = 0;
-    for (const CFormTableEntry& entry : m_columns)
-        largest = std::max(largest, std::llabs(static_cast<long long>(entry.m_font.height)));
-    m_nLargestFontHeight = largest == 0 ? 80 : ClampToInt(largest);
+    UpdateLargestFontHeight();
 }
 
 #endif

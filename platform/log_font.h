@@ -2,6 +2,8 @@
 // caller's units (negative: character height, positive: cell height).
 #pragma once
 
+#include "platform/win1252.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,15 +34,7 @@ inline constexpr std::size_t kMaxFaceNameChars = 31;
 
 // Cuts a UTF-8 face name to kMaxFaceNameChars characters, never inside one.
 inline void CutFaceName(std::string& face) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < face.size(); ++i) {
-        if ((static_cast<unsigned char>(face[i]) & 0xC0) == 0x80)
-            continue; // continuation byte of the same character
-        if (chars++ == kMaxFaceNameChars) {
-            face.resize(i);
-            return;
-        }
-    }
+    win1252::CutToCharacters(face, kMaxFaceNameChars);
 }
 
 } // namespace riz

@@ -232,8 +232,24 @@ std::string MakeUpper(std::string_view utf8) {
     return out;
 }
 
-int Compare(std::string_view a, std::string_view b) { return CompareKeys(a, b, false); }
+int Compare(std::string_view a, std::string_view b) {
+    return CompareKeys(a, b, false);
+}
 
-int CompareNoCase(std::string_view a, std::string_view b) { return CompareKeys(a, b, true); }
+int CompareNoCase(std::string_view a, std::string_view b) {
+    return CompareKeys(a, b, true);
+}
+
+void CutToCharacters(std::string& utf8, std::size_t maxChars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
+            continue; // continuation byte of the same character
+        if (chars++ == maxChars) {
+            utf8.resize(i);
+            return;
+        }
+    }
+}
 
 } // namespace riz::win1252
