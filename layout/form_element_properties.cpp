@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 
 namespace {
