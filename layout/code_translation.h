@@ -10,6 +10,7 @@
 #if RIZ_LAYOUT_EDITOR
 
 #include <string>
+#include <vector>
 
 class CodeTranslation {
 public:
@@ -18,6 +19,9 @@ public:
     virtual std::string TranslationToCode(const std::string& text) const = 0;
     // The translation of the code that is exactly `text`, else `text` unchanged.
     virtual std::string CodeToTranslation(const std::string& text) const = 0;
+    // The translations of the codes offered for table columns, in table
+    // order: the suggestions for a column's name.
+    virtual std::vector<std::string> ColumnCodeTranslations() const = 0;
 };
 
 // Installs the table the layout file uses (not owned; null removes it) and

@@ -22,6 +22,10 @@ public:
     void DrawSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Colour colour) override;
     void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
                const CFormEnv& env) override;
+#if RIZ_LAYOUT_EDITOR
+    CPropertyList GetProperties() const override;
+    void SetProperty(const std::string& label, double number, const std::string& text) override;
+#endif
 
     std::string m_strName;
 };

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "layout/layout_build.h"
+#include "layout/property.h"
 #include "platform/archive.h"
 #include "platform/geometry.h"
 
 #include <memory>
+#include <string>
 
 class CFormEnv;
 class CFormMapper;
@@ -63,6 +65,15 @@ public:
                        const CFormEnv& env);
     // Opens the element's dialog; true when the user changed it.
     virtual bool Edit();
+#if RIZ_LAYOUT_EDITOR
+    // The element's values for the property pane, in the pane's order
+    // (form_element_properties.cpp); the base has none.
+    virtual CPropertyList GetProperties() const;
+    // Applies one edited value named exactly by its label: `number` for
+    // numbers, choices and colours, `text` for texts, font and file names.
+    // A label the class does not know changes nothing.
+    virtual void SetProperty(const std::string& label, double number, const std::string& text);
+#endif
 
     bool m_bSelected = false; // selected in the editor
     // Result of the last hit test: 0 body; rectangles 1 top-left, 2 top-right,

@@ -31,6 +31,16 @@ public:
     void DrawSelected(DrawSurface& surface, const CFormMapper& mapper, riz::Colour colour) override;
     void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
                const CFormEnv& env) override;
+#if RIZ_LAYOUT_EDITOR
+    CPropertyList GetProperties() const override;
+    void SetProperty(const std::string& label, double number, const std::string& text) override;
+#endif
+#if RIZ_LAYOUT_EDITOR
+    // The picture's size in pixels (height as a positive number); 0 without
+    // a picture.
+    int GetPictureWidth() const;
+    int GetPictureHeight() const;
+#endif
 
     // A picture is there when the bytes exist, the bits offset is at least a
     // BITMAPINFOHEADER (40) and the bytes go beyond the bits offset. Drawing,

@@ -35,6 +35,10 @@ public:
     // Set both end points' coordinate: the line becomes horizontal / vertical.
     void SetTop(int top) override;
     void SetLeft(int left) override;
+#if RIZ_LAYOUT_EDITOR
+    CPropertyList GetProperties() const override;
+    void SetProperty(const std::string& label, double number, const std::string& text) override;
+#endif
 
     riz::Point m_ptStart;
     riz::Point m_ptEnd;

@@ -23,11 +23,6 @@ int TruncateToInt(double value) {
     return int(value);
 }
 
-// floor(value + 0.5) as an int, clamped like TruncateToInt.
-int RoundHalfUp(double value) {
-    return TruncateToInt(std::floor(value + 0.5));
-}
-
 double RoundToHalfPoints(double points) {
     return std::floor(2.0 * points + 0.5) * 0.5;
 }
@@ -77,6 +72,10 @@ riz::LogFont CreateScaledFont(const riz::LogFont& stored, const CFormMapper& map
     riz::LogFont scaled = stored;
     scaled.height = -(h / 10);
     return scaled;
+}
+
+int RoundHalfUp(double value) {
+    return TruncateToInt(std::floor(value + 0.5));
 }
 
 double LogFontHeightToPointSize(int lfHeight) {

@@ -50,6 +50,9 @@ private:
 // DrawSurface::SetFont.
 riz::LogFont CreateScaledFont(const riz::LogFont& stored, const CFormMapper& mapper);
 
+// floor(value + 0.5) as an int, clamped to -INT_MAX..INT_MAX; NaN gives 0.
+int RoundHalfUp(double value);
+
 // A stored font height in points, rounded to half points.
 double LogFontHeightToPointSize(int lfHeight);
 

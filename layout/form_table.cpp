@@ -3,6 +3,10 @@
 #include "layout/form_text.h"
 #include "layout/layout_file.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 RIZ_IMPLEMENT_SERIAL(CFormTable, CFormBoxElement, 1)
 
 namespace {
@@ -69,3 +73,13 @@ int CFormTable::FindEntry(const CFormTableEntry* entry) const {
 void CFormTable::RemoveEntry(const CFormTableEntry* entry) {
     m_columns.remove_if([entry](const CFormTableEntry& column) { return &column == entry; });
 }
+
+#if RIZ_LAYOUT_EDITOR
+void CFormTable::UpdateLargestFontHeight() {
+    long long largest = 0;
+    for (const CFormTableEntry& column : m_columns)
+        largest = std::max(largest, std::llabs(static_cast<long long>(column.m_font.height)));
+    m_nLargestFontHeight = largest == 0 ? kDefaultLargestFontHeight
+                                        : static_cast<int>(std::min<long long>(largest, INT_MAX));
+}
+#endif

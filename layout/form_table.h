@@ -23,6 +23,8 @@ struct CFormTableEntry {
     friend bool operator==(const CFormTableEntry&, const CFormTableEntry&) = default;
 };
 
+inline constexpr int kDefaultLargestFontHeight = 80;
+
 class CFormTable : public CFormBoxElement {
     RIZ_DECLARE_SERIAL(CFormTable)
 
@@ -52,16 +54,25 @@ public:
     // Index of the column whose label lies at the point (layout units), -1
     // when the table is not hit, a handle is hit or no label is.
     int HitTestColumn(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
+#if RIZ_LAYOUT_EDITOR
+    CPropertyList GetProperties() const override;
+    void SetProperty(const std::string& label, double number, const std::string& text) override;
+#endif
 
     // Index of the column that is this very object, -1 when it is not ours.
     int FindEntry(const CFormTableEntry* entry) const;
     // Removes and frees that column; nothing when it is not ours.
     void RemoveEntry(const CFormTableEntry* entry);
+#if RIZ_LAYOUT_EDITOR
+    // Sets m_nLargestFontHeight to the largest |lfHeight| of the columns, 80
+    // when there is no column or that is 0.
+    void UpdateLargestFontHeight();
+#endif
 
     bool m_bTwoColoured = false; // rows on alternating grey and white bands
     bool m_bFrame = false;       // a black frame around the printed table
     // Largest absolute font height of the columns, kept by the editor's
     // table dialog and stored; not used for drawing or printing.
-    int m_nLargestFontHeight = 80;
+    int m_nLargestFontHeight = kDefaultLargestFontHeight;
     std::list<CFormTableEntry> m_columns; // left to right
 };

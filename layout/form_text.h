@@ -52,6 +52,10 @@ public:
     // The text with the env's page-wide values in place of its codes.
     void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
                const CFormEnv& env) override;
+#if RIZ_LAYOUT_EDITOR
+    CPropertyList GetProperties() const override;
+    void SetProperty(const std::string& label, double number, const std::string& text) override;
+#endif
 
     // m_ptPosition is the anchor: the top of the text at its left end, centre
     // or right end by m_nAlign; m_szExtent is the size last measured.

@@ -26,7 +26,6 @@ constexpr std::uint16_t kBitmapFileType = 0x4D42; // "BM"
 constexpr std::size_t kBitmapFileHeaderSize = 14;
 constexpr std::size_t kOldLogFontSize = 60;
 constexpr std::size_t kOldFaceNameSize = 32;
-constexpr std::size_t kMaxFaceNameChars = 31;
 // Every element record starts with at least a two-byte class tag.
 constexpr std::size_t kMinElementBytes = 2;
 
@@ -40,19 +39,6 @@ template <class T> void Exchange(riz::Archive& ar, T& value) {
 std::uint32_t ReadLE32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
            std::uint32_t(p[3]) << 24;
-}
-
-// Cuts a UTF-8 face name to the 31 characters a font record can hold.
-void CutFaceName(std::string& face) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < face.size(); ++i) {
-        if ((static_cast<unsigned char>(face[i]) & 0xC0) == 0x80)
-            continue; // continuation byte of the same character
-        if (chars++ == kMaxFaceNameChars) {
-            face.resize(i);
-            return;
-        }
-    }
 }
 
 // The font as the oldest files hold it: the 60 bytes of the structure in
@@ -74,7 +60,7 @@ void ReadRawLogFont(riz::Archive& ar, riz::LogFont& font) {
         *field = *p++;
     const auto* face = reinterpret_cast<const char*>(p);
     font.faceName = riz::win1252::ToUtf8(std::string_view(face, strnlen(face, kOldFaceNameSize)));
-    CutFaceName(font.faceName);
+    riz::CutFaceName(font.faceName);
 }
 
 // The element at the archive's position, owned by the caller. A null element,
@@ -159,7 +145,7 @@ void ReadLogFont(riz::Archive& ar, riz::LogFont& font) {
     ar >> font.italic >> font.underline >> font.strikeOut >> font.charSet >> font.outPrecision >>
         font.clipPrecision >> font.quality >> font.pitchAndFamily;
     ar >> font.faceName;
-    CutFaceName(font.faceName);
+    riz::CutFaceName(font.faceName);
 }
 
 void WriteLogFont(riz::Archive& ar, const riz::LogFont& font) {

@@ -249,4 +249,16 @@ std::u32string NoCaseKey(std::string_view utf8) {
     return key;
 }
 
+void CutToCharacters(std::string& utf8, std::size_t maxChars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
+            continue; // continuation byte of the same character
+        if (chars++ == maxChars) {
+            utf8.resize(i);
+            return;
+        }
+    }
+}
+
 } // namespace riz::win1252

@@ -3,6 +3,7 @@
 // boundary and give the code page's ordering and case rules.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ std::string FromUtf8Replacing(std::string_view utf8, char replacement = '?');
 // UTF-8 <-> UTF-16 (malformed UTF-8 becomes U+FFFD; lone surrogates likewise).
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// Cuts a UTF-8 text to at most `maxChars` characters, never inside one.
+void CutToCharacters(std::string& utf8, std::size_t maxChars);
 
 // Upper and lower case of one Windows-1252 byte, accented letters included.
 std::uint8_t ToUpper(std::uint8_t byte);

@@ -706,6 +706,7 @@ public:
     std::string CodeToTranslation(const std::string& text) const override {
         return text == "[Titel]" ? "Titel der Regatta" : text;
     }
+    std::vector<std::string> ColumnCodeTranslations() const override { return {}; }
 };
 
 class CodeTranslationTest : public testing::Test {
