@@ -20,7 +20,7 @@ void detail::CountDestroyed() {
     --g_liveElements;
 }
 
-std::string Dump(const CFormElementPtrList& layout) {
+std::string Dump(const CFormElementPtrList& layout, bool withSelection) {
     std::ostringstream out;
     out << (layout.Portrait ? "H" : "Q") << " d" << layout.Duplex;
     for (const auto& owned : layout.Elements()) {
@@ -32,9 +32,11 @@ std::string Dump(const CFormElementPtrList& layout) {
         else if (const auto* box = dynamic_cast<const CFormBoxElement*>(&element))
             out << '@' << box->m_ptPosition.x << ',' << box->m_ptPosition.y << '+'
                 << box->m_szExtent.cx << 'x' << box->m_szExtent.cy;
-        if (element.m_bSelected)
+        if (const auto* table = dynamic_cast<const CFormTable*>(&element))
+            out << '|' << table->m_columns.size();
+        if (withSelection && element.m_bSelected)
             out << '*';
-        if (&element == layout.m_pActiveElement)
+        if (withSelection && &element == layout.m_pActiveElement)
             out << '!';
     }
     return out.str();

@@ -43,7 +43,7 @@ public:
 
 // "H" upright or "Q" lying, the duplex mode, then each element in list
 // order as class@coordinates, "*" when selected and "!" when active.
-std::string Dump(const CFormElementPtrList& layout);
+std::string Dump(const CFormElementPtrList& layout, bool withSelection = true);
 
 // Appends counted elements.
 CFormElement* AddBox(CFormElementPtrList& layout, int left, int top, int width, int height);
