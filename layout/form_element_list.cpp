@@ -3,8 +3,8 @@
 #include "layout/form_image.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <cstdint>
+#include <limits>
 
 CFormElement* CFormElementPtrList::AddTail(std::unique_ptr<CFormElement> element) {
     m_elements.push_back(std::move(element));
@@ -70,6 +70,55 @@ void CFormElementPtrList::EndDragSelected(DrawSurface& surface, const CFormMappe
 }
 
 #if RIZ_LAYOUT_EDITOR
+
+namespace {
+
+constexpr std::size_t kAbsent = std::numeric_limits<std::size_t>::max();
+
+// The positions of the list's elements in an open-addressing table keyed by
+// address, so that many elements are found in one pass over the list
+// without a node per element.
+class PositionIndex {
+public:
+    explicit PositionIndex(const std::vector<std::unique_ptr<CFormElement>>& elements) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * elements.size())
+            capacity *= 2;
+        mask_ = capacity - 1;
+        slots_.resize(capacity);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            std::size_t slot = Hash(elements[i].get());
+            while (slots_[slot].element)
+                slot = (slot + 1) & mask_;
+            slots_[slot] = {elements[i].get(), i};
+        }
+    }
+    // The element's position, kAbsent when it is not in the list.
+    std::size_t Find(const CFormElement* element) const {
+        if (!element)
+            return kAbsent;
+        for (std::size_t slot = Hash(element);; slot = (slot + 1) & mask_) {
+            if (slots_[slot].element == element)
+                return slots_[slot].position;
+            if (!slots_[slot].element)
+                return kAbsent;
+        }
+    }
+
+private:
+    struct Slot {
+        const CFormElement* element = nullptr;
+        std::size_t position = 0;
+    };
+    std::size_t Hash(const CFormElement* element) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(element) >> 4;
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 20) & mask_;
+    }
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
+
+} // namespace
 
 void CFormElementPtrList::SelectElement(CFormElement* element) {
     element->m_bSelected = true;
@@ -147,15 +196,12 @@ int CFormElementPtrList::IndexOfElement(const CFormElement* element) const {
 
 std::vector<int>
 CFormElementPtrList::IndicesOfElements(std::span<CFormElement* const> elements) const {
-    std::unordered_map<const CFormElement*, int> index;
-    index.reserve(m_elements.size());
-    for (std::size_t i = 0; i < m_elements.size(); ++i)
-        index.emplace(m_elements[i].get(), static_cast<int>(i));
+    const PositionIndex index(m_elements);
     std::vector<int> positions;
     positions.reserve(elements.size());
     for (CFormElement* element : elements) {
-        const auto it = index.find(element);
-        positions.push_back(it == index.end() ? -1 : it->second);
+        const std::size_t position = index.Find(element);
+        positions.push_back(position == kAbsent ? -1 : static_cast<int>(position));
     }
     return positions;
 }
@@ -166,8 +212,9 @@ std::unique_ptr<CFormElement> CFormElementPtrList::RemoveElement(CFormElement* e
 
 std::vector<std::unique_ptr<CFormElement>>
 CFormElementPtrList::RemoveElements(std::span<CFormElement* const> elements) {
-    std::unordered_map<const CFormElement*, std::size_t> wanted;
-    wanted.reserve(elements.size());
+    // For each position of the list, the argument that takes it out.
+    const PositionIndex index(m_elements);
+    std::vector<std::size_t> takenBy(m_elements.size(), kAbsent);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         CFormElement* element = elements[i];
         if (!element)
@@ -175,16 +222,17 @@ CFormElementPtrList::RemoveElements(std::span<CFormElement* const> elements) {
         element->m_bSelected = false;
         if (element == m_pActiveElement)
             m_pActiveElement = nullptr;
-        wanted.emplace(element, i);
+        const std::size_t position = index.Find(element);
+        if (position != kAbsent && takenBy[position] == kAbsent)
+            takenBy[position] = i;
     }
     std::vector<std::unique_ptr<CFormElement>> removed(elements.size());
     std::size_t kept = 0;
-    for (auto& element : m_elements) {
-        const auto it = wanted.find(element.get());
-        if (it != wanted.end())
-            removed[it->second] = std::move(element);
+    for (std::size_t position = 0; position < m_elements.size(); ++position) {
+        if (takenBy[position] != kAbsent)
+            removed[takenBy[position]] = std::move(m_elements[position]);
         else
-            m_elements[kept++] = std::move(element);
+            m_elements[kept++] = std::move(m_elements[position]);
     }
     m_elements.resize(kept);
     return removed;
@@ -208,12 +256,18 @@ bool CFormElementPtrList::InsertElementsAt(std::span<const int> positions,
     for (std::size_t i = 0; i < positions.size(); ++i)
         if (positions[i] < 0 || (i > 0 && positions[i] <= positions[i - 1]))
             return false;
-    std::unordered_set<const CFormElement*> present;
-    present.reserve(m_elements.size() + elements.size());
-    for (const auto& element : m_elements)
-        present.insert(element.get());
+    // Each new element once, none of them in the list already.
+    std::vector<const CFormElement*> added;
+    added.reserve(elements.size());
     for (const auto& element : elements)
-        if (!element || !present.insert(element.get()).second)
+        added.push_back(element.get());
+    std::sort(added.begin(), added.end(), std::less<const CFormElement*>());
+    if (std::adjacent_find(added.begin(), added.end()) != added.end() ||
+        std::find(added.begin(), added.end(), nullptr) != added.end())
+        return false;
+    const PositionIndex index(m_elements);
+    for (const CFormElement* element : added)
+        if (index.Find(element) != kAbsent)
             return false;
 
     // Inserting one after the other at ascending positions puts element i at
@@ -237,19 +291,16 @@ bool CFormElementPtrList::InsertElementsAt(std::span<const int> positions,
 bool CFormElementPtrList::SetElementOrder(std::span<CFormElement* const> order) {
     if (order.size() != m_elements.size())
         return false;
-    std::unordered_map<const CFormElement*, std::size_t> index;
-    index.reserve(m_elements.size());
-    for (std::size_t i = 0; i < m_elements.size(); ++i)
-        index.emplace(m_elements[i].get(), i);
+    const PositionIndex index(m_elements);
     std::vector<std::size_t> sources;
     sources.reserve(order.size());
     std::vector<bool> used(m_elements.size(), false);
     for (CFormElement* element : order) {
-        const auto it = index.find(element);
-        if (it == index.end() || used[it->second])
+        const std::size_t position = index.Find(element);
+        if (position == kAbsent || used[position])
             return false;
-        used[it->second] = true;
-        sources.push_back(it->second);
+        used[position] = true;
+        sources.push_back(position);
     }
     std::vector<std::unique_ptr<CFormElement>> reordered;
     reordered.reserve(m_elements.size());

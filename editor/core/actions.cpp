@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 #include <typeinfo>
-#include <unordered_set>
 
 namespace {
 
@@ -109,6 +108,9 @@ CChangeAction::CChangeAction(std::string name, ElementArray elements, OwnedEleme
     m_after = std::move(after);
 }
 
+CChangeAction::CChangeAction(std::string name, ElementArray elements, DeferClones)
+    : CAction(std::move(name)), m_elements(std::move(elements)) {}
+
 void CChangeAction::Do(CFormElementPtrList&) {
     CopyStates(m_elements, m_after);
 }
@@ -131,16 +133,22 @@ void CChangeAction::SetAfterOffsets(const std::vector<riz::Size>& offsets) {
 // --- CMoveAction --------------------------------------------------------------
 
 CMoveAction::CMoveAction(ElementArray elements, riz::Size offset)
-    : CChangeAction("Verschieben", std::move(elements)) {
-    SetAfterOffsets(std::vector<riz::Size>(m_elements.size(), offset));
+    : CChangeAction("Verschieben", std::move(elements), DeferClones{}), m_offset(offset) {}
+
+void CMoveAction::Do(CFormElementPtrList& layout) {
+    if (m_before.size() != m_elements.size()) {
+        m_before = CloneAll(m_elements);
+        SetAfterOffsets(std::vector<riz::Size>(m_elements.size(), m_offset));
+    }
+    CChangeAction::Do(layout);
 }
 
 bool CMoveAction::Merge(CAction& newer) {
-    auto* move = dynamic_cast<CMoveAction*>(&newer);
+    const auto* move = dynamic_cast<const CMoveAction*>(&newer);
     if (!move || move->m_elements != m_elements)
         return false;
-    m_after = std::move(move->m_after);
-    move->m_after.clear();
+    for (const auto& after : m_after)
+        after->Offset(move->m_offset);
     return true;
 }
 
@@ -234,11 +242,14 @@ COrderAction::COrderAction(ElementArray elements, bool toBack)
 
 void COrderAction::Do(CFormElementPtrList& layout) {
     layout.GetAllElements(m_orderBefore);
-    const std::unordered_set<const CFormElement*> own(m_elements.begin(), m_elements.end());
+    ElementArray own = m_elements;
+    std::sort(own.begin(), own.end(), std::less<CFormElement*>());
     ElementArray moved;
     ElementArray rest;
     for (CFormElement* element : m_orderBefore)
-        (own.count(element) ? moved : rest).push_back(element);
+        (std::binary_search(own.begin(), own.end(), element, std::less<CFormElement*>()) ? moved
+                                                                                         : rest)
+            .push_back(element);
     m_orderAfter = m_bToBack ? moved : rest;
     const ElementArray& second = m_bToBack ? rest : moved;
     m_orderAfter.insert(m_orderAfter.end(), second.begin(), second.end());

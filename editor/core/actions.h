@@ -96,6 +96,9 @@ public:
     const ElementArray& GetElements() const { return m_elements; }
 
 protected:
+    // No clones yet: the subclass takes them when it is first done.
+    struct DeferClones {};
+    CChangeAction(std::string name, ElementArray elements, DeferClones);
     // Clones of the elements each moved by its offset become the after clones.
     void SetAfterOffsets(const std::vector<riz::Size>& offsets);
 
@@ -105,11 +108,19 @@ protected:
 };
 
 // Moves elements by one offset ("Verschieben"); consecutive moves of the same
-// elements merge into one step.
+// elements merge into one step. The before and after clones are taken when
+// the move is first done (the history does that at once, before anything
+// else can change the elements); a merged move shifts the after clones by
+// its offset, which gives the same state as cloning the moved elements, so
+// a long run of arrow presses allocates nothing.
 class CMoveAction : public CChangeAction {
 public:
     CMoveAction(ElementArray elements, riz::Size offset);
+    void Do(CFormElementPtrList& layout) override;
     bool Merge(CAction& newer) override;
+
+private:
+    riz::Size m_offset;
 };
 
 // How CAlignAction lines elements up.
