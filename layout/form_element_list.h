@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CFormEnv;
@@ -63,6 +64,60 @@ public:
     int GetPageCount(DrawSurface& surface, const CFormMapper& mapper, const CFormEnv& env);
 #endif
 
+#if RIZ_LAYOUT_EDITOR
+    // --- The editor's editing operations (form_element_list.cpp) ------------
+    // None of them deletes an element: ownership moves between the list and
+    // the editor's actions. Snapshots are non-owning arrays.
+    using ElementArray = std::vector<CFormElement*>;
+
+    // Selects the element and makes it the active element.
+    void SelectElement(CFormElement* element);
+    // Unselects the element; when it was the active element, the selected
+    // element that stands last in the list becomes active (null for none).
+    void DeselectElement(CFormElement* element);
+    // Unselects every selected helper picture; true when a flag changed.
+    bool DeselectHelperImages();
+    // Rubber-band selection with a rectangle in layout units (any corner
+    // order): elements whose bounding rectangle lies inside (edges touching
+    // count) are selected; without `add` all others are unselected, with it
+    // they keep their flag. Hidden helper pictures are never inside. True
+    // when a flag changed.
+    bool SelectInRect(riz::Rect rect, bool add);
+    // Both of the above leave no selection without an active element: the
+    // selected element that stands last in the list then becomes active, so
+    // the align commands have their reference.
+
+    // Every element / the selected elements in list order (array replaced).
+    void GetAllElements(ElementArray& elements) const;
+    void GetSelectedElements(ElementArray& elements) const;
+    // Zero-based position in the list, -1 when absent.
+    int IndexOfElement(const CFormElement* element) const;
+    // The position of each element (-1 when absent) in one pass.
+    std::vector<int> IndicesOfElements(std::span<CFormElement* const> elements) const;
+
+    // Takes the element out of the list and hands it to the caller (null
+    // when it is not in the list). Unselects it in any case and clears the
+    // active element when it was this one.
+    std::unique_ptr<CFormElement> RemoveElement(CFormElement* element);
+    // RemoveElement for many elements in one pass; the result holds each
+    // element (or null) in the order given.
+    std::vector<std::unique_ptr<CFormElement>>
+    RemoveElements(std::span<CFormElement* const> elements);
+    // Inserts before the element now at `index`; a negative index or one at
+    // or past the end appends. Refuses (false, the caller keeps the element)
+    // a null element or one that is in the list already.
+    bool InsertElementAt(int index, std::unique_ptr<CFormElement>&& element);
+    // Inserts element i at positions[i] one after the other, in one pass.
+    // The positions must ascend strictly from 0 or more (a position past the
+    // end appends). Refuses (false, nothing taken) bad positions, a null
+    // element or one in the list already.
+    bool InsertElementsAt(std::span<const int> positions,
+                          std::vector<std::unique_ptr<CFormElement>>&& elements);
+    // Rebuilds the list in the order given. Refuses (false, list unchanged)
+    // anything but a permutation of the list's own elements.
+    bool SetElementOrder(std::span<CFormElement* const> order);
+#endif
+
     // --- The layout file ------------------------------------------------------
     // Reads or writes the whole layout (layout_file.cpp). Reading appends the
     // elements to those already in the list and throws riz::ArchiveError for
@@ -81,6 +136,11 @@ public:
     bool m_bShowHelperImages = true;
 
 private:
+#if RIZ_LAYOUT_EDITOR
+    // Makes the last selected element active when the active element is
+    // null or no longer selected (null when nothing is selected).
+    void ActivateLastSelected();
+#endif
     template <class Action> void ForEachSelected(Action action) {
         for (auto& element : m_elements)
             if (element->m_bSelected)
