@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -36,8 +36,22 @@ const std::string& ColumnText(const CSailorDB& record, int column) {
     }
 }
 
+// riz::win1252::Compare, answered from the bytes where the texts first
+// differ when that is ASCII: an ASCII byte is a whole character of the same
+// rank in both encodings and ranks below every other character. Sorting
+// large databases spends most of its time here.
+int CompareText(std::string_view a, std::string_view b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (ia == a.end() || ib == b.end())
+        return ia == a.end() ? (ib == b.end() ? 0 : -1) : 1;
+    const auto ca = static_cast<unsigned char>(*ia), cb = static_cast<unsigned char>(*ib);
+    if (ca < 0x80 || cb < 0x80)
+        return ca < cb ? -1 : 1;
+    return riz::win1252::Compare(a, b);
+}
+
 bool RecordLess(const CSailorDB* a, const CSailorDB* b, int column) {
-    return riz::win1252::Compare(ColumnText(*a, column), ColumnText(*b, column)) < 0;
+    return CompareText(ColumnText(*a, column), ColumnText(*b, column)) < 0;
 }
 
 std::string ReplaceFirst(std::string text, std::string_view placeholder, std::string_view value) {
@@ -139,9 +153,29 @@ SailorDatabaseModel::GetRowTexts(const CSailorDB& record) {
 
 void SailorDatabaseModel::Sort(int column) {
     m_sortColumn = std::clamp(column, 0, kColumns - 1);
-    std::stable_sort(m_rows.begin(), m_rows.end(), [this](const CSailorDB* a, const CSailorDB* b) {
-        return RecordLess(a, b, m_sortColumn);
+    // The texts are copied side by side first, so that comparing them stays
+    // in the processor's cache instead of visiting every record again.
+    struct Key {
+        std::size_t offset;
+        std::size_t length;
+        CSailorDB* record;
+    };
+    std::string texts;
+    std::vector<Key> keys;
+    keys.reserve(m_rows.size());
+    for (CSailorDB* record : m_rows) {
+        const std::string& text = ColumnText(*record, m_sortColumn);
+        keys.push_back({texts.size(), text.size(), record});
+        texts += text;
+    }
+    const auto view = [&texts](const Key& key) {
+        return std::string_view(texts).substr(key.offset, key.length);
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
+        return CompareText(view(a), view(b)) < 0;
     });
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        m_rows[i] = keys[i].record;
 }
 
 int SailorDatabaseModel::AddNew() {
@@ -190,12 +224,16 @@ void SailorDatabaseModel::AddRegattaSailors(const CSailorList& sailors) {
 }
 
 std::vector<std::string> SailorDatabaseModel::GetClubs() const {
-    const auto noCaseLess = [](const std::string& a, const std::string& b) {
-        return riz::win1252::CompareNoCase(a, b) < 0;
-    };
-    std::set<std::string, decltype(noCaseLess)> clubs(noCaseLess);
+    // Each club once, spelled as its first record spells it; a federation
+    // has far fewer clubs than sailors, so only the clubs are sorted.
+    std::vector<std::string> clubs;
+    std::unordered_set<std::string> seen;
     for (const auto& record : m_records)
-        if (!record->m_strClub.empty())
-            clubs.insert(record->m_strClub);
-    return {clubs.begin(), clubs.end()};
+        if (!record->m_strClub.empty() &&
+            seen.insert(riz::win1252::MakeUpper(record->m_strClub)).second)
+            clubs.push_back(record->m_strClub);
+    std::sort(clubs.begin(), clubs.end(), [](const std::string& a, const std::string& b) {
+        return riz::win1252::CompareNoCase(a, b) < 0;
+    });
+    return clubs;
 }

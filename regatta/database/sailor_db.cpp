@@ -7,6 +7,16 @@
 
 namespace {
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Most names are plain ASCII, which is the same in both encodings.
+std::string ToUtf8(std::string_view bytes) {
+    return IsAscii(bytes) ? std::string(bytes) : riz::win1252::ToUtf8(bytes);
+}
+
 // Reads the file's little-endian fields; every read is checked against the
 // bytes that remain, and a failed read leaves the cursor where it was.
 class ByteReader {
@@ -31,7 +41,7 @@ public:
         const auto* begin = reinterpret_cast<const char*>(m_bytes.data() + m_pos);
         m_pos += static_cast<std::size_t>(length);
         const std::string_view bytes(begin, static_cast<std::size_t>(length));
-        text = riz::win1252::ToUtf8(bytes.substr(0, bytes.find('\0')));
+        text = ToUtf8(bytes.substr(0, bytes.find('\0')));
         return true;
     }
 
@@ -67,18 +77,45 @@ bool ReadRecord(ByteReader& in, CSailorDB& record) {
     return channels <= kept || in.Skip(std::uint64_t(channels - kept) * 4);
 }
 
-void AppendInt(std::string& out, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8),
-                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
-    out.append(bytes, 4);
-}
+// Writes the file's fields into a buffer sized beforehand for all of them.
+class ByteWriter {
+public:
+    explicit ByteWriter(std::size_t capacity) : m_bytes(capacity, '\0') {}
 
-void AppendText(std::string& out, std::string_view utf8) {
-    const std::string bytes = riz::win1252::FromUtf8Replacing(utf8);
-    AppendInt(out, static_cast<std::int32_t>(bytes.size()));
-    out += bytes;
-}
+    void WriteInt(std::int32_t value) {
+        const auto v = static_cast<std::uint32_t>(value);
+        char* p = m_bytes.data() + m_pos;
+        p[0] = static_cast<char>(v);
+        p[1] = static_cast<char>(v >> 8);
+        p[2] = static_cast<char>(v >> 16);
+        p[3] = static_cast<char>(v >> 24);
+        m_pos += 4;
+    }
+
+    void WriteText(std::string_view utf8) {
+        if (IsAscii(utf8)) {
+            WriteBytes(utf8);
+            return;
+        }
+        WriteBytes(riz::win1252::FromUtf8Replacing(utf8));
+    }
+
+    // Length and bytes.
+    void WriteBytes(std::string_view bytes) {
+        WriteInt(static_cast<std::int32_t>(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_pos));
+        m_pos += bytes.size();
+    }
+
+    std::string Take() {
+        m_bytes.resize(m_pos);
+        return std::move(m_bytes);
+    }
+
+private:
+    std::string m_bytes;
+    std::size_t m_pos = 0;
+};
 
 } // namespace
 
@@ -124,23 +161,28 @@ bool CSailorDBList::Read(std::span<const std::uint8_t> bytes) {
 }
 
 std::string CSailorDBList::Write() const {
-    std::string out;
-    AppendInt(out, kFileVersion);
-    AppendInt(out, GetCount());
+    // Enough for every record: a text never has more bytes than its UTF-8.
+    std::size_t size = 8;
+    for (const auto& record : m_records)
+        size += (9 + CSailorDB::kChannelSlots) * 4 + record->m_strName.size() +
+                record->m_strVorname.size() + record->m_strSailNo.size() + record->m_strClub.size();
+    ByteWriter out(size);
+    out.WriteInt(kFileVersion);
+    out.WriteInt(GetCount());
     for (const auto& record : m_records) {
-        AppendText(out, record->m_strName);
-        AppendText(out, record->m_strVorname);
-        AppendText(out, record->m_strSailNo);
-        AppendText(out, record->m_strClub);
-        AppendInt(out, record->m_bJunior);
-        AppendInt(out, record->m_bRanking1);
-        AppendInt(out, record->m_bRanking2);
-        AppendInt(out, record->m_nBand);
-        AppendInt(out, CSailorDB::kChannelSlots);
+        out.WriteText(record->m_strName);
+        out.WriteText(record->m_strVorname);
+        out.WriteText(record->m_strSailNo);
+        out.WriteText(record->m_strClub);
+        out.WriteInt(record->m_bJunior);
+        out.WriteInt(record->m_bRanking1);
+        out.WriteInt(record->m_bRanking2);
+        out.WriteInt(record->m_nBand);
+        out.WriteInt(CSailorDB::kChannelSlots);
         for (std::int32_t channel : record->m_nChannels)
-            AppendInt(out, channel);
+            out.WriteInt(channel);
     }
-    return out;
+    return out.Take();
 }
 
 bool CSailorDBList::AllTextsFit() const {

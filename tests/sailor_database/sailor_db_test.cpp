@@ -14,11 +14,20 @@ using riz::test::SailDbText;
 
 // Every allocation of this test binary is counted while a reader runs, so the
 // hostile-file tests can show that no count or length drives an allocation.
+// The sanitizer build keeps its own allocator (which refuses huge requests).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountingAllocations = false;
+#else
+constexpr bool kCountingAllocations = true;
+#endif
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<std::size_t> g_largestAllocation{0};
 std::atomic<std::size_t> g_allocatedBytes{0};
+} // namespace
 
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
 void* CountedAllocation(std::size_t size) {
     if (g_counting) {
         g_allocatedBytes += size;
@@ -50,6 +59,7 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -234,10 +244,13 @@ TEST(SailorDbFile, HostileFilesKeepTheRecordsBeforeTheDamage) {
             names.push_back(record->m_strName);
         EXPECT_EQ(names, c.names);
         // Per record read: the record and its texts, nothing sized by a count.
-        if (!c.names.empty())
-            EXPECT_GT(g_allocatedBytes.load(), 0u); // the counting is in place
-        EXPECT_LE(g_largestAllocation.load(), 1024u);
-        EXPECT_LE(g_allocatedBytes.load(), 1024u * (c.bytes.size() / 36 + 1));
+        if (kCountingAllocations) {
+            if (!c.names.empty()) {
+                EXPECT_GT(g_allocatedBytes.load(), 0u); // the counting is in place
+            }
+            EXPECT_LE(g_largestAllocation.load(), 1024u);
+            EXPECT_LE(g_allocatedBytes.load(), 1024u * (c.bytes.size() / 36 + 1));
+        }
     }
 }
 
