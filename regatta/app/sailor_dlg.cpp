@@ -11,6 +11,7 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/ui/report_ctrl.h"
 #include "regatta/data/ui/ui_helpers.h"
+#include "regatta/database/ui/sailor_database_dlg.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -22,11 +23,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-
-wxDEFINE_EVENT(EVT_TAKE_SAILOR, TakeSailorEvent);
-
-TakeSailorEvent::TakeSailorEvent(TakenSailor sailor)
-    : wxEvent(0, EVT_TAKE_SAILOR), m_sailor(std::move(sailor)) {}
 
 namespace {
 
@@ -59,7 +55,8 @@ bool ParseLot(const std::string& text, std::int32_t& lot) {
 
 CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
                        const std::string& rank2Text)
-    : m_model(regatta), m_lotGenerator(SailorListModel::MakeLotGenerator()) {
+    : m_model(regatta), m_pSailors(&regatta.m_sailors),
+      m_lotGenerator(SailorListModel::MakeLotGenerator()) {
     using entry_dialogs::Find;
     entry_dialogs::LoadDialog(this, parent, "CSailorDlg");
     m_listSailors = Find<riz::CReportCtrl>(this, "IDC_SAILORS");
@@ -78,7 +75,7 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
             Find<wxTextCtrl>(this, ("IDC_CHANNEL" + std::to_string(i + 1)).c_str());
     m_btnDelete = Find<wxWindow>(this, "IDC_DELETE");
     // Their parts of the program come later.
-    for (const char* name : {"IDC_ASSIGN_CHANNELS", "IDC_FREQUENCIES", "IDC_DATABASE"})
+    for (const char* name : {"IDC_ASSIGN_CHANNELS", "IDC_FREQUENCIES"})
         Find<wxWindow>(this, name)->Disable();
 
     if (!rank1Text.empty())
@@ -102,6 +99,7 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
     Bind(wxEVT_BUTTON, &CSailorDlg::OnDrawLots, this, XRCID("IDC_DRAW_LOTS"));
     Bind(wxEVT_BUTTON, &CSailorDlg::OnExport, this, XRCID("IDC_EXPORT"));
     Bind(wxEVT_BUTTON, &CSailorDlg::OnPrint, this, XRCID("IDC_PRINT"));
+    Bind(wxEVT_BUTTON, &CSailorDlg::OnDatabase, this, XRCID("IDC_DATABASE"));
     for (wxTextCtrl* edit : {m_editName, m_editVorname, m_editSail, m_editSail2, m_editLot})
         edit->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
     m_comboClub->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
@@ -297,8 +295,14 @@ void CSailorDlg::OnChannelChanged(wxCommandEvent&) {
     StoreChannels();
 }
 
+void CSailorDlg::OnDatabase(wxCommandEvent&) {
+    CSailorDatabaseDlg database(this, m_pSailors, CRegattaApp::FindDatabaseFile(),
+                                CRegattaApp::GetDatabasePath());
+    database.ShowModal();
+}
+
 void CSailorDlg::OnTakeSailor(TakeSailorEvent& event) {
-    const int row = m_model.TakeSailor(event.GetSailor());
+    const int row = m_model.TakeSailor(event.GetRecord());
     if (row < 0)
         return;
     FillList(m_model.GetSailor(row));

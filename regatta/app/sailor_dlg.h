@@ -2,11 +2,12 @@
 // SailorListModel (there is no copy and no undo, and Cancel, Escape or the
 // close box keep every change). The caller marks the document and updates
 // its views whenever HasChanged(), and saves or uploads only after OK.
-// The sailor database hands a sailor over with a TakeSailorEvent sent to
-// this dialog (ProcessWindowEvent, synchronously).
+// The sailor database, opened from here, hands a record over with a
+// TakeSailorEvent sent to this dialog (ProcessWindowEvent, synchronously).
 #pragma once
 
 #include "regatta/app/sailor_list_model.h"
+#include "regatta/database/ui/take_sailor_event.h"
 
 #include <wx/dialog.h>
 #include <wx/event.h>
@@ -15,6 +16,7 @@
 #include <random>
 #include <string>
 
+class CSailorList;
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
@@ -23,18 +25,6 @@ class wxTextCtrl;
 namespace riz {
 class CReportCtrl;
 }
-
-// A sailor record taken from the sailor database.
-class TakeSailorEvent : public wxEvent {
-public:
-    explicit TakeSailorEvent(TakenSailor sailor);
-    wxEvent* Clone() const override { return new TakeSailorEvent(*this); }
-    const TakenSailor& GetSailor() const { return m_sailor; }
-
-private:
-    TakenSailor m_sailor;
-};
-wxDECLARE_EVENT(EVT_TAKE_SAILOR, TakeSailorEvent);
 
 class CSailorDlg : public wxDialog {
 public:
@@ -79,9 +69,11 @@ private:
     void OnFieldChanged(wxCommandEvent& event);
     void OnClubChosen(wxCommandEvent& event);
     void OnChannelChanged(wxCommandEvent& event);
+    void OnDatabase(wxCommandEvent& event);
     void OnTakeSailor(TakeSailorEvent& event);
 
     SailorListModel m_model;
+    const CSailorList* m_pSailors; // the regatta's, for the sailor database
     std::mt19937_64 m_lotGenerator;
     bool m_bUpdating = false; // controls are being filled: their events store nothing
 
