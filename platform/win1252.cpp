@@ -135,11 +135,16 @@ std::optional<std::uint8_t> FromCodePoint(char32_t cp) {
 }
 
 std::string ToUtf8(std::string_view bytes) {
-    std::string out(bytes.size() * 3, '\0'); // no character of the code page needs more
+    // Sized exactly first, so that short texts stay in the string itself.
+    std::size_t size = 0;
+    for (char c : bytes) {
+        const char32_t cp = ToCodePoint(static_cast<std::uint8_t>(c));
+        size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    }
+    std::string out(size, '\0');
     char* end = out.data();
     for (char c : bytes)
         end = WriteUtf8(end, ToCodePoint(static_cast<std::uint8_t>(c)));
-    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 
