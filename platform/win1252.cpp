@@ -14,22 +14,31 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 form of `cp` at `out` (room for four bytes) and returns
+// the position behind it. Writing into a buffer sized beforehand keeps the
+// conversions of long texts free of a call per character.
+char* WriteUtf8(char* out, char32_t cp) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    char bytes[4];
+    out.append(bytes, WriteUtf8(bytes, cp));
 }
 
 // Decodes one character at `pos` and advances it; malformed input gives
@@ -126,10 +135,16 @@ std::optional<std::uint8_t> FromCodePoint(char32_t cp) {
 }
 
 std::string ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
+    // Sized exactly first, so that short texts stay in the string itself.
+    std::size_t size = 0;
+    for (char c : bytes) {
+        const char32_t cp = ToCodePoint(static_cast<std::uint8_t>(c));
+        size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    }
+    std::string out(size, '\0');
+    char* end = out.data();
     for (char c : bytes)
-        AppendUtf8(out, ToCodePoint(static_cast<std::uint8_t>(c)));
+        end = WriteUtf8(end, ToCodePoint(static_cast<std::uint8_t>(c)));
     return out;
 }
 
@@ -150,12 +165,13 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
 }
 
 std::string FromUtf8Replacing(std::string_view utf8, char replacement) {
-    std::string out;
-    out.reserve(utf8.size());
+    std::string out(utf8.size(), '\0'); // one byte per character at most
+    std::size_t size = 0;
     ForEachCodePoint(utf8, [&](char32_t cp, bool valid) {
         auto b = valid ? FromCodePoint(cp) : std::nullopt;
-        out += b ? static_cast<char>(*b) : replacement;
+        out[size++] = b ? static_cast<char>(*b) : replacement;
     });
+    out.resize(size);
     return out;
 }
 

@@ -25,9 +25,9 @@ constexpr char kBarStateSection[] = "MainBar";
 // handles: shown, but disabled until a handler of the active view or
 // document takes them.
 constexpr int kCommandsNotYetAvailable[] = {
-    ID_FILE_LAYOUTS, ID_REGATTA_PROPERTIES, ID_REGATTA_START, ID_REGATTA_DELETE_TURN,
-    ID_REGATTA_TURN_OVERVIEW, ID_REGATTA_CERTIFICATES, ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD,
-    ID_FILE_EXPORT, ID_FILE_PRINT_FINAL, ID_FILE_PRINT_DIRECT,
+    ID_REGATTA_PROPERTIES, ID_REGATTA_START, ID_REGATTA_DELETE_TURN, ID_REGATTA_TURN_OVERVIEW,
+    ID_REGATTA_CERTIFICATES, ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD, ID_FILE_EXPORT,
+    ID_FILE_PRINT_FINAL, ID_FILE_PRINT_DIRECT,
     wxID_HELP, // no help file belongs to the program
     // The editing commands have no handler anywhere.
     wxID_CUT, wxID_COPY, wxID_PASTE};

@@ -16,6 +16,7 @@
 #include "regatta/app/regatta_view.h"
 #include "regatta/app/secret_service_store.h"
 #include "regatta/data/ui/score_system_dialogs.h"
+#include "regatta/database/ui/layout_dlg.h"
 #include "regatta/dialogs/ui/ftp_settings_dlg.h"
 #include "regatta/dialogs/ui/options_dlg.h"
 #include "regatta/document/view_hint.h"
@@ -143,6 +144,7 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     Bind(wxEVT_MENU, &CRegattaApp::OnAbout, this, wxID_ABOUT);
     Bind(wxEVT_MENU, &CRegattaApp::OnOptions, this, ID_EDIT_OPTIONS);
     Bind(wxEVT_MENU, &CRegattaApp::OnFtpSettings, this, ID_ONLINE_SETTINGS);
+    Bind(wxEVT_MENU, &CRegattaApp::OnLayouts, this, ID_FILE_LAYOUTS);
     // The scoring systems' dialogs at the start and for changing groups.
     static ScoreSystemDialogs scoreSystemDialogs;
     SetScoreSystemEditor(&scoreSystemDialogs);
@@ -172,6 +174,7 @@ void CRegattaApp::Shutdown() {
     Unbind(wxEVT_MENU, &CRegattaApp::OnAbout, this, wxID_ABOUT);
     Unbind(wxEVT_MENU, &CRegattaApp::OnOptions, this, ID_EDIT_OPTIONS);
     Unbind(wxEVT_MENU, &CRegattaApp::OnFtpSettings, this, ID_ONLINE_SETTINGS);
+    Unbind(wxEVT_MENU, &CRegattaApp::OnLayouts, this, ID_FILE_LAYOUTS);
     SetScoreSystemEditor(nullptr);
     InstallLiveUpload(nullptr);
     WaitForAbandonedUploads(kAbandonedUploadWait);
@@ -251,6 +254,13 @@ void CRegattaApp::OnOptions(wxCommandEvent&) {
     m_settings->SetFillA(dialog.m_bFillA);
     m_settings->SetRank1Text(dialog.m_strRank1Text);
     m_settings->SetRank2Text(dialog.m_strRank2Text);
+}
+
+// "Layouts...": the twelve values in, and all of them back after OK.
+void CRegattaApp::OnLayouts(wxCommandEvent&) {
+    CLayoutDlg dialog(m_pMainFrame, m_settings->GetLayoutChoice(), GetLayoutPath(""));
+    if (dialog.ShowModal() == wxID_OK)
+        m_settings->SetLayoutChoice(dialog.GetChoice());
 }
 
 // "FTP Einstellungen": the password goes to the settings' password store,

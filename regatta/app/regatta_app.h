@@ -81,6 +81,7 @@ private:
     void OnAbout(wxCommandEvent& event);
     void OnOptions(wxCommandEvent& event);
     void OnFtpSettings(wxCommandEvent& event);
+    void OnLayouts(wxCommandEvent& event);
 
     std::unique_ptr<PasswordStore> m_passwords;
     std::unique_ptr<RizazazSettings> m_settings;

@@ -8,6 +8,7 @@
 #include "platform/string_table.h"
 #include "platform/win1252.h"
 #include "regatta/data/regatta.h"
+#include "regatta/database/sailor_transfer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -103,21 +104,12 @@ int SailorListModel::AddNewSailor() {
     return GetRowCount() - 1;
 }
 
-int SailorListModel::TakeSailor(const TakenSailor& taken) {
-    if (m_regatta.m_sailors.FindSailorByName(taken.name, taken.vorname) >= 0)
+int SailorListModel::TakeSailor(const CSailorDB& record) {
+    if (m_regatta.m_sailors.FindSailorByName(record.m_strName, record.m_strVorname) >= 0)
         return -1;
     if (m_regatta.m_bStarted && !AskResetTurns(IDS_SAILOR_NEW_RESETS_TURNS, kNewQuestion))
         return -1;
-    auto sailor = std::make_unique<CSailor>();
-    sailor->m_strName = taken.name;
-    sailor->m_strVorname = taken.vorname;
-    sailor->m_strClub = taken.club;
-    sailor->m_strSailNo = taken.sailNo;
-    sailor->m_bJunior = taken.youth;
-    sailor->m_bRanking1 = taken.ranking1;
-    sailor->m_bRanking2 = taken.ranking2;
-    sailor->m_nBand = taken.band;
-    sailor->m_nChannels = taken.channels;
+    auto sailor = MakeSailorFromRecord(record);
     CSailor* added = sailor.get();
     m_regatta.m_sailors.AddSailor(std::move(sailor));
     m_rows.push_back(added);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "layout/layout_print_job.h"
+#include "regatta/database/sailor_db.h"
 
 #include <array>
 #include <cstdint>
@@ -36,19 +37,6 @@ enum SailorDialogTextId : unsigned {
     IDS_SAILOR_CLASS_SENIOR, // "Allg. Klasse"
     IDS_SAILOR_CLASS_JUNIOR, // "Jugend"
     IDS_SAILOR_CLASS_ALL,    // "Gesamt"
-};
-
-// The values of a sailor that the sailor database hands over.
-struct TakenSailor {
-    std::string name;
-    std::string vorname;
-    std::string club;
-    std::string sailNo;
-    bool youth = false;
-    bool ranking1 = true;
-    bool ranking2 = true;
-    std::int32_t band = 0;
-    std::array<std::int32_t, 20> channels{};
 };
 
 // One part of the participant-list print: its title and which sailors.
@@ -87,7 +75,7 @@ public:
     // A sailor from the database: nothing (-1) when one of that name exists
     // or the user declined the question of a started regatta; else the row
     // of the new sailor, appended at the end.
-    int TakeSailor(const TakenSailor& taken);
+    int TakeSailor(const CSailorDB& record);
     // Deletes the sailor of a row. While the regatta has races (started or
     // not) the user is asked first and the races are deleted on Yes, so no
     // race entry points at the deleted sailor. Returns the row to select

@@ -166,6 +166,26 @@ void RizazazSettings::SetPrintJunior(bool value) {
     WriteFlag(kSectionLayout, "PrintJunior", value);
 }
 
+LayoutChoice RizazazSettings::GetLayoutChoice() const {
+    LayoutChoice choice;
+    for (std::size_t i = 0; i < kAllPrintLayouts.size(); ++i)
+        choice.layoutNames[i] = GetLayoutName(kAllPrintLayouts[i]);
+    choice.printAll = GetPrintAll();
+    choice.printSenior = GetPrintSenior();
+    choice.printJunior = GetPrintJunior();
+    choice.databaseFile = GetDatabaseFile();
+    return choice;
+}
+
+void RizazazSettings::SetLayoutChoice(const LayoutChoice& choice) {
+    for (std::size_t i = 0; i < kAllPrintLayouts.size(); ++i)
+        SetLayoutName(kAllPrintLayouts[i], choice.layoutNames[i]);
+    SetPrintAll(choice.printAll);
+    SetPrintSenior(choice.printSenior);
+    SetPrintJunior(choice.printJunior);
+    SetDatabaseFile(choice.databaseFile);
+}
+
 std::string RizazazSettings::GetDatabaseFile() const {
     std::string name =
         riz::AppProfile().GetProfileString(kSectionDatabase, "Datei", kDefaultDatabaseFile);

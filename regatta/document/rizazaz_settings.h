@@ -8,6 +8,7 @@
 #pragma once
 
 #include "regatta/data/regatta_settings.h"
+#include "regatta/database/layout_choice.h"
 
 #include <array>
 #include <string>
@@ -83,6 +84,12 @@ public:
     void SetPrintSenior(bool value);
     bool GetPrintJunior() const;
     void SetPrintJunior(bool value);
+
+    // The values of the layouts dialog; setting writes all twelve: the eight
+    // layout names in the order of kAllPrintLayouts, "PrintAll",
+    // "PrintSenior", "PrintJunior", then the database file.
+    LayoutChoice GetLayoutChoice() const;
+    void SetLayoutChoice(const LayoutChoice& choice);
 
     // Section "Database": the sailor database file as stored ("SailDB.DAT"
     // when unset).

@@ -14,6 +14,7 @@
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
 #include "regatta/dialogs/ui/entry_dialog_helpers.h"
+#include "regatta/database/ui/sailor_database_dlg.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -25,11 +26,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-
-wxDEFINE_EVENT(EVT_TAKE_SAILOR, TakeSailorEvent);
-
-TakeSailorEvent::TakeSailorEvent(TakenSailor sailor)
-    : wxEvent(0, EVT_TAKE_SAILOR), m_sailor(std::move(sailor)) {}
 
 namespace {
 
@@ -61,8 +57,6 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
         m_editChannel[static_cast<std::size_t>(i)] =
             riz::FindControl<wxTextCtrl>(this, ("IDC_CHANNEL" + std::to_string(i + 1)).c_str());
     m_btnDelete = riz::FindControl<wxWindow>(this, "IDC_DELETE");
-    // Its part of the program comes later.
-    riz::FindControl<wxWindow>(this, "IDC_DATABASE")->Disable();
 
     if (!rank1Text.empty())
         m_checkRank1->SetLabel(Wx(rank1Text));
@@ -87,6 +81,7 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
     Bind(wxEVT_BUTTON, &CSailorDlg::OnPrint, this, XRCID("IDC_PRINT"));
     Bind(wxEVT_BUTTON, &CSailorDlg::OnAssignChannels, this, XRCID("IDC_ASSIGN_CHANNELS"));
     Bind(wxEVT_BUTTON, &CSailorDlg::OnFrequencies, this, XRCID("IDC_FREQUENCIES"));
+    Bind(wxEVT_BUTTON, &CSailorDlg::OnDatabase, this, XRCID("IDC_DATABASE"));
     for (wxTextCtrl* edit : {m_editName, m_editVorname, m_editSail, m_editSail2, m_editLot})
         edit->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
     m_editLot->Bind(wxEVT_KILL_FOCUS, &CSailorDlg::OnLotLeft, this);
@@ -307,8 +302,14 @@ void CSailorDlg::OnFrequencies(wxCommandEvent&) {
     CFrequenciesDlg(this, m_regatta.m_sailors).ShowModal();
 }
 
+void CSailorDlg::OnDatabase(wxCommandEvent&) {
+    CSailorDatabaseDlg database(this, &m_regatta.m_sailors, CRegattaApp::FindDatabaseFile(),
+                                CRegattaApp::GetDatabasePath());
+    database.ShowModal();
+}
+
 void CSailorDlg::OnTakeSailor(TakeSailorEvent& event) {
-    const int row = m_model.TakeSailor(event.GetSailor());
+    const int row = m_model.TakeSailor(event.GetRecord());
     if (row < 0)
         return;
     FillList(m_model.GetSailor(row));

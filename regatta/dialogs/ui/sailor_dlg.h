@@ -2,11 +2,12 @@
 // SailorListModel (there is no copy and no undo, and Cancel, Escape or the
 // close box keep every change). The caller marks the document and updates
 // its views whenever HasChanged(), and saves or uploads only after OK.
-// The sailor database hands a sailor over with a TakeSailorEvent sent to
-// this dialog (ProcessWindowEvent, synchronously).
+// The sailor database, opened from here, hands a record over with a
+// TakeSailorEvent sent to this dialog (ProcessWindowEvent, synchronously).
 #pragma once
 
 #include "regatta/dialogs/sailor_list_model.h"
+#include "regatta/database/ui/take_sailor_event.h"
 
 #include <wx/dialog.h>
 #include <wx/event.h>
@@ -15,6 +16,7 @@
 #include <random>
 #include <string>
 
+class CSailorList;
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
@@ -23,18 +25,6 @@ class wxTextCtrl;
 namespace riz {
 class CReportCtrl;
 }
-
-// A sailor record taken from the sailor database.
-class TakeSailorEvent : public wxEvent {
-public:
-    explicit TakeSailorEvent(TakenSailor sailor);
-    wxEvent* Clone() const override { return new TakeSailorEvent(*this); }
-    const TakenSailor& GetSailor() const { return m_sailor; }
-
-private:
-    TakenSailor m_sailor;
-};
-wxDECLARE_EVENT(EVT_TAKE_SAILOR, TakeSailorEvent);
 
 class CSailorDlg : public wxDialog {
 public:
@@ -80,6 +70,7 @@ private:
     void OnLotLeft(wxFocusEvent& event);
     void OnClubChosen(wxCommandEvent& event);
     void OnChannelChanged(wxCommandEvent& event);
+    void OnDatabase(wxCommandEvent& event);
     void OnTakeSailor(TakeSailorEvent& event);
     void OnAssignChannels(wxCommandEvent& event);
     void OnFrequencies(wxCommandEvent& event);

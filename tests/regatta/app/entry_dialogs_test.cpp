@@ -361,7 +361,7 @@ TEST(SailorDialogTest, FieldsDeleteTakeExportAndScreenshot) {
     const std::string folder = riz::test::MakeTempFolder();
     CSailorDlg dialog(nullptr, regatta, "Landesrangliste", "");
     EXPECT_EQ(Control<wxCheckBox>(&dialog, "IDC_RANK1")->GetLabel(), "Landesrangliste");
-    EXPECT_FALSE(Control<wxButton>(&dialog, "IDC_DATABASE")->IsEnabled());
+    EXPECT_TRUE(Control<wxButton>(&dialog, "IDC_DATABASE")->IsEnabled());
     EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "IDC_NAME")->IsEnabled());
     const int answer = RunModal(dialog, [&] {
         Click(&dialog, "IDC_NEW");
@@ -385,11 +385,11 @@ TEST(SailorDialogTest, FieldsDeleteTakeExportAndScreenshot) {
         EXPECT_EQ(lot->GetValue(), "0");
         lot->SetValue("3");
 
-        TakenSailor taken;
-        taken.name = "Lang";
-        taken.vorname = "Eva";
-        taken.club = "sv süd";
-        taken.band = 2400;
+        CSailorDB taken;
+        taken.m_strName = "Lang";
+        taken.m_strVorname = "Eva";
+        taken.m_strClub = "sv süd";
+        taken.m_nBand = 2400;
         TakeSailorEvent take(taken);
         dialog.ProcessWindowEvent(take);
         EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "IDC_CHANNEL1")->IsEnabled());

@@ -23,6 +23,9 @@
 #include "regatta/data/ui/hms_mms_dlgs.h"
 #include "regatta/data/ui/penalties_dlg.h"
 #include "regatta/data/ui/select_score_system_dlg.h"
+#include "regatta/database/ui/layout_dlg.h"
+#include "regatta/database/ui/sailor_database_dlg.h"
+#include "regatta/database/ui/select_file_dlg.h"
 #include "regatta/dialogs/ui/sailor_dlg.h"
 #include "tests/regatta/app/running_program_test.h"
 #include "tests/regatta/document/regatta_fixture.h"
@@ -396,6 +399,112 @@ TEST_F(RegattaDialogsTest, OptionsCommandWritesTheSettings) {
     EXPECT_TRUE(settings.GetFillA());
     settings.SetAutoSave(false);
     settings.SetFillA(false);
+}
+
+TEST_F(RegattaDialogsTest, LayoutsCommandPicksFilesAndWritesTheProfileOnlyOnOk) {
+    // A home of its own: the layout folder lies below its Documents folder.
+    const char* home = std::getenv("HOME");
+    const std::string oldHome = home ? home : "";
+    setenv("HOME", riz::test::MakeTempFolder().c_str(), 1);
+    const std::string layouts = CRegattaApp::GetDocumentsFolder() + "Layout/";
+    std::filesystem::create_directories(layouts);
+    riz::WriteFileAtomically(layouts + "Punkte.rep", std::string("x"));
+    riz::WriteFileAtomically(layouts + "Aufruf.REP", std::string("x"));
+    RizazazSettings& settings = wxGetApp().GetSettings();
+    settings.SetLayoutName(PrintLayout::Points, "alt.rep");
+    settings.SetDatabaseFile("Verein/SailDB.DAT");
+    settings.SetPrintJunior(false);
+
+    // "..." of "Punktestand" (the third line), pick "Punkte.rep", OK.
+    WhenShown<CLayoutDlg>([](CLayoutDlg& shown) {
+        auto* points = XRCCTRL(shown, "IDC_LAYOUT2", wxTextCtrl);
+        EXPECT_EQ(points->GetValue(), "alt.rep");
+        XRCCTRL(shown, "IDC_LAYOUT4", wxTextCtrl)
+            ->SetValue(wxString::FromUTF8("Aufruf von Hand.rep"));
+        XRCCTRL(shown, "IDC_PRINT_JUNIOR", wxCheckBox)->SetValue(true);
+        WhenShown<CSelectFileDlg>([](CSelectFileDlg& chooser) {
+            EXPECT_EQ(chooser.GetList().GetItemCount(), 2);
+            EXPECT_EQ(chooser.GetList().GetSelectedItem(), -1); // "alt.rep" is not there
+            chooser.GetList().SelectItem(1, true);
+            ClickOk(chooser);
+        });
+        Click(shown, XRCID("IDC_CHOOSE2"));
+        EXPECT_EQ(points->GetValue(), "Punkte.rep");
+        // Typed text survives a "..." (its chooser cancelled).
+        EXPECT_EQ(XRCCTRL(shown, "IDC_LAYOUT4", wxTextCtrl)->GetValue(),
+                  wxString::FromUTF8("Aufruf von Hand.rep"));
+        SaveScreenshot(shown, "layout_dialog.png");
+        ClickOk(shown);
+    });
+    RunCommand(ID_FILE_LAYOUTS);
+    riz::Profile& profile = riz::AppProfile();
+    EXPECT_EQ(profile.GetProfileString("Layout", "Punkte"), "Punkte.rep");
+    EXPECT_EQ(profile.GetProfileString("Layout", "Aufruf"), "Aufruf von Hand.rep");
+    EXPECT_EQ(profile.GetProfileInt("Layout", "PrintJunior", 0), 1);
+    EXPECT_EQ(profile.GetProfileString("Database", "Datei"), "Verein/SailDB.DAT");
+
+    // Cancel writes nothing, even after a file was picked.
+    WhenShown<CLayoutDlg>([](CLayoutDlg& shown) {
+        WhenShown<CSelectFileDlg>([](CSelectFileDlg& chooser) {
+            EXPECT_EQ(chooser.GetList().GetSelectedItem(), 1); // "Punkte.rep", exact case
+            chooser.GetList().SelectItem(0, true);
+            ClickOk(chooser);
+        });
+        Click(shown, XRCID("IDC_CHOOSE2"));
+        EXPECT_EQ(XRCCTRL(shown, "IDC_LAYOUT2", wxTextCtrl)->GetValue(), "Aufruf.REP");
+        Click(shown, wxID_CANCEL);
+    });
+    RunCommand(ID_FILE_LAYOUTS);
+    EXPECT_EQ(profile.GetProfileString("Layout", "Punkte"), "Punkte.rep");
+    settings.SetDatabaseFile("");
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST_F(RegattaDialogsTest, SailorDatabaseHandsRecordsToTheParticipants) {
+    const std::string folder = riz::test::MakeTempFolder();
+    wxGetApp().GetSettings().SetDatabaseFile(folder + "/SailDB.DAT");
+    CSailorDBList records;
+    for (const char* name : {"MÜLLER", "LANG"}) {
+        auto record = std::make_unique<CSailorDB>();
+        record->m_strName = name;
+        record->m_strVorname = "Eva";
+        record->m_strClub = "SV Süd";
+        record->m_nBand = 35;
+        record->m_nChannels[0] = 61;
+        records.AddUnique(std::move(record));
+    }
+    riz::WriteFileAtomically(folder + "/SailDB.DAT", records.Write());
+
+    CRegatta regatta;
+    auto sailor = std::make_unique<CSailor>();
+    sailor->m_strName = "Müller";
+    sailor->m_strVorname = "Eva";
+    regatta.m_sailors.AddSailor(std::move(sailor));
+    CSailorDlg participants(nullptr, regatta, "", "");
+    WhenShown<CSailorDlg>([](CSailorDlg& shown) {
+        WhenShown<CSailorDatabaseDlg>([](CSailorDatabaseDlg& database) {
+            auto* list = XRCCTRL(database, "IDC_RECORDS", riz::CReportCtrl);
+            ASSERT_EQ(list->GetItemCount(), 2);
+            EXPECT_EQ(list->GetItemText(0), "LANG");
+            EXPECT_EQ(list->GetSelectedItem(), 0);
+            Click(database, XRCID("IDC_TAKE")); // a new participant
+            list->SelectItem(1, true);
+            Click(database, XRCID("IDC_TAKE")); // "Müller Eva" is there already
+            SaveScreenshot(database, "sailor_database_dialog.png");
+            ClickOk(database);
+        });
+        Click(shown, XRCID("IDC_DATABASE"));
+        ClickOk(shown);
+    });
+    participants.ShowModal();
+    ASSERT_EQ(regatta.m_sailors.GetCount(), 2);
+    const CSailor& lang = *regatta.m_sailors.GetAt(1);
+    EXPECT_EQ(lang.m_strName, "LANG");
+    EXPECT_EQ(lang.m_strClub, "SV Süd");
+    EXPECT_EQ(lang.m_nBand, 35);
+    EXPECT_EQ(lang.m_nChannels[0], 61);
+    EXPECT_TRUE(participants.HasChanged());
+    wxGetApp().GetSettings().SetDatabaseFile("");
 }
 
 TEST_F(RegattaDialogsTest, FtpSettingsTogglePasswordAndKeepItOutOfTheProfile) {

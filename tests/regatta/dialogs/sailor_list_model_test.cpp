@@ -119,12 +119,12 @@ TEST(SailorListModelTest, NewAndTakenSailorsInAStartedRegattaAskFirst) {
     riz::test::MessageBoxRecorder boxes;
     boxes.Answer(MsgResult::No);
     EXPECT_EQ(model.AddNewSailor(), -1);
-    TakenSailor taken;
-    taken.name = "Berg";
-    taken.vorname = "Bert";
-    taken.club = "SC Nord";
-    taken.band = 40;
-    taken.channels[0] = 61;
+    CSailorDB taken;
+    taken.m_strName = "Berg";
+    taken.m_strVorname = "Bert";
+    taken.m_strClub = "SC Nord";
+    taken.m_nBand = 40;
+    taken.m_nChannels[0] = 61;
     boxes.Answer(MsgResult::No);
     EXPECT_EQ(model.TakeSailor(taken), -1);
     EXPECT_EQ(regatta.m_sailors.GetCount(), 1);
@@ -138,7 +138,7 @@ TEST(SailorListModelTest, NewAndTakenSailorsInAStartedRegattaAskFirst) {
     EXPECT_EQ(berg.m_nChannels[0], 61);
     EXPECT_EQ(berg.m_nLot, 0);
     // A name already there (case ignored) is not taken again.
-    taken.name = "BERG";
+    taken.m_strName = "BERG";
     EXPECT_EQ(model.TakeSailor(taken), -1);
     EXPECT_EQ(boxes.Shown().size(), 3u);
 

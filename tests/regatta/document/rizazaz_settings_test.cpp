@@ -57,6 +57,41 @@ TEST_F(RizazazSettingsTest, LayoutKeysAreTheProfileNames) {
         EXPECT_EQ(GetLayoutKey(kAllPrintLayouts[i]), keys[i]);
 }
 
+// Remembers the order in which keys are written.
+class RecordingProfile : public riz::MemoryProfile {
+public:
+    std::vector<std::string> m_written;
+
+protected:
+    bool Write(std::string_view section, std::string_view key, std::string_view value) override {
+        m_written.push_back(std::string(section) + "/" + std::string(key));
+        return MemoryProfile::Write(section, key, value);
+    }
+};
+
+TEST_F(RizazazSettingsTest, LayoutChoiceReadsAndWritesAllTwelveValuesInOrder) {
+    auto recording = std::make_unique<RecordingProfile>();
+    RecordingProfile& profile = *recording;
+    riz::InstallAppProfile(std::move(recording));
+    profile.WriteProfileString("Layout", "Endstand", "ende.rep");
+    profile.WriteProfileString("Database", "Datei", "/daten/SailDB.DAT");
+    LayoutChoice choice = m_settings.GetLayoutChoice();
+    EXPECT_EQ(choice.layoutNames[3], "ende.rep");
+    EXPECT_TRUE(choice.printAll);
+    EXPECT_EQ(choice.databaseFile, "/daten/SailDB.DAT");
+
+    profile.m_written.clear();
+    choice.printSenior = true;
+    m_settings.SetLayoutChoice(choice);
+    EXPECT_EQ(
+        profile.m_written,
+        (std::vector<std::string>{"Layout/Rizazaz", "Layout/Segler", "Layout/Punkte",
+                                  "Layout/Endstand", "Layout/Aufruf", "Layout/Läufe",
+                                  "Layout/Laufübersicht", "Layout/Urkunden", "Layout/PrintAll",
+                                  "Layout/PrintSenior", "Layout/PrintJunior", "Database/Datei"}));
+    EXPECT_EQ(m_settings.GetLayoutChoice(), choice);
+}
+
 TEST_F(RizazazSettingsTest, StoredValuesAreReadAndNonZeroCountsAsSet) {
     Profile().WriteProfileInt("Rizazaz", "AutoSave", 0);
     Profile().WriteProfileInt("Rizazaz", "FillA", 7);

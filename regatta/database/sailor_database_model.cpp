@@ -1,0 +1,239 @@
+#include "regatta/database/sailor_database_model.h"
+
+#include "platform/errors.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/string_table.h"
+#include "platform/win1252.h"
+#include "regatta/database/sailor_transfer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <unordered_set>
+
+namespace {
+
+const char kSaveFailed[] = "Die Seglerdatenbank konnte nicht gespeichert werden.";
+const char kDamaged[] = "Die Seglerdatenbank ist beschädigt. Die Segler bis zur beschädigten "
+                        "Stelle wurden gelesen.";
+const char kUnreadable[] = "Die Seglerdatenbank konnte nicht gelesen werden.";
+const char kKeptAsBackup[] = "Vor dem nächsten Speichern wird die Datei als \"%s\" aufbewahrt.";
+const char kTextsReplaced[] = "Zeichen, die die Seglerdatenbank nicht speichern kann, wurden "
+                              "durch \"?\" ersetzt.";
+
+const std::string& ColumnText(const CSailorDB& record, int column) {
+    switch (column) {
+    case 1:
+        return record.m_strVorname;
+    case 2:
+        return record.m_strSailNo;
+    case 3:
+        return record.m_strClub;
+    default:
+        return record.m_strName;
+    }
+}
+
+// riz::win1252::Compare, answered from the bytes where the texts first
+// differ when that is ASCII: an ASCII byte is a whole character of the same
+// rank in both encodings and ranks below every other character. Sorting
+// large databases spends most of its time here.
+int CompareText(std::string_view a, std::string_view b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (ia == a.end() || ib == b.end())
+        return ia == a.end() ? (ib == b.end() ? 0 : -1) : 1;
+    const auto ca = static_cast<unsigned char>(*ia), cb = static_cast<unsigned char>(*ib);
+    if (ca < 0x80 || cb < 0x80)
+        return ca < cb ? -1 : 1;
+    return riz::win1252::Compare(a, b);
+}
+
+bool RecordLess(const CSailorDB* a, const CSailorDB* b, int column) {
+    return CompareText(ColumnText(*a, column), ColumnText(*b, column)) < 0;
+}
+
+std::string ReplaceFirst(std::string text, std::string_view placeholder, std::string_view value) {
+    if (const auto pos = text.find(placeholder); pos != std::string::npos)
+        text.replace(pos, placeholder.size(), value);
+    return text;
+}
+
+void ShowSaveFailed(const std::string& path, const std::exception& error) {
+    riz::ShowMessageBox(riz::LoadStringWithDefault(IDS_SAILDB_SAVE_FAILED, kSaveFailed) +
+                            "\n\nDatei:\t" + path + "\nFehler:\t" + riz::FormatExceptionText(error),
+                        riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+}
+
+} // namespace
+
+void SailorDatabaseModel::Load(const std::string& path) {
+    m_records.DeleteAll();
+    m_damagedPath.clear();
+    std::string problem;
+    try {
+        const std::vector<std::uint8_t> bytes = riz::ReadWholeFile(path, kMaxFileBytes);
+        if (!m_records.Read(bytes))
+            problem =
+                riz::LoadStringWithDefault(IDS_SAILDB_DAMAGED, kDamaged) + "\n\nDatei:\t" + path;
+    } catch (const riz::FileError& error) {
+        if (error.OsError() != ENOENT)
+            problem = riz::LoadStringWithDefault(IDS_SAILDB_UNREADABLE, kUnreadable) +
+                      "\n\nDatei:\t" + path + "\nFehler:\t" + riz::FormatExceptionText(error);
+    }
+    ResetRows();
+    if (problem.empty())
+        return;
+    // Saving would replace the file: it is kept aside first, so the records
+    // after the damage can still be recovered.
+    m_damagedPath = path;
+    const std::string backup = riz::GetFileNameFromPath(path) + ".bak";
+    riz::ShowMessageBox(
+        problem + "\n\n" +
+            ReplaceFirst(riz::LoadStringWithDefault(IDS_SAILDB_KEPT_AS_BACKUP, kKeptAsBackup), "%s",
+                         backup),
+        riz::MsgButtons::Ok, riz::MsgIcon::Exclamation);
+}
+
+bool SailorDatabaseModel::KeepBackup(const std::string& path) {
+    const std::string backup = path + ".bak";
+    std::error_code error;
+    std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (!error || error == std::errc::no_such_file_or_directory)
+        return true;
+    ShowSaveFailed(path, riz::FileError(backup, error.value(),
+                                        "Die Sicherungskopie konnte nicht angelegt werden."));
+    return false;
+}
+
+bool SailorDatabaseModel::Save(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::create_directory(riz::GetFolderFromPath(path), ignored);
+    if (path == m_damagedPath && !KeepBackup(path))
+        return false;
+    const bool allFit = m_records.AllTextsFit();
+    try {
+        riz::WriteFileAtomically(path, m_records.Write());
+    } catch (const riz::FileError& error) {
+        ShowSaveFailed(path, error);
+        return false;
+    }
+    m_damagedPath.clear();
+    if (!allFit)
+        riz::ShowMessageBox(riz::LoadStringWithDefault(IDS_SAILDB_TEXTS_REPLACED, kTextsReplaced),
+                            riz::MsgButtons::Ok, riz::MsgIcon::Information);
+    return true;
+}
+
+void SailorDatabaseModel::ResetRows() {
+    m_rows.clear();
+    m_rows.reserve(static_cast<std::size_t>(m_records.GetCount()));
+    for (const auto& record : m_records)
+        m_rows.push_back(record.get());
+    Sort(0);
+}
+
+CSailorDB* SailorDatabaseModel::GetRecord(int row) const {
+    if (row < 0 || row >= GetRowCount())
+        return nullptr;
+    return m_rows[static_cast<std::size_t>(row)];
+}
+
+int SailorDatabaseModel::FindRow(const CSailorDB* record) const {
+    const auto it = std::find(m_rows.begin(), m_rows.end(), record);
+    return it == m_rows.end() ? -1 : static_cast<int>(it - m_rows.begin());
+}
+
+std::array<std::string, SailorDatabaseModel::kColumns>
+SailorDatabaseModel::GetRowTexts(const CSailorDB& record) {
+    return {record.m_strName, record.m_strVorname, record.m_strSailNo, record.m_strClub};
+}
+
+void SailorDatabaseModel::Sort(int column) {
+    m_sortColumn = std::clamp(column, 0, kColumns - 1);
+    // The texts are copied side by side first, so that comparing them stays
+    // in the processor's cache instead of visiting every record again.
+    struct Key {
+        std::size_t offset;
+        std::size_t length;
+        CSailorDB* record;
+    };
+    std::string texts;
+    std::vector<Key> keys;
+    keys.reserve(m_rows.size());
+    for (CSailorDB* record : m_rows) {
+        const std::string& text = ColumnText(*record, m_sortColumn);
+        keys.push_back({texts.size(), text.size(), record});
+        texts += text;
+    }
+    const auto view = [&texts](const Key& key) {
+        return std::string_view(texts).substr(key.offset, key.length);
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
+        return CompareText(view(a), view(b)) < 0;
+    });
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        m_rows[i] = keys[i].record;
+}
+
+int SailorDatabaseModel::AddNew() {
+    // The list refuses a second record without names: offer the first one.
+    const int blank = m_records.FindByName("", "");
+    if (blank >= 0)
+        return FindRow(m_records.GetAt(blank));
+    m_rows.push_back(m_records.AddUnique(std::make_unique<CSailorDB>()));
+    m_sortColumn = kUnsorted; // the new row stays at the end until a field changes
+    return GetRowCount() - 1;
+}
+
+int SailorDatabaseModel::DeleteRow(int row) {
+    const CSailorDB* record = GetRecord(row);
+    if (!record)
+        return -1;
+    m_rows.erase(m_rows.begin() + row);
+    m_records.Remove(m_records.IndexOf(record));
+    return std::min(row, GetRowCount() - 1);
+}
+
+int SailorDatabaseModel::StoreRecord(int row, const CSailorDB& values) {
+    CSailorDB* record = GetRecord(row);
+    if (!record)
+        return -1;
+    *record = values;
+    if (m_sortColumn != 0) {
+        Sort(0); // sorted otherwise, or not at all
+        return FindRow(record);
+    }
+    // The other rows are still in order: the record goes where a stable
+    // sort would put it, behind the equal names that stood before it.
+    m_rows.erase(m_rows.begin() + row);
+    const auto less = [](const CSailorDB* a, const CSailorDB* b) { return RecordLess(a, b, 0); };
+    const auto equal = std::equal_range(m_rows.begin(), m_rows.end(), record, less);
+    const auto firstEqual = equal.first - m_rows.begin();
+    const auto place =
+        firstEqual + std::clamp<std::ptrdiff_t>(row - firstEqual, 0, equal.second - equal.first);
+    m_rows.insert(m_rows.begin() + place, record);
+    return static_cast<int>(place);
+}
+
+void SailorDatabaseModel::AddRegattaSailors(const CSailorList& sailors) {
+    ::AddRegattaSailors(m_records, sailors);
+    ResetRows();
+}
+
+std::vector<std::string> SailorDatabaseModel::GetClubs() const {
+    // Each club once, spelled as its first record spells it; a federation
+    // has far fewer clubs than sailors, so only the clubs are sorted.
+    std::vector<std::string> clubs;
+    std::unordered_set<std::string> seen;
+    for (const auto& record : m_records)
+        if (!record->m_strClub.empty() &&
+            seen.insert(riz::win1252::MakeUpper(record->m_strClub)).second)
+            clubs.push_back(record->m_strClub);
+    std::sort(clubs.begin(), clubs.end(), [](const std::string& a, const std::string& b) {
+        return riz::win1252::CompareNoCase(a, b) < 0;
+    });
+    return clubs;
+}

@@ -1,0 +1,283 @@
+#include "regatta/database/sailor_db.h"
+
+#include "tests/regatta/database/saildb_bytes.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+
+using riz::test::ArchiveBytes;
+using riz::test::Bytes;
+using riz::test::SailDbRecord;
+using riz::test::SailDbText;
+
+// Every allocation of this test binary is counted while a reader runs, so the
+// hostile-file tests can show that no count or length drives an allocation.
+// The sanitizer build keeps its own allocator (which refuses huge requests).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountingAllocations = false;
+#else
+constexpr bool kCountingAllocations = true;
+#endif
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<std::size_t> g_largestAllocation{0};
+std::atomic<std::size_t> g_allocatedBytes{0};
+} // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
+void* CountedAllocation(std::size_t size) {
+    if (g_counting) {
+        g_allocatedBytes += size;
+        std::size_t largest = g_largestAllocation;
+        while (size > largest && !g_largestAllocation.compare_exchange_weak(largest, size)) {
+        }
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return CountedAllocation(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAllocation(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#endif
+
+namespace {
+
+struct AllocationScope {
+    AllocationScope() {
+        g_largestAllocation = 0;
+        g_allocatedBytes = 0;
+        g_counting = true;
+    }
+    ~AllocationScope() { g_counting = false; }
+};
+
+Bytes ToBytes(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+CSailorDB Record(const std::string& name, const std::string& vorname) {
+    CSailorDB record;
+    record.m_strName = name;
+    record.m_strVorname = vorname;
+    return record;
+}
+
+// Two records of the sample file used by the prefix test.
+Bytes SampleFile() {
+    ArchiveBytes bytes;
+    bytes.I32(8211).I32(2);
+    SailDbRecord(bytes, "MEIER", "Anna");
+    SailDbRecord(bytes, "ZELLER", "Jan", 20, 1);
+    return bytes.Get();
+}
+
+} // namespace
+
+TEST(SailorDbFile, SmallDatabaseHasExactBytesAndReadsBack) {
+    CSailorDBList list;
+    CSailorDB first = Record("MÜLLER", "Jörg");
+    first.m_strSailNo = "GER 12";
+    first.m_strClub = "SC Seewinkel";
+    first.m_bJunior = true;
+    first.m_bRanking2 = false;
+    first.m_nBand = 35;
+    first.m_nChannels[0] = 61;
+    first.m_nChannels[19] = 80;
+    list.AddUnique(std::make_unique<CSailorDB>(first));
+    list.AddUnique(std::make_unique<CSailorDB>(Record("", "")));
+
+    ArchiveBytes expected;
+    expected.I32(8211).I32(2);
+    SailDbText(expected, "M\xDCLLER");
+    SailDbText(expected, "J\xF6rg");
+    SailDbText(expected, "GER 12");
+    SailDbText(expected, "SC Seewinkel");
+    expected.I32(1).I32(1).I32(0).I32(35).I32(20).I32(61);
+    for (int i = 1; i < 19; ++i)
+        expected.I32(0);
+    expected.I32(80);
+    expected.I32(0).I32(0).I32(0).I32(0).I32(0).I32(1).I32(1).I32(0).I32(20);
+    for (int i = 0; i < 20; ++i)
+        expected.I32(0);
+
+    const Bytes written = ToBytes(list.Write());
+    EXPECT_EQ(riz::test::FirstDifference(written, expected.Get()), -1);
+
+    CSailorDBList read;
+    ASSERT_TRUE(read.Read(written));
+    ASSERT_EQ(read.GetCount(), 2);
+    EXPECT_EQ(*read.GetAt(0), first);
+    EXPECT_EQ(*read.GetAt(1), CSailorDB{});
+}
+
+TEST(SailorDbFile, TextsOutsideTheCodePageAreWrittenAsQuestionMarks) {
+    CSailorDBList list;
+    list.AddUnique(std::make_unique<CSailorDB>(Record("Łukasz", "Anna")));
+    EXPECT_FALSE(list.AllTextsFit());
+    CSailorDBList read;
+    ASSERT_TRUE(read.Read(ToBytes(list.Write())));
+    EXPECT_EQ(read.GetAt(0)->m_strName, "?ukasz");
+
+    CSailorDBList fitting;
+    fitting.AddUnique(std::make_unique<CSailorDB>(Record("Šimić", "Zoë")));
+    EXPECT_FALSE(fitting.AllTextsFit()); // ć is not in Windows-1252
+    fitting.GetAt(0)->m_strName = "Šimon";
+    EXPECT_TRUE(fitting.AllTextsFit());
+}
+
+TEST(SailorDbList, NamesAreComparedExactly) {
+    CSailorDBList list;
+    ASSERT_NE(list.AddUnique(std::make_unique<CSailorDB>(Record("Meier", "Anna"))), nullptr);
+    ASSERT_NE(list.AddUnique(std::make_unique<CSailorDB>(Record("MEIER", "Anna"))), nullptr);
+    EXPECT_EQ(list.AddUnique(std::make_unique<CSailorDB>(Record("Meier", "Anna"))), nullptr);
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.FindByName("MEIER", "Anna"), 1);
+    EXPECT_EQ(list.FindByName("meier", "anna"), -1);
+    EXPECT_EQ(list.IndexOf(list.GetAt(1)), 1);
+
+    list.Remove(5);
+    list.Remove(-1);
+    EXPECT_EQ(list.GetCount(), 2);
+    list.Remove(0);
+    EXPECT_EQ(list.GetAt(0)->m_strName, "MEIER");
+    list.DeleteAll();
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(SailorDbFile, HostileFilesKeepTheRecordsBeforeTheDamage) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool complete;
+        std::vector<std::string> names;
+    };
+    const auto file = [](std::int32_t count) {
+        ArchiveBytes bytes;
+        bytes.I32(8211).I32(count);
+        return bytes;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"count 0", file(0).Get(), true, {}});
+    cases.push_back({"count -1", file(-1).Get(), true, {}});
+    cases.push_back({"count 2^31", file(INT32_MIN).Get(), true, {}});
+    {
+        ArchiveBytes bytes = file(INT32_MAX);
+        SailDbRecord(bytes, "A", "a");
+        cases.push_back({"count 2^31-1 with one record", bytes.Get(), false, {"A"}});
+    }
+    {
+        ArchiveBytes bytes = file(2);
+        SailDbRecord(bytes, "A", "a");
+        bytes.I32(1000).Append(ToBytes("short"));
+        cases.push_back({"a length beyond the file", bytes.Get(), false, {"A"}});
+    }
+    {
+        ArchiveBytes bytes = file(2);
+        SailDbRecord(bytes, "A", "a");
+        bytes.I32(INT32_MAX);
+        cases.push_back({"a length of 2^31-1", bytes.Get(), false, {"A"}});
+    }
+    {
+        ArchiveBytes bytes = file(2);
+        SailDbRecord(bytes, "A", "a");
+        bytes.I32(-5);
+        cases.push_back({"a negative length", bytes.Get(), false, {"A"}});
+    }
+    {
+        ArchiveBytes bytes = file(2);
+        SailDbRecord(bytes, "A", "a", 25);
+        SailDbRecord(bytes, "B", "b");
+        cases.push_back({"channel count 25", bytes.Get(), true, {"A", "B"}});
+    }
+    {
+        ArchiveBytes bytes = file(2);
+        SailDbRecord(bytes, "A", "a", -3);
+        SailDbRecord(bytes, "B", "b");
+        cases.push_back({"a negative channel count", bytes.Get(), true, {"A", "B"}});
+    }
+    {
+        ArchiveBytes bytes = file(2);
+        SailDbRecord(bytes, "A", "a", 0);
+        SailDbText(bytes, "B").I32(0).I32(0).I32(0).I32(0).I32(0).I32(0).I32(0).I32(INT32_MAX);
+        cases.push_back({"channel count 2^31-1", bytes.Get(), false, {"A"}});
+    }
+    {
+        ArchiveBytes bytes = file(1);
+        SailDbRecord(bytes, std::string("AB\0CD", 5), "a");
+        cases.push_back({"an embedded NUL", bytes.Get(), true, {"AB"}});
+    }
+    cases.push_back({"an empty file", {}, false, {}});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSailorDBList list;
+        list.AddUnique(std::make_unique<CSailorDB>(Record("vorher", "")));
+        bool complete = false;
+        {
+            AllocationScope scope;
+            complete = list.Read(c.bytes);
+        }
+        EXPECT_EQ(complete, c.complete);
+        std::vector<std::string> names;
+        for (const auto& record : list)
+            names.push_back(record->m_strName);
+        EXPECT_EQ(names, c.names);
+        // Per record read: the record and its texts, nothing sized by a count.
+        if (kCountingAllocations) {
+            if (!c.names.empty()) {
+                EXPECT_GT(g_allocatedBytes.load(), 0u); // the counting is in place
+            }
+            EXPECT_LE(g_largestAllocation.load(), 1024u);
+            EXPECT_LE(g_allocatedBytes.load(), 1024u * (c.bytes.size() / 36 + 1));
+        }
+    }
+}
+
+TEST(SailorDbFile, ChannelsBeyondTheSlotsAreDropped) {
+    ArchiveBytes bytes;
+    bytes.I32(8211).I32(2);
+    SailDbRecord(bytes, "A", "a", 25, 1);
+    SailDbRecord(bytes, "B", "b", 3, 100);
+    CSailorDBList list;
+    ASSERT_TRUE(list.Read(bytes.Get()));
+    EXPECT_EQ(list.GetAt(0)->m_nChannels[0], 1);
+    EXPECT_EQ(list.GetAt(0)->m_nChannels[19], 20);
+    EXPECT_EQ(list.GetAt(1)->m_nChannels[2], 102);
+    EXPECT_EQ(list.GetAt(1)->m_nChannels[3], 0);
+    EXPECT_EQ(list.GetAt(1)->m_nBand, 40);
+    EXPECT_TRUE(list.GetAt(1)->m_bJunior);
+    EXPECT_FALSE(list.GetAt(1)->m_bRanking1);
+}
+
+TEST(SailorDbFile, EveryPrefixOfASampleFileIsDamagedAndKeepsItsWholeRecords) {
+    const Bytes sample = SampleFile();
+    const std::size_t firstRecordEnd = 8 + (4 + 5) + (4 + 4) + (4 + 5) + (4 + 3) + 5 * 4 + 20 * 4;
+    for (std::size_t length = 0; length <= sample.size(); ++length) {
+        SCOPED_TRACE(length);
+        CSailorDBList list;
+        const bool complete = list.Read(std::span(sample.data(), length));
+        EXPECT_EQ(complete, length == sample.size());
+        EXPECT_EQ(list.GetCount(), length == sample.size() ? 2 : length >= firstRecordEnd ? 1 : 0);
+    }
+}
