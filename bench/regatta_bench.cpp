@@ -158,6 +158,25 @@ void BM_AddSailors(benchmark::State& state) {
 }
 BENCHMARK(BM_AddSailors)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMicrosecond);
 
+double Median(std::vector<double> times) {
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
+// Median processor time of adding `count` new sailors to an empty list.
+double AddingSeconds(int count) {
+    std::vector<double> times;
+    for (int run = 0; run < 11; ++run) {
+        auto sailors = MakeSailors(count);
+        CSailorList list;
+        const double start = ThreadSeconds();
+        list.AddSailors(std::move(sailors));
+        times.push_back(ThreadSeconds() - start);
+        benchmark::DoNotOptimize(list.GetCount());
+    }
+    return Median(std::move(times));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -188,17 +207,10 @@ int main(int argc, char** argv) {
     std::printf("write+read / memcpy: %.0f (goal <= %.0f)\n", fileRatio, kFileGoal);
 
     // Ten times the sailors may cost at most 15 times as much (linear: 10).
-    const auto addingSeconds = [](int count) {
-        return MedianSeconds(11, [count] {
-            CSailorList list;
-            list.AddSailors(MakeSailors(count));
-            benchmark::DoNotOptimize(list.GetCount());
-        });
-    };
-    const double small = addingSeconds(1000);
-    const double large = addingSeconds(10000);
+    const double small = AddingSeconds(1000);
+    const double large = AddingSeconds(10000);
     const double addingRatio = large / small;
-    std::printf("making and adding 1000 sailors: %.0f us\n", small * 1e6);
+    std::printf("adding 1000 sailors: %.0f us\n", small * 1e6);
     std::printf("adding 10000 / 1000 sailors: %.1f (goal <= %.0f)\n", addingRatio, kAddingGoal);
     return scoringRatio <= kScoringGoal && fileRatio <= kFileGoal && addingRatio <= kAddingGoal ? 0
                                                                                                 : 1;

@@ -256,13 +256,13 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     return CompareKeys(a, b, true);
 }
 
-std::u32string NoCaseKey(std::string_view utf8) {
-    std::u32string key;
-    key.reserve(utf8.size());
+std::uint64_t NoCaseHash(std::string_view utf8) {
+    // FNV-1a over the sort keys CompareNoCase compares.
+    std::uint64_t hash = 0xCBF29CE484222325ull;
     ForEachCodePoint(utf8, [&](char32_t cp, bool valid) {
-        key.push_back(static_cast<char32_t>(SortKey(cp, valid, true)));
+        hash = (hash ^ SortKey(cp, valid, true)) * 0x100000001B3ull;
     });
-    return key;
+    return hash;
 }
 
 void CutToCharacters(std::string& utf8, std::size_t maxChars) {

@@ -49,8 +49,8 @@ std::string MakeUpper(std::string_view utf8);
 int Compare(std::string_view a, std::string_view b);
 int CompareNoCase(std::string_view a, std::string_view b);
 
-// A key that two texts share exactly when CompareNoCase finds them equal,
-// for looking names up in hash tables.
-std::u32string NoCaseKey(std::string_view utf8);
+// A hash that texts CompareNoCase finds equal share, for looking names up
+// in hash tables (which compare the candidates with CompareNoCase).
+std::uint64_t NoCaseHash(std::string_view utf8);
 
 } // namespace riz::win1252

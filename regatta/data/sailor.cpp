@@ -6,7 +6,7 @@
 #include "regatta/data/archive_helpers.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 RIZ_IMPLEMENT_SERIAL(CSailor, riz::Serializable, 4)
 
@@ -113,19 +113,30 @@ void CSailorList::AddSailor(std::unique_ptr<CSailor> sailor) {
 }
 
 void CSailorList::AddSailors(std::vector<std::unique_ptr<CSailor>> sailors) {
-    // Name and Vorname folded, with a separator that no character folds to.
-    const auto key = [](const CSailor& sailor) {
-        return riz::win1252::NoCaseKey(sailor.m_strName) + U'\xFFFFFFFF' +
-               riz::win1252::NoCaseKey(sailor.m_strVorname);
+    const auto hash = [](const CSailor& sailor) {
+        return riz::win1252::NoCaseHash(sailor.m_strName) * 0x9E3779B97F4A7C15ull +
+               riz::win1252::NoCaseHash(sailor.m_strVorname);
     };
-    std::unordered_set<std::u32string> names;
+    std::unordered_multimap<std::uint64_t, const CSailor*> names;
     names.reserve(m_list.size() + sailors.size());
     for (const auto& listed : m_list)
-        names.insert(key(*listed));
+        names.emplace(hash(*listed), listed.get());
     m_list.reserve(m_list.size() + sailors.size());
-    for (auto& sailor : sailors)
-        if (sailor && names.insert(key(*sailor)).second)
+    for (auto& sailor : sailors) {
+        if (!sailor)
+            continue;
+        const std::uint64_t key = hash(*sailor);
+        const auto [first, last] = names.equal_range(key);
+        const bool listed = std::any_of(first, last, [&](const auto& entry) {
+            return riz::win1252::CompareNoCase(entry.second->m_strName, sailor->m_strName) == 0 &&
+                   riz::win1252::CompareNoCase(entry.second->m_strVorname, sailor->m_strVorname) ==
+                       0;
+        });
+        if (!listed) {
+            names.emplace(key, sailor.get());
             m_list.push_back(std::move(sailor));
+        }
+    }
 }
 
 void CSailorList::RemoveSailor(int index) {

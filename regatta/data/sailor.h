@@ -71,8 +71,9 @@ public:
     void AddSailor(std::unique_ptr<CSailor> sailor);
     // AddSailor for each in turn (a sailor may also be refused for one
     // earlier in `sailors`), in time linear in the sailors listed and added:
-    // the names are looked up in a folded-name index that lives for this
-    // call only, since names of listed sailors change without the list.
+    // the names are looked up in a hash index of the folded names that lives
+    // for this call only, since names of listed sailors change without the
+    // list.
     void AddSailors(std::vector<std::unique_ptr<CSailor>> sailors);
     // Removes and deletes the sailor at `index`; an index outside the list
     // does nothing.

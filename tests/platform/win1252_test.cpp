@@ -40,13 +40,15 @@ TEST(Win1252, CaseRulesIncludeAccentedLetters) {
     EXPECT_EQ(w::CompareNoCase("Šime", "šIME"), 0);
 }
 
-TEST(Win1252, NoCaseKeysAreEqualExactlyWhenTextsCompareEqual) {
+TEST(Win1252, NoCaseHashesAgreeWhereTextsCompareEqual) {
     const char* texts[] = {"Müller", "MÜLLER", "Muller", "Šime",   "šIME", "ÿ",  "Ÿ",
                            "Ł",      "ł",      "\xC3",   "\uFFFD", "",     "Ab", "Abc"};
     for (const char* a : texts)
         for (const char* b : texts)
-            EXPECT_EQ(w::NoCaseKey(a) == w::NoCaseKey(b), w::CompareNoCase(a, b) == 0)
-                << a << " / " << b;
+            if (w::CompareNoCase(a, b) == 0)
+                EXPECT_EQ(w::NoCaseHash(a), w::NoCaseHash(b)) << a << " / " << b;
+            else
+                EXPECT_NE(w::NoCaseHash(a), w::NoCaseHash(b)) << a << " / " << b;
 }
 
 TEST(Win1252, OrderingFollowsTheCodePageBytes) {
