@@ -56,6 +56,19 @@ bool SessionPasswordStore::Store(const std::string& server, const std::string& u
     return true;
 }
 
+std::string PasswordStoreWithSessionFallback::Find(const std::string& server,
+                                                   const std::string& user) {
+    std::string kept = m_session.Find(server, user);
+    return kept.empty() ? m_store->Find(server, user) : kept;
+}
+
+bool PasswordStoreWithSessionFallback::Store(const std::string& server, const std::string& user,
+                                             const std::string& password) {
+    const bool taken = m_store->Store(server, user, password);
+    m_session.Store(server, user, taken ? std::string() : password);
+    return taken;
+}
+
 std::unique_ptr<SecretServicePasswordStore> SecretServicePasswordStore::Connect() {
     if (!HasSessionBus())
         return nullptr;
@@ -97,7 +110,7 @@ bool SecretServicePasswordStore::Store(const std::string& server, const std::str
 
 std::unique_ptr<PasswordStore> CreatePasswordStore() {
     if (auto secrets = SecretServicePasswordStore::Connect())
-        return secrets;
+        return std::make_unique<PasswordStoreWithSessionFallback>(std::move(secrets));
     return std::make_unique<SessionPasswordStore>();
 }
 
@@ -116,7 +129,8 @@ std::optional<std::string> MoveStoredPassword(const std::string& profilePath,
     std::string server = config.Read("/Online/Server", wxString()).utf8_string();
     std::string user = config.Read("/Online/UserName", wxString()).utf8_string();
     std::string value = password.utf8_string();
-    // Moved when the store takes it, dropped when it refuses: the file loses it either way.
+    // Handed over before the file loses it; a store that refuses it keeps it
+    // for the session (see PasswordStoreWithSessionFallback).
     if (!value.empty())
         store.Store(server, user, value);
     config.DeleteEntry("/Online/Password", false);
