@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
     libwxgtk3.2-dev wx-common wx3.2-i18n
     libcairo2-dev libcurl4-openssl-dev libsecret-1-dev libgif-dev
     fonts-liberation2
