@@ -118,6 +118,11 @@ bool IsGif(std::span<const std::uint8_t> b) {
 
 // --- GIF through giflib -------------------------------------------------------
 
+// An LZW code of at least two bits stands for at most 4096 pixels: a frame
+// that promises more than the bytes left can hold is refused before its
+// pixels are allocated.
+constexpr std::uint64_t kMostGifPixelsPerByte = 4096 * 8 / 2;
+
 // The bytes giflib reads from, and how far it has read.
 struct GifSource {
     std::span<const std::uint8_t> bytes;
@@ -204,8 +209,10 @@ std::optional<LoadedPicture> DecodeGif(std::span<const std::uint8_t> bytes) {
     }
     const int width = gif->Image.Width;
     const int height = gif->Image.Height;
-    if (width <= 0 || height <= 0 ||
-        std::uint64_t(width) * std::uint64_t(height) > kMaxPicturePixels)
+    const std::uint64_t pixels =
+        std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0));
+    if (pixels == 0 || pixels > kMaxPicturePixels ||
+        pixels > (bytes.size() - source.at) * kMostGifPixelsPerByte)
         return std::nullopt;
     const ColorMapObject* colours = gif->Image.ColorMap ? gif->Image.ColorMap : gif->SColorMap;
     if (!colours || !colours->Colors)

@@ -89,7 +89,7 @@ TEST(HostileInputs, AHugeTwoColouredTableDrawsOnlyTheBandsOnThePage) {
 
 TEST(HostileInputs, GifPicturesDecodeSafelyOrAreRefused) {
     const auto paths = Fixtures("picture-");
-    EXPECT_EQ(paths.size(), 5u);
+    EXPECT_EQ(paths.size(), 6u);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         workout::Picture(ReadFixture(path));
@@ -99,6 +99,11 @@ TEST(HostileInputs, GifPicturesDecodeSafelyOrAreRefused) {
                       kMaxPicturePixels);
         }
     }
+}
+
+TEST(HostileInputs, AGifFrameLargerThanItsBytesCanHoldIsRefusedBeforeDecoding) {
+    EXPECT_FALSE(
+        DecodePicture(ReadFixture(riz::test::TestDataPath("hostile/picture-4977cd7e.gif"))));
 }
 
 TEST(HostileInputs, NumbersParseAndFormatExactly) {
