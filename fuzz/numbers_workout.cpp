@@ -12,9 +12,9 @@ namespace {
 
 // printf's "%.*f" in the C locale, the yardstick of FormatFixed.
 std::string PrintfFixed(double value, int decimals) {
-    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-    std::string text(std::size_t(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    // Sign, the 309 digits of the largest double, the point, the decimals.
+    std::string text(std::size_t(312 + decimals), '\0');
+    const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
     text.resize(std::size_t(length));
     return text;
 }

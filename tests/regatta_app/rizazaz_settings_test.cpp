@@ -202,8 +202,9 @@ TEST(PasswordMove, ThePasswordIsHandedOverFirstAndKeptForTheSessionWhenTheStoreR
         PasswordStoreWithSessionFallback store(std::move(scripted));
 
         EXPECT_EQ(MoveStoredPassword(path, store), c.found);
-        if (c.found && !c.found->empty())
+        if (c.found && !c.found->empty()) {
             EXPECT_TRUE(secrets.m_fileHeldItWhenHandedOver);
+        }
         EXPECT_EQ(secrets.Find("ftp.example.org", "wertung"), c.inStore);
         EXPECT_EQ(store.Find("ftp.example.org", "wertung"), c.inSession);
         // Never left in the file, whatever the store said.
