@@ -2,10 +2,12 @@
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 300
 
-.PHONY: all setup build build-asan test test-core test-gui test-asan run run-editor bench format clean
+.PHONY: all setup build build-asan build-fuzz test test-core test-gui test-asan test-fuzz fuzz run run-editor bench format clean
 
 all: build
 
@@ -24,6 +26,13 @@ build: setup $(BUILD)/build.ninja
 build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# libFuzzer needs clang; the fuzz build has the core libraries and fuzz/.
+$(FUZZ_BUILD)/build.ninja:
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++ -DRIZ_CORE_ONLY=ON -DRIZ_FUZZ=ON
+
+build-fuzz: setup $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
 test-core: build
 	cd $(BUILD) && $(CTEST) -L core
 
@@ -34,7 +43,15 @@ test-gui: build
 test-asan: build-asan
 	cd $(ASAN_BUILD) && $(CTEST) -L core
 
-test: test-core test-gui test-asan
+# Every fuzz target briefly (four at a time): a finding fails the tests.
+test-fuzz: build-fuzz
+	FUZZ_SECONDS=20 bash scripts/fuzz.sh $(FUZZ_BUILD)
+
+test: test-core test-gui test-asan test-fuzz
+
+# Every fuzz target for FUZZ_SECONDS (default 60) from its corpus.
+fuzz: build-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh $(FUZZ_BUILD)
 
 # Builds only the program it starts, not the tests.
 run: setup $(BUILD)/build.ninja
@@ -52,4 +69,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

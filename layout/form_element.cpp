@@ -1,6 +1,7 @@
 #include "layout/form_element.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 RIZ_IMPLEMENT_ABSTRACT(CFormElement, riz::Serializable)
@@ -33,23 +34,24 @@ bool CFormElement::Edit() {
 }
 
 int HitTestHandles(riz::Point point, riz::Point position, riz::Size extent) {
-    const int x0 = position.x;
-    const int y0 = position.y;
-    const int w = extent.cx;
-    const int h = extent.cy;
-    const riz::Point handles[8] = {
+    // In 64 bits: a stored position and extent may each be any int.
+    const std::int64_t x0 = position.x;
+    const std::int64_t y0 = position.y;
+    const std::int64_t w = extent.cx;
+    const std::int64_t h = extent.cy;
+    const std::int64_t handles[8][2] = {
         {x0, y0},         {x0 + w, y0},         {x0 + w, y0 + h},     {x0, y0 + h},
         {x0 + w / 2, y0}, {x0 + w, y0 + h / 2}, {x0 + w / 2, y0 + h}, {x0, y0 + h / 2},
     };
     for (int i = 0; i < 8; ++i)
-        if (std::abs(point.x - handles[i].x) <= 3 && std::abs(point.y - handles[i].y) <= 3)
+        if (std::abs(point.x - handles[i][0]) <= 3 && std::abs(point.y - handles[i][1]) <= 3)
             return i + 1;
     return 0;
 }
 
 bool HitsBody(riz::Point point, riz::Point position, riz::Size extent) {
-    return position.x < point.x && point.x < position.x + extent.cx && position.y < point.y &&
-           point.y < position.y + extent.cy;
+    return position.x < point.x && point.x < std::int64_t(position.x) + extent.cx &&
+           position.y < point.y && point.y < std::int64_t(position.y) + extent.cy;
 }
 
 bool CFormBoxElement::HitTest(riz::Point point) {

@@ -16,18 +16,29 @@
 
 // --- Shared pieces --------------------------------------------------------
 
+namespace {
+
+// A handle square or a text anchor's circle: from `before` units left of and
+// above the centre to `after` units right of and below it.
+riz::Rect SquareAround(riz::Point centre, int before, int after) {
+    return {riz::SubtractSaturated(centre.x, before), riz::SubtractSaturated(centre.y, before),
+            riz::AddSaturated(centre.x, after), riz::AddSaturated(centre.y, after)};
+}
+
+} // namespace
+
 void DrawSelectionHandles(DrawSurface& surface, int l, int t, int r, int b, bool withMiddles) {
     surface.SetBrush(DrawBrush::Black());
-    auto square = [&](int x, int y) { surface.DrawRectangle({x - 3, y - 3, x + 4, y + 4}); };
+    auto square = [&](int x, int y) { surface.DrawRectangle(SquareAround({x, y}, 3, 4)); };
     square(l, t);
     square(r, t);
     square(r, b);
     square(l, b);
     if (withMiddles) {
-        square((l + r) / 2, t);
-        square(r, (t + b) / 2);
-        square((l + r) / 2, b);
-        square(l, (t + b) / 2);
+        square(riz::Midpoint(l, r), t);
+        square(r, riz::Midpoint(t, b));
+        square(riz::Midpoint(l, r), b);
+        square(l, riz::Midpoint(t, b));
     }
 }
 
@@ -72,38 +83,40 @@ void DrawDragTrackers(const CFormElementPtrList& layout, DrawSurface& surface,
 }
 
 void ApplyHandleDrag(int handle, riz::Size d, riz::Point& position, riz::Size& extent) {
+    using riz::AddSaturated;
+    using riz::SubtractSaturated;
     switch (handle) {
     case 0:
         position = position + d;
         break;
     case 1:
         position = position + d;
-        extent = {extent.cx - d.cx, extent.cy - d.cy};
+        extent = {SubtractSaturated(extent.cx, d.cx), SubtractSaturated(extent.cy, d.cy)};
         break;
     case 2:
-        position.y += d.cy;
-        extent = {extent.cx + d.cx, extent.cy - d.cy};
+        position.y = AddSaturated(position.y, d.cy);
+        extent = {AddSaturated(extent.cx, d.cx), SubtractSaturated(extent.cy, d.cy)};
         break;
     case 3:
-        extent = {extent.cx + d.cx, extent.cy + d.cy};
+        extent = {AddSaturated(extent.cx, d.cx), AddSaturated(extent.cy, d.cy)};
         break;
     case 4:
-        position.x += d.cx;
-        extent = {extent.cx - d.cx, extent.cy + d.cy};
+        position.x = AddSaturated(position.x, d.cx);
+        extent = {SubtractSaturated(extent.cx, d.cx), AddSaturated(extent.cy, d.cy)};
         break;
     case 5:
-        position.y += d.cy;
-        extent.cy -= d.cy;
+        position.y = AddSaturated(position.y, d.cy);
+        extent.cy = SubtractSaturated(extent.cy, d.cy);
         break;
     case 6:
-        extent.cx += d.cx;
+        extent.cx = AddSaturated(extent.cx, d.cx);
         break;
     case 7:
-        extent.cy += d.cy;
+        extent.cy = AddSaturated(extent.cy, d.cy);
         break;
     case 8:
-        position.x += d.cx;
-        extent.cx -= d.cx;
+        position.x = AddSaturated(position.x, d.cx);
+        extent.cx = SubtractSaturated(extent.cx, d.cx);
         break;
     default:
         break;
@@ -159,7 +172,7 @@ void DrawTextLines(DrawSurface& surface, riz::Point reference, std::string_view 
         if (lineBreak == std::string_view::npos)
             break;
         text.remove_prefix(lineBreak + 2);
-        y += lineHeight;
+        y = riz::AddSaturated(y, lineHeight);
     }
 }
 
@@ -215,7 +228,7 @@ void CFormLine::DrawSelected(DrawSurface& surface, const CFormMapper& mapper, ri
     surface.DrawLine(start, end);
     surface.SetBrush(DrawBrush::Black());
     for (riz::Point p : {start, end})
-        surface.DrawRectangle({p.x - 3, p.y - 3, p.x + 4, p.y + 4});
+        surface.DrawRectangle(SquareAround(p, 3, 4));
 }
 
 // --- Texts ----------------------------------------------------------------------
@@ -251,9 +264,9 @@ void CFormText::DragCorner(DrawSurface& surface, const CFormMapper& mapper, riz:
     const int sx = (m_nHandle == 2 || m_nHandle == 3) ? 1 : -1;
     const int sy = (m_nHandle == 3 || m_nHandle == 4) ? 1 : -1;
     const double rx =
-        (double(point.x - m_ptDragOrigin.x) * sx + m_szDragExtent.cx) / double(m_szDragExtent.cx);
+        ((double(point.x) - m_ptDragOrigin.x) * sx + m_szDragExtent.cx) / double(m_szDragExtent.cx);
     const double ry =
-        (double(point.y - m_ptDragOrigin.y) * sy + m_szDragExtent.cy) / double(m_szDragExtent.cy);
+        ((double(point.y) - m_ptDragOrigin.y) * sy + m_szDragExtent.cy) / double(m_szDragExtent.cy);
     const double scale = std::abs(rx - 1.0) > std::abs(ry - 1.0) ? rx : ry;
     const double startPoints = LogFontHeightToPointSize(m_nDragFontHeight);
     const double points = std::max(1.0, std::floor(2.0 * startPoints * scale + 0.5) / 2.0);
@@ -266,8 +279,8 @@ void CFormText::DragCorner(DrawSurface& surface, const CFormMapper& mapper, riz:
 
 void CFormText::DrawTracker(DrawSurface& surface, const CFormMapper& mapper) const {
     const riz::Size size = MapSize(mapper, m_szExtent);
-    DrawTrackerFrame(surface, MapPoint(mapper, {m_ptPosition.x + m_szOffset.cx, m_ptPosition.y}),
-                     {size.cx + 2, size.cy + 2});
+    DrawTrackerFrame(surface, MapPoint(mapper, TopLeft()),
+                     {riz::AddSaturated(size.cx, 2), riz::AddSaturated(size.cy, 2)});
 }
 
 void CFormText::Draw(DrawSurface& surface, const CFormMapper& mapper) {
@@ -288,17 +301,17 @@ void CFormText::DrawSelected(DrawSurface& surface, const CFormMapper& mapper, ri
     MeasureTextElement(*this, surface, mapper);
     surface.SetTextAlign(TextAlignOf(m_nAlign));
 
-    const int left = m_ptPosition.x + m_szOffset.cx;
-    const riz::Point p1 = MapPoint(mapper, {left, m_ptPosition.y});
-    const riz::Point p2 = MapPoint(mapper, {left + m_szExtent.cx, m_ptPosition.y + m_szExtent.cy});
+    const riz::Point p1 = MapPoint(mapper, TopLeft());
+    const riz::Point p2 = MapPoint(mapper, TopLeft() + m_szExtent);
     surface.SetBrush(DrawBrush::None());
-    surface.DrawRectangle({p1.x, p1.y, p2.x + 2, p2.y + 2});
-    DrawSelectionHandles(surface, p1.x, p1.y, p2.x + 1, p2.y + 1, false);
+    surface.DrawRectangle({p1.x, p1.y, riz::AddSaturated(p2.x, 2), riz::AddSaturated(p2.y, 2)});
+    DrawSelectionHandles(surface, p1.x, p1.y, riz::AddSaturated(p2.x, 1),
+                         riz::AddSaturated(p2.y, 1), false);
 
     const riz::Point anchor = MapPoint(mapper, m_ptPosition);
     surface.SetPen(DrawPen::Solid(colour, 2));
     surface.SetBrush(DrawBrush::None());
-    surface.DrawEllipse({anchor.x - 6, anchor.y - 6, anchor.x + 7, anchor.y + 7});
+    surface.DrawEllipse(SquareAround(anchor, 6, 7));
     surface.SetPen(DrawPen::Solid(colour));
 
     // Selected, the text shows in one run with its line-break characters.
@@ -374,7 +387,7 @@ void DrawColumns(const CFormTable& table, DrawSurface& surface, const CFormMappe
     surface.SetBackgroundMode(BackgroundMode::Transparent);
     int x = rect.left;
     for (const CFormTableEntry& column : table.m_columns) {
-        const int right = x + int(column.m_nWidth * rect.Width() / 100.0);
+        const int right = riz::AddSaturated(x, column.WidthIn(rect.Width()));
         surface.DrawLine({right, rect.top}, {right, rect.bottom});
         surface.SetTextAlign({TextAlignX::Left, TextAlignY::Bottom});
         riz::LogFont font = CreateScaledFont(column.m_font, mapper);
@@ -419,12 +432,13 @@ void CFormTable::GetColumnRects(DrawSurface& surface, const CFormMapper& mapper,
     surface.SaveState();
     int x = rect.left;
     for (const CFormTableEntry& column : m_columns) {
-        const int right = x + int(column.m_nWidth * rect.Width() / 100.0);
+        const int right = riz::AddSaturated(x, column.WidthIn(rect.Width()));
         columns.push_back({x, rect.top, right, rect.bottom});
         surface.SetFont(CreateScaledFont(column.m_font, mapper));
         const int lineHeight = surface.GetCharHeight();
         const int textWidth = surface.MeasureText(column.m_strText).cx;
-        labels.push_back({x, rect.top, x + lineHeight, rect.top + textWidth});
+        labels.push_back({x, rect.top, riz::AddSaturated(x, lineHeight),
+                          riz::AddSaturated(rect.top, textWidth)});
         x = right;
     }
     surface.RestoreState();

@@ -12,6 +12,7 @@
 #include "layout/picture.h"
 
 #include <algorithm>
+#include <cstdint>
 
 int CFormElement::GetPageCount(DrawSurface&, const CFormMapper&, const CFormEnv&) {
     return 1;
@@ -71,11 +72,12 @@ int RowHeight(const CFormTable& table, DrawSurface& surface, const CFormMapper& 
 // `tableHeight`: each page holds as many whole rows as fit, at least one.
 // Calls onRow(row, page, y offset from the top) for each row and returns the
 // page of the last row (1 without rows). Divides by nothing, so a table of
-// no height puts one row on each page.
+// no height puts one row on each page; offsets are 64-bit, since row heights
+// and table heights may be anything up to the int range.
 template <class OnRow>
 int LayOutRows(std::size_t rowCount, int rowHeight, int tableHeight, OnRow onRow) {
     int page = 1;
-    int y = 0;
+    std::int64_t y = 0;
     int lastPage = 1;
     for (std::size_t row = 0; row < rowCount; ++row) {
         onRow(row, page, y);
@@ -89,28 +91,55 @@ int LayOutRows(std::size_t rowCount, int rowHeight, int tableHeight, OnRow onRow
     return lastPage;
 }
 
+// Whether the strip from `top` (device units) `height` high meets the page
+// area the mapper was fitted into.
+bool MeetsPage(const CFormMapper& mapper, std::int64_t top, std::int64_t height) {
+    return top < mapper.GetViewSize().cy && top + height > 0;
+}
+
+// The two-coloured bands of rows, from the table's top, only those that meet
+// the page: a table's stored height may be far taller than any page.
+void PrintBands(DrawSurface& surface, const CFormMapper& mapper, const riz::Rect& rect,
+                int rowHeight) {
+    const std::int64_t top = std::int64_t(rect.top) + 1;
+    const std::int64_t end = std::int64_t(rect.top) + rect.Height(); // bands start above it
+    const std::int64_t bottom = end - 1;                             // and end above this
+    const std::int64_t pageBottom = mapper.GetViewSize().cy;
+    // The first band that reaches below the page's top edge.
+    std::int64_t band = top < 0 ? -top / rowHeight : 0;
+    surface.SetPen(DrawPen::None());
+    for (; top + band * rowHeight < end && top + band * rowHeight < pageBottom; ++band) {
+        const std::int64_t bandTop = top + band * rowHeight;
+        surface.SetBrush(DrawBrush::Solid(band % 2 == 0 ? kBandGrey : kBandWhite));
+        surface.DrawRectangle({riz::AddSaturated(rect.left, 1), riz::SaturateToInt(bandTop),
+                               riz::SubtractSaturated(rect.right, 1),
+                               riz::SaturateToInt(std::min(bandTop + rowHeight, bottom))});
+    }
+}
+
 void PrintRow(const CFormTable& table, DrawSurface& surface, const CFormMapper& mapper,
               const CFormEnvRow& values, riz::Point topLeft, int tableWidth, int rowHeight) {
+    using riz::AddSaturated;
     int x = topLeft.x;
     for (const CFormTableEntry& column : table.m_columns) {
-        const int w = int(column.m_nWidth * tableWidth / 100.0);
+        const int w = column.WidthIn(tableWidth);
         int reference = x;
         TextAlign align{TextAlignX::Left, TextAlignY::Top};
         if (column.m_nAlign == 1) {
-            reference = x + w / 2;
+            reference = AddSaturated(x, w / 2);
             align.x = TextAlignX::Center;
         } else if (column.m_nAlign == 2) {
-            reference = x + w - 2;
+            reference = riz::SubtractSaturated(AddSaturated(x, w), 2);
             align.x = TextAlignX::Right;
         }
-        surface.SetClipRect({x, topLeft.y, x + w, topLeft.y + rowHeight});
+        surface.SetClipRect({x, topLeft.y, AddSaturated(x, w), AddSaturated(topLeft.y, rowHeight)});
         surface.SetFont(CreateScaledFont(column.m_font, mapper));
         surface.SetTextColour(column.m_colour);
         surface.SetBackgroundMode(BackgroundMode::Transparent);
         surface.SetTextAlign(align);
         surface.DrawText({reference, topLeft.y}, values.Substitute(column.m_strText));
         surface.ResetClip();
-        x += w;
+        x = AddSaturated(x, w);
     }
 }
 
@@ -121,35 +150,28 @@ int CFormTable::GetPageCount(DrawSurface& surface, const CFormMapper& mapper, co
         return 1;
     const int tableHeight = mapper.PageToDevice(m_szExtent.cx, m_szExtent.cy).y;
     return LayOutRows(env.m_pRows->size(), RowHeight(*this, surface, mapper), tableHeight,
-                      [](std::size_t, int, int) {});
+                      [](std::size_t, int, std::int64_t) {});
 }
 
 void CFormTable::Print(DrawSurface& surface, int page, const CFormMapper& mapper,
                        const CFormEnv& env) {
     const riz::Rect rect = MapPositionAndSize(mapper, m_ptPosition, m_szExtent);
-    const int X = rect.left;
-    const int Y = rect.top;
-    const int W = rect.Width();
-    const int H = rect.Height();
     const int rowHeight = RowHeight(*this, surface, mapper);
     surface.SaveState();
     surface.SetBackgroundMode(BackgroundMode::Transparent);
 
-    if (m_bTwoColoured) {
-        surface.SetPen(DrawPen::None());
-        for (int i = 0; 1 + i * rowHeight < H; ++i) {
-            surface.SetBrush(DrawBrush::Solid(i % 2 == 0 ? kBandGrey : kBandWhite));
-            surface.DrawRectangle({X + 1, Y + 1 + i * rowHeight, X + W - 1,
-                                   std::min(Y + 1 + (i + 1) * rowHeight, Y + H - 1)});
-        }
-    }
+    if (m_bTwoColoured)
+        PrintBands(surface, mapper, rect, rowHeight);
 
     if (env.m_pRows) {
         const auto& rows = *env.m_pRows;
-        LayOutRows(rows.size(), rowHeight, H, [&](std::size_t row, int rowPage, int y) {
-            if (rowPage == page)
-                PrintRow(*this, surface, mapper, rows[row], {X, Y + y}, W, rowHeight);
-        });
+        LayOutRows(rows.size(), rowHeight, rect.Height(),
+                   [&](std::size_t row, int rowPage, std::int64_t y) {
+                       const std::int64_t rowTop = rect.top + y;
+                       if (rowPage == page && MeetsPage(mapper, rowTop, rowHeight))
+                           PrintRow(*this, surface, mapper, rows[row], {rect.left, int(rowTop)},
+                                    rect.Width(), rowHeight);
+                   });
     }
 
     if (m_bFrame) {

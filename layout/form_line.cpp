@@ -22,15 +22,16 @@ void CFormLine::CopyFrom(const CFormElement& other) {
 }
 
 bool CFormLine::HitTest(riz::Point point) {
-    const double dx = m_ptEnd.x - m_ptStart.x;
-    const double dy = m_ptEnd.y - m_ptStart.y;
+    // In doubles: the differences of any two stored ints fit.
+    const double dx = double(m_ptEnd.x) - m_ptStart.x;
+    const double dy = double(m_ptEnd.y) - m_ptStart.y;
     const float length = static_cast<float>(std::sqrt(dx * dx + dy * dy));
     if (length <= 0.0001f)
         return false;
     const double ux = dx / length;
     const double uy = dy / length;
-    const double px = point.x - m_ptStart.x;
-    const double py = point.y - m_ptStart.y;
+    const double px = double(point.x) - m_ptStart.x;
+    const double py = double(point.y) - m_ptStart.y;
     const double along = ux * px + uy * py;
     double distance;
     if (along < 4.0) {
@@ -38,7 +39,7 @@ bool CFormLine::HitTest(riz::Point point) {
         distance = std::hypot(px, py);
     } else if (along > length - 4.0) {
         m_nHandle = 2;
-        distance = std::hypot(double(point.x - m_ptEnd.x), double(point.y - m_ptEnd.y));
+        distance = std::hypot(double(point.x) - m_ptEnd.x, double(point.y) - m_ptEnd.y);
     } else {
         m_nHandle = 0;
         distance = std::abs(ux * py - uy * px);

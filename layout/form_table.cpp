@@ -28,6 +28,10 @@ CFormTableEntry::CFormTableEntry() {
     m_font.height = -80;
 }
 
+int CFormTableEntry::WidthIn(int tableWidth) const {
+    return riz::SaturateToInt(std::int64_t(m_nWidth) * tableWidth / 100);
+}
+
 void CFormTable::Serialize(riz::Archive& ar) {
     SerializePoint(ar, m_ptPosition);
     SerializeSize(ar, m_szExtent);

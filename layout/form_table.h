@@ -20,6 +20,11 @@ struct CFormTableEntry {
     riz::LogFont m_font;   // the default text font with height -80
     riz::Colour m_colour = 0;
 
+    // The column's width in a table `tableWidth` wide: m_nWidth percent of
+    // it, truncated toward zero; computed in 64 bits, saturated at the int
+    // range.
+    int WidthIn(int tableWidth) const;
+
     friend bool operator==(const CFormTableEntry&, const CFormTableEntry&) = default;
 };
 

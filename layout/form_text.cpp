@@ -35,7 +35,7 @@ void CFormText::CopyFrom(const CFormElement& other) {
 }
 
 bool CFormText::HitTest(riz::Point point) {
-    const riz::Point topLeft{m_ptPosition.x + m_szOffset.cx, m_ptPosition.y};
+    const riz::Point topLeft = TopLeft();
     if (HitsBody(point, topLeft, m_szExtent)) {
         m_nHandle = 0;
         return true;
@@ -48,7 +48,6 @@ bool CFormText::HitTest(riz::Point point) {
 
 #if RIZ_LAYOUT_EDITOR
 riz::Rect CFormText::GetBoundingRect() const {
-    const riz::Point topLeft{m_ptPosition.x + m_szOffset.cx, m_ptPosition.y};
-    return riz::Rect::FromPointSize(topLeft, m_szExtent).Normalized();
+    return riz::Rect::FromPointSize(TopLeft(), m_szExtent).Normalized();
 }
 #endif

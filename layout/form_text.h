@@ -52,6 +52,10 @@ public:
     // The text with the env's page-wide values in place of its codes.
     void Print(DrawSurface& surface, int page, const CFormMapper& mapper,
                const CFormEnv& env) override;
+    // The top-left corner of the text's box: the anchor moved by the offset.
+    riz::Point TopLeft() const {
+        return {riz::AddSaturated(m_ptPosition.x, m_szOffset.cx), m_ptPosition.y};
+    }
 #if RIZ_LAYOUT_EDITOR
     CPropertyList GetProperties() const override;
     void SetProperty(const std::string& label, double number, const std::string& text) override;

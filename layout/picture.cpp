@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/folders.h"
 
+#include <gif_lib.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -69,57 +71,6 @@ std::optional<PictureProbe> ProbePng(std::span<const std::uint8_t> b) {
     return PictureProbe{wxBITMAP_TYPE_PNG, std::uint64_t(BigEndian32(b, 16)) * BigEndian32(b, 20)};
 }
 
-// Skips a chain of GIF data sub-blocks at `at`; the position after the
-// terminator, or nullopt when the data ends first.
-std::optional<std::size_t> SkipGifSubBlocks(std::span<const std::uint8_t> b, std::size_t at) {
-    while (at < b.size()) {
-        const std::size_t length = b[at];
-        at += 1 + length;
-        if (length == 0)
-            return at;
-    }
-    return std::nullopt;
-}
-
-// A GIF decoder keeps every frame: the count is the sum of all frames, and at
-// least the logical screen.
-std::optional<PictureProbe> ProbeGif(std::span<const std::uint8_t> b) {
-    if (b.size() < 13)
-        return std::nullopt;
-    std::uint64_t pixels = std::uint64_t(LittleEndian16(b, 6)) * LittleEndian16(b, 8);
-    std::uint64_t frames = 0;
-    std::size_t at = 13;
-    if (b[10] & 0x80)
-        at += 3u << ((b[10] & 7) + 1);
-    while (at < b.size()) {
-        const std::uint8_t block = b[at];
-        if (block == 0x21) { // extension: label, then sub-blocks
-            const auto next = SkipGifSubBlocks(b, at + 2);
-            if (!next)
-                break;
-            at = *next;
-        } else if (block == 0x2C) { // image descriptor
-            if (at + 10 > b.size())
-                break;
-            frames += std::uint64_t(LittleEndian16(b, at + 5)) * LittleEndian16(b, at + 7);
-            const std::uint8_t flags = b[at + 9];
-            at += 10;
-            if (flags & 0x80)
-                at += 3u << ((flags & 7) + 1);
-            const auto next = SkipGifSubBlocks(b, at + 1); // after the LZW code size
-            if (!next)
-                break;
-            at = *next;
-        } else { // trailer or garbage: the decoder stops here too
-            break;
-        }
-    }
-    pixels = std::max(pixels, frames);
-    if (pixels == 0)
-        return std::nullopt;
-    return PictureProbe{wxBITMAP_TYPE_GIF, pixels};
-}
-
 std::optional<PictureProbe> ProbeJpeg(std::span<const std::uint8_t> b) {
     std::size_t at = 2;
     while (at + 4 <= b.size()) {
@@ -156,11 +107,137 @@ std::optional<PictureProbe> ProbePicture(std::span<const std::uint8_t> b) {
         return ProbeBmp(b);
     if (StartsWith(b, "\x89PNG\r\n\x1A\n"))
         return ProbePng(b);
-    if (StartsWith(b, "GIF87a") || StartsWith(b, "GIF89a"))
-        return ProbeGif(b);
     if (StartsWith(b, "\xFF\xD8"))
         return ProbeJpeg(b);
     return std::nullopt;
+}
+
+bool IsGif(std::span<const std::uint8_t> b) {
+    return StartsWith(b, "GIF87a") || StartsWith(b, "GIF89a");
+}
+
+// --- GIF through giflib -------------------------------------------------------
+
+// An LZW code of at least two bits stands for at most 4096 pixels: a frame
+// that promises more than the bytes left can hold is refused before its
+// pixels are allocated.
+constexpr std::uint64_t kMostGifPixelsPerByte = 4096 * 8 / 2;
+
+// The bytes giflib reads from, and how far it has read.
+struct GifSource {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+int ReadGifBytes(GifFileType* gif, GifByteType* out, int wanted) {
+    auto& source = *static_cast<GifSource*>(gif->UserData);
+    const std::size_t count =
+        std::min(std::size_t(std::max(wanted, 0)), source.bytes.size() - source.at);
+    std::memcpy(out, source.bytes.data() + source.at, count);
+    source.at += count;
+    return int(count);
+}
+
+struct GifCloser {
+    void operator()(GifFileType* gif) const {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+};
+using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
+
+// The transparent colour index of a graphic control extension, or -1.
+int TransparentIndexOf(const GifByteType* block) {
+    // block[0] is the length (4), then flags, delay (2 bytes), index.
+    return block && block[0] >= 4 && (block[1] & 1) ? block[4] : -1;
+}
+
+// The colour indices of the frame just described, top row first; an
+// interlaced frame's rows arrive in four passes.
+bool ReadGifIndices(GifFileType* gif, int width, int height, std::vector<GifPixelType>& indices) {
+    indices.assign(std::size_t(width) * std::size_t(height), 0);
+    auto readRow = [&](int row) {
+        return DGifGetLine(gif, indices.data() + std::size_t(row) * std::size_t(width), width) ==
+               GIF_OK;
+    };
+    if (!gif->Image.Interlace) {
+        for (int row = 0; row < height; ++row)
+            if (!readRow(row))
+                return false;
+        return true;
+    }
+    constexpr int kPassStart[] = {0, 4, 2, 1};
+    constexpr int kPassStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int row = kPassStart[pass]; row < height; row += kPassStep[pass])
+            if (!readRow(row))
+                return false;
+    return true;
+}
+
+// The first frame of a GIF as top-down RGB with transparent pixels white.
+// Its size is checked against kMaxPicturePixels from the image descriptor,
+// before any pixel is decoded; later frames are never read.
+std::optional<LoadedPicture> DecodeGif(std::span<const std::uint8_t> bytes) {
+    GifSource source{bytes};
+    int error = 0;
+    GifHandle gif(DGifOpen(&source, ReadGifBytes, &error));
+    if (!gif)
+        return std::nullopt;
+    int transparent = -1;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.get(), &record) != GIF_OK)
+            return std::nullopt;
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif.get(), &code, &block) != GIF_OK)
+                return std::nullopt;
+            if (code == GRAPHICS_EXT_FUNC_CODE)
+                transparent = TransparentIndexOf(block);
+            while (block)
+                if (DGifGetExtensionNext(gif.get(), &block) != GIF_OK)
+                    return std::nullopt;
+            continue;
+        }
+        if (record != IMAGE_DESC_RECORD_TYPE)
+            return std::nullopt; // the end, or garbage, before any picture
+        if (DGifGetImageDesc(gif.get()) != GIF_OK)
+            return std::nullopt;
+        break;
+    }
+    const int width = gif->Image.Width;
+    const int height = gif->Image.Height;
+    const std::uint64_t pixels =
+        std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0));
+    if (pixels == 0 || pixels > kMaxPicturePixels ||
+        pixels > (bytes.size() - source.at) * kMostGifPixelsPerByte)
+        return std::nullopt;
+    const ColorMapObject* colours = gif->Image.ColorMap ? gif->Image.ColorMap : gif->SColorMap;
+    if (!colours || !colours->Colors)
+        return std::nullopt;
+    std::vector<GifPixelType> indices;
+    if (!ReadGifIndices(gif.get(), width, height, indices))
+        return std::nullopt;
+
+    std::vector<std::uint8_t> rgb(indices.size() * 3);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        std::uint8_t* out = rgb.data() + i * 3;
+        const int index = indices[i];
+        if (index == transparent) {
+            out[0] = out[1] = out[2] = 255;
+        } else if (index < colours->ColorCount) { // beyond the table: black
+            out[0] = colours->Colors[index].Red;
+            out[1] = colours->Colors[index].Green;
+            out[2] = colours->Colors[index].Blue;
+        }
+    }
+    LoadedPicture picture;
+    picture.dib = MakeDib24(width, height, rgb);
+    picture.bitsOffset = int(kDibInfoHeaderSize);
+    picture.pixelSize = {width, height};
+    return picture;
 }
 
 // The program may have added the handlers itself; adding them twice only
@@ -198,6 +275,8 @@ void FlattenOntoWhite(wxImage& image) {
 } // namespace
 
 std::optional<LoadedPicture> DecodePicture(std::span<const std::uint8_t> fileBytes) {
+    if (IsGif(fileBytes))
+        return DecodeGif(fileBytes);
     const auto probe = ProbePicture(fileBytes);
     if (!probe || probe->pixels == 0 || probe->pixels > kMaxPicturePixels)
         return std::nullopt;

@@ -1,5 +1,6 @@
-// Pictures of picture elements: loading a picture file (BMP, JPEG, PNG, GIF)
-// through wxImage into the 24-bit bottom-up DIB the element holds, fitting
+// Pictures of picture elements: loading a picture file (BMP, JPEG and PNG
+// through wxImage, GIF through giflib, first frame only) into the 24-bit
+// bottom-up DIB the element holds, fitting
 // the element's extent to the picture, and drawing a held DIB scaled. No
 // window code: decoding works without a display.
 #pragma once

@@ -4,11 +4,16 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <wx/stdpaths.h>
 
 namespace riz {
@@ -28,16 +33,20 @@ std::string XdgFolder(const char* variable, const char* fallback) {
     return HomeFolder() + "/" + fallback;
 }
 
-// Closes a descriptor and removes the temporary file unless released.
+// Closes a descriptor and removes the temporary file, once it has a name,
+// unless released.
 class TempFileGuard {
 public:
-    TempFileGuard(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    explicit TempFileGuard(int fd) : fd_(fd) {}
     ~TempFileGuard() {
         if (fd_ >= 0)
             close(fd_);
-        if (!released_)
+        if (!path_.empty() && !released_)
             unlink(path_.c_str());
     }
+    int Fd() const { return fd_; }
+    void Named(std::string path) { path_ = std::move(path); }
+    const std::string& Name() const { return path_; }
     int Close() {
         int result = close(fd_);
         fd_ = -1;
@@ -53,6 +62,91 @@ private:
 
 [[noreturn]] void ThrowWriteError(const std::string& path, int error) {
     throw FileError(path, error, "Die Datei konnte nicht geschrieben werden.");
+}
+
+// The folder (ending in '/') and the name of a path.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {"./", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+constexpr std::string_view kTempSuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempSuffixLength = 6;
+// A temporary file unchanged for longer belongs to no running save.
+constexpr time_t kLeftoverAgeSeconds = 60;
+
+// The temporary name beside `name`: ".<name>." and six letters or digits,
+// as mkstemp makes it.
+std::string TempNamePattern(const std::string& name) {
+    return "." + name + "." + std::string(kTempSuffixLength, 'X');
+}
+
+bool IsTempNameOf(std::string_view candidate, const std::string& name) {
+    const std::size_t prefix = name.size() + 2;
+    return candidate.size() == prefix + kTempSuffixLength && candidate[0] == '.' &&
+           candidate.substr(1, name.size()) == name && candidate[prefix - 1] == '.' &&
+           candidate.substr(prefix).find_first_not_of(kTempSuffixLetters) == std::string_view::npos;
+}
+
+// A fresh temporary name beside the target for an unnamed file.
+std::string RandomTempPath(const std::string& folder, const std::string& name) {
+    static std::mt19937_64 random{std::random_device{}()};
+    std::string suffix(kTempSuffixLength, 'X');
+    for (char& c : suffix)
+        c = kTempSuffixLetters[random() % kTempSuffixLetters.size()];
+    return folder + "." + name + "." + suffix;
+}
+
+// An unnamed file in the folder, or -1 with errno where the file system has
+// none.
+int OpenUnnamedFile(const std::string& folder, mode_t mode) {
+#ifdef O_TMPFILE
+    return open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+#else
+    (void)folder;
+    (void)mode;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// File systems without unnamed files answer one of these.
+bool LacksUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Gives the finished unnamed file a temporary name beside the target.
+void NameUnnamedFile(TempFileGuard& guard, const std::string& path, const std::string& folder,
+                     const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(guard.Fd());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string temp = RandomTempPath(folder, name);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            guard.Named(std::move(temp));
+            return;
+        }
+        if (errno != EEXIST)
+            ThrowWriteError(path, errno);
+    }
+    ThrowWriteError(path, EEXIST);
+}
+
+void WriteAll(int fd, const std::string& path, std::span<const std::uint8_t> content) {
+    const std::uint8_t* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        ssize_t written = write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowWriteError(path, errno);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
 }
 
 } // namespace
@@ -83,8 +177,8 @@ std::string GetPrivateTempFolder() {
         throw FileError(folder, errno, "Der temporäre Ordner konnte nicht angelegt werden.");
     // Refuse a folder someone else made or opened up under our name.
     struct stat info;
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != getuid() || (info.st_mode & 0077) != 0)
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+        (info.st_mode & 0077) != 0)
         throw FileError(folder, EACCES, "Der temporäre Ordner ist nicht sicher.");
     return folder;
 }
@@ -96,8 +190,7 @@ bool CreateFolders(const std::string& path, int mode) {
     while (true) {
         pos = path.find('/', pos + 1);
         std::string part = path.substr(0, pos);
-        if (!part.empty() && mkdir(part.c_str(), static_cast<mode_t>(mode)) != 0 &&
-            errno != EEXIST)
+        if (!part.empty() && mkdir(part.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST)
             return false;
         if (pos == std::string::npos)
             break;
@@ -107,50 +200,70 @@ bool CreateFolders(const std::string& path, int mode) {
 }
 
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> content) {
-    std::string::size_type slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temp = folder + (folder.back() == '/' ? "" : "/") + "." + name + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
-        ThrowWriteError(path, errno);
-    TempFileGuard guard(fd, temp);
+    const auto [folder, name] = SplitPath(path);
+    RemoveLeftoverTempFiles(path);
 
     // Keep the mode of the file being replaced, else the usual one.
     struct stat old;
-    mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    fchmod(fd, mode);
+    const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
 
-    const std::uint8_t* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t written = write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
+    int fd = OpenUnnamedFile(folder, mode);
+    std::string temp;
+    if (fd < 0) {
+        if (!LacksUnnamedFiles(errno))
             ThrowWriteError(path, errno);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
+        temp = folder + TempNamePattern(name);
+        fd = mkstemp(temp.data());
+        if (fd < 0)
+            ThrowWriteError(path, errno);
     }
+    TempFileGuard guard(fd);
+    if (!temp.empty())
+        guard.Named(temp);
+    fchmod(fd, mode);
+    WriteAll(fd, path, content);
     if (fsync(fd) != 0)
         ThrowWriteError(path, errno);
+    if (temp.empty()) // only a finished file gets a name
+        NameUnnamedFile(guard, path, folder, name);
     if (guard.Close() != 0)
         ThrowWriteError(path, errno);
-    if (rename(temp.c_str(), path.c_str()) != 0)
+    if (rename(guard.Name().c_str(), path.c_str()) != 0)
         ThrowWriteError(path, errno);
     guard.Release();
     // Make the rename itself durable.
-    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         close(dir);
     }
 }
 
+void RemoveLeftoverTempFiles(const std::string& path) {
+    const auto [folder, name] = SplitPath(path);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsTempNameOf(entry->d_name, name))
+            continue;
+        struct stat info;
+        if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == getuid() &&
+            now - info.st_mtime > kLeftoverAgeSeconds)
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void WriteFileAtomically(const std::string& path, const std::string& content) {
-    WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()),
-                                        content.size()));
+    WriteFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t maxBytes) {

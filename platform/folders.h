@@ -22,10 +22,27 @@ std::string GetPrivateTempFolder();
 bool CreateFolders(const std::string& path, int mode = 0755);
 
 // Writes the whole content to a temporary file beside `path`, flushes and
-// syncs it, and renames it over `path`. On any failure throws FileError,
-// leaves the old file untouched and removes the temporary file.
+// syncs it, and renames it over `path`. The temporary file is unnamed
+// (O_TMPFILE) until it is complete, then linked under a temporary name and
+// renamed, so a program killed while writing leaves nothing behind; where the
+// file system has no unnamed files, it is a named one from the start. Our
+// leftovers beside `path` are removed first (RemoveLeftoverTempFiles). On
+// any failure (a full disk, a file-size limit) throws FileError, leaves the
+// old file untouched and removes the temporary file.
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> content);
 void WriteFileAtomically(const std::string& path, const std::string& content);
+
+// Removes the temporary files that WriteFileAtomically left beside `path`
+// when the program was killed while saving: ".<name>.XXXXXX" (six letters or
+// digits), regular files of this user, last changed more than a minute ago,
+// so a save running in another program is never disturbed. Called before
+// each save and when a file is opened.
+void RemoveLeftoverTempFiles(const std::string& path);
+
+// A file-size limit ends the program with SIGXFSZ unless it is ignored; then
+// the write fails with EFBIG and the save says so like a full disk. The
+// programs call this once at start.
+void IgnoreFileSizeSignal();
 
 // Reads a whole file; throws FileError when it cannot be read or is larger
 // than `maxBytes`.

@@ -1,11 +1,34 @@
 // Integer points, sizes and rectangles in layout or device units, and the
-// 0x00BBGGRR colour value the files store.
+// 0x00BBGGRR colour value the files store. Layout files hold any 32-bit value
+// as a coordinate, so the arithmetic here computes in 64 bits and saturates
+// at the int range: no value a file can hold overflows.
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace riz {
+
+// The value clamped into the int range.
+constexpr int SaturateToInt(std::int64_t value) {
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : int(value);
+}
+constexpr int AddSaturated(int a, int b) {
+    return SaturateToInt(std::int64_t(a) + b);
+}
+constexpr int SubtractSaturated(int a, int b) {
+    return SaturateToInt(std::int64_t(a) - b);
+}
+// (a + b) / 2 rounded toward zero, without overflow.
+constexpr int Midpoint(int a, int b) {
+    return int((std::int64_t(a) + b) / 2);
+}
+// |a - b| in 64 bits.
+constexpr std::int64_t Distance(int a, int b) {
+    const std::int64_t d = std::int64_t(a) - b;
+    return d < 0 ? -d : d;
+}
 
 struct Size {
     int cx = 0;
@@ -17,9 +40,11 @@ struct Point {
     int x = 0;
     int y = 0;
     friend bool operator==(const Point&, const Point&) = default;
-    Point operator+(Size s) const { return {x + s.cx, y + s.cy}; }
-    Point operator-(Size s) const { return {x - s.cx, y - s.cy}; }
-    Size operator-(Point p) const { return {x - p.x, y - p.y}; }
+    Point operator+(Size s) const { return {AddSaturated(x, s.cx), AddSaturated(y, s.cy)}; }
+    Point operator-(Size s) const {
+        return {SubtractSaturated(x, s.cx), SubtractSaturated(y, s.cy)};
+    }
+    Size operator-(Point p) const { return {SubtractSaturated(x, p.x), SubtractSaturated(y, p.y)}; }
 };
 
 // Edges as stored; right and bottom are exclusive where a rectangle is filled.
@@ -29,11 +54,13 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
-    static Rect FromPointSize(Point p, Size s) { return {p.x, p.y, p.x + s.cx, p.y + s.cy}; }
+    static Rect FromPointSize(Point p, Size s) {
+        return {p.x, p.y, AddSaturated(p.x, s.cx), AddSaturated(p.y, s.cy)};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    int Width() const { return SubtractSaturated(right, left); }
+    int Height() const { return SubtractSaturated(bottom, top); }
     Point TopLeft() const { return {left, top}; }
     Point BottomRight() const { return {right, bottom}; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
@@ -43,9 +70,17 @@ struct Rect {
                 std::max(top, bottom)};
     }
     // Point inside, right and bottom edges excluded.
-    bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    Rect Inflated(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
+    bool Contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    Rect Offset(int dx, int dy) const {
+        return {AddSaturated(left, dx), AddSaturated(top, dy), AddSaturated(right, dx),
+                AddSaturated(bottom, dy)};
+    }
+    Rect Inflated(int dx, int dy) const {
+        return {SubtractSaturated(left, dx), SubtractSaturated(top, dy), AddSaturated(right, dx),
+                AddSaturated(bottom, dy)};
+    }
     bool Intersects(const Rect& o) const {
         return std::max(left, o.left) < std::min(right, o.right) &&
                std::max(top, o.top) < std::min(bottom, o.bottom);
@@ -58,8 +93,14 @@ using Colour = std::uint32_t;
 constexpr Colour MakeColour(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return Colour(r) | (Colour(g) << 8) | (Colour(b) << 16);
 }
-constexpr std::uint8_t RedOf(Colour c) { return c & 0xFF; }
-constexpr std::uint8_t GreenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr std::uint8_t BlueOf(Colour c) { return (c >> 16) & 0xFF; }
+constexpr std::uint8_t RedOf(Colour c) {
+    return c & 0xFF;
+}
+constexpr std::uint8_t GreenOf(Colour c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr std::uint8_t BlueOf(Colour c) {
+    return (c >> 16) & 0xFF;
+}
 
 } // namespace riz

@@ -1,8 +1,10 @@
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace riz {
 
@@ -29,13 +31,22 @@ std::string FormatInt(long long value) {
 std::string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value))
         value = 0;
-    char buffer[400];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
+    decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
+    // Room for the sign, the 309 digits of the largest double, the point and
+    // the decimals: the conversion cannot run out of it.
+    std::string text(
+        1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + std::size_t(decimals), '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        throw std::logic_error("FormatFixed: no room for the number");
+    text.resize(std::size_t(result.ptr - text.data()));
+    return text;
 }
 
-std::string FormatTenths(long long tenths) { return FormatFixed(tenths / 10.0, 1); }
+std::string FormatTenths(long long tenths) {
+    return FormatFixed(tenths / 10.0, 1);
+}
 
 int ParseIntPrefix(std::string_view text) {
     text = SkipSpace(text);
@@ -72,13 +83,13 @@ double ParseDoublePrefix(std::string_view text) {
         text.remove_prefix(1);
     }
     // Only decimal digits start a number here: "nan", "inf" and hex read as 0.
-    if (text.empty() || !((text.front() >= '0' && text.front() <= '9') ||
-                          (text.front() == '.' && text.size() > 1 && text[1] >= '0' &&
-                           text[1] <= '9')))
+    if (text.empty() ||
+        !((text.front() >= '0' && text.front() <= '9') ||
+          (text.front() == '.' && text.size() > 1 && text[1] >= '0' && text[1] <= '9')))
         return 0;
     double value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value,
-                                  std::chars_format::general);
+    auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars leaves the value alone; a negative exponent underflowed.
         std::string_view number(text.data(), static_cast<std::size_t>(result.ptr - text.data()));

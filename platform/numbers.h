@@ -8,7 +8,12 @@
 namespace riz {
 
 std::string FormatInt(long long value);
+// The most decimals FormatFixed writes: every double's exact value ends
+// within 1074 digits after the point.
+inline constexpr int kMaxFixedDecimals = 1074;
 // Fixed point with `decimals` digits after the '.', rounded like printf.
+// Decimals below 0 count as 0, above kMaxFixedDecimals as that; "nan" and
+// "inf" are written as 0.
 std::string FormatFixed(double value, int decimals);
 // Tenths of a point as text with one decimal ("%.1lf" of value / 10.0).
 std::string FormatTenths(long long tenths);

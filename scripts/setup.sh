@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
     libwxgtk3.2-dev wx-common wx3.2-i18n
-    libcairo2-dev libcurl4-openssl-dev libsecret-1-dev
+    libcairo2-dev libcurl4-openssl-dev libsecret-1-dev libgif-dev
     fonts-liberation2
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth poppler-utils python3-pyftpdlib imagemagick

@@ -60,7 +60,7 @@ void CairoSurface::ApplyFont() const {
         cairo_font_extents_t extents;
         cairo_font_extents(cairo_, &extents);
         const double cell = extents.ascent + extents.descent;
-        size = cell > 0 ? font.height * font.height / cell : font.height;
+        size = cell > 0 ? double(font.height) * font.height / cell : font.height;
     }
     cairo_set_font_size(cairo_, size);
 }

@@ -98,7 +98,7 @@ void RecordingSurface::DrawText(riz::Point reference, std::string_view text) {
 
 void RecordingSurface::DrawDib(int x, int y, int width, int height, const DibView& dib) {
     RecordedCall& call = Record(RecordedCall::Kind::Dib);
-    call.rect = {x, y, x + width, y + height};
+    call.rect = riz::Rect::FromPointSize({x, y}, {width, height});
     call.dibWidth = dib.Width();
     call.dibHeight = dib.Height();
     call.dibBitCount = dib.header.bitCount;
@@ -109,5 +109,5 @@ void RecordingSurface::DrawDib(int x, int y, int width, int height, const DibVie
 riz::Size RecordingSurface::MeasureText(std::string_view text) const {
     const std::int64_t width =
         std::int64_t(CountCharacters(text)) * CharWidthFor(state_.font.height);
-    return {width > INT32_MAX ? INT32_MAX : int(width), LineHeightFor(state_.font.height)};
+    return {riz::SaturateToInt(width), LineHeightFor(state_.font.height)};
 }

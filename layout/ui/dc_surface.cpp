@@ -7,11 +7,21 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 
 namespace {
+
+// The nearest device coordinate, clamped to the int range: text positions
+// come from coordinates anywhere in that range.
+int RoundToCoordinate(double value) {
+    if (std::isnan(value))
+        return 0;
+    return int(std::clamp(std::round(value), double(INT_MIN), double(INT_MAX)));
+}
 
 // GDI's background colour for opaque text.
 inline constexpr riz::Colour kOpaqueTextBackground = 0x00FFFFFF;
@@ -143,8 +153,8 @@ void DcSurface::DrawText(riz::Point reference, std::string_view text) {
     const double top = state_.align.y == TextAlignY::Top ? 0 : -height;
     const double degrees = state_.font.escapement / 10.0;
     if (degrees == 0) {
-        dc_.DrawText(run, reference.x + int(std::lround(left)),
-                     reference.y + int(std::lround(top)));
+        dc_.DrawText(run, RoundToCoordinate(reference.x + left),
+                     RoundToCoordinate(reference.y + top));
         return;
     }
     const double angle = degrees * std::numbers::pi / 180.0;
@@ -154,7 +164,7 @@ void DcSurface::DrawText(riz::Point reference, std::string_view text) {
     // the text is (s, c).
     const double x = reference.x + left * c + top * s;
     const double y = reference.y - left * s + top * c;
-    dc_.DrawRotatedText(run, int(std::lround(x)), int(std::lround(y)), degrees);
+    dc_.DrawRotatedText(run, RoundToCoordinate(x), RoundToCoordinate(y), degrees);
 }
 
 void DcSurface::DrawDib(int x, int y, int width, int height, const DibView& dib) {
@@ -168,8 +178,9 @@ void DcSurface::DrawDib(int x, int y, int width, int height, const DibView& dib)
         image = image.Mirror(false);
     wxBitmap bitmap(image);
     wxMemoryDC source(bitmap);
-    dc_.StretchBlit(std::min(x, x + width), std::min(y, y + height), std::abs(width),
-                    std::abs(height), &source, 0, 0, dib.Width(), dib.Height());
+    const riz::Rect target = riz::Rect::FromPointSize({x, y}, {width, height}).Normalized();
+    dc_.StretchBlit(target.left, target.top, target.Width(), target.Height(), &source, 0, 0,
+                    dib.Width(), dib.Height());
 }
 
 riz::Size DcSurface::MeasureText(std::string_view text) const {

@@ -82,6 +82,7 @@ bool CRegattaApp::OnInit() {
     SetAppDisplayName(kProgramName);
     LoadGermanTexts();
     riz::InstallMessageBoxDialogs();
+    riz::IgnoreFileSizeSignal();
     auto passwords = CreatePasswordStore();
     MoveStoredPassword(riz::FileProfile::PathFor(kProgramName), *passwords);
     SetPasswordStore(std::move(passwords));

@@ -128,6 +128,8 @@ bool CRegattaDoc::PromptSaveFileName(std::string& name) {
 
 bool CRegattaDoc::DoOpenDocument(const wxString& path) {
     const std::string file = path.utf8_string();
+    // A save of an earlier run that was killed may have left its temporary file.
+    riz::RemoveLeftoverTempFiles(file);
     RegattaFileContent content;
     try {
         content = RegattaFile::Load(riz::ReadWholeFile(file, RegattaFile::kMaxFileBytes));

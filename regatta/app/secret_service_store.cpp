@@ -81,6 +81,6 @@ bool SecretServicePasswordStore::Store(const std::string& server, const std::str
 
 std::unique_ptr<PasswordStore> CreatePasswordStore() {
     if (auto secrets = SecretServicePasswordStore::Connect())
-        return secrets;
+        return std::make_unique<PasswordStoreWithSessionFallback>(std::move(secrets));
     return std::make_unique<SessionPasswordStore>();
 }

@@ -18,6 +18,19 @@ bool SessionPasswordStore::Store(const std::string& server, const std::string& u
     return true;
 }
 
+std::string PasswordStoreWithSessionFallback::Find(const std::string& server,
+                                                   const std::string& user) {
+    std::string kept = m_session.Find(server, user);
+    return kept.empty() ? m_store->Find(server, user) : kept;
+}
+
+bool PasswordStoreWithSessionFallback::Store(const std::string& server, const std::string& user,
+                                             const std::string& password) {
+    const bool taken = m_store->Store(server, user, password);
+    m_session.Store(server, user, taken ? std::string() : password);
+    return taken;
+}
+
 std::optional<std::string> MoveStoredPassword(const std::string& profilePath,
                                               PasswordStore& store) {
     std::error_code error;
@@ -33,7 +46,8 @@ std::optional<std::string> MoveStoredPassword(const std::string& profilePath,
     std::string server = config.Read("/Online/Server", wxString()).utf8_string();
     std::string user = config.Read("/Online/UserName", wxString()).utf8_string();
     std::string value = password.utf8_string();
-    // Moved when the store takes it, dropped when it refuses: the file loses it either way.
+    // Handed over before the file loses it; a store that refuses it keeps it
+    // for the session (see PasswordStoreWithSessionFallback).
     if (!value.empty())
         store.Store(server, user, value);
     config.DeleteEntry("/Online/Password", false);

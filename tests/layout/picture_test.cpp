@@ -153,15 +153,39 @@ TEST(PictureDecoding, RefusesPicturesAbove100MegapixelsFromTheirHeaders) {
     bmp[24] = bmp[25] = 0xFF;
     Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4,    0,    0, // an APP0 segment
                   0xFF, 0xC2, 0,    11,   8, 0x27, 0x11, 0x27, 0x11, 1, 1, 0x11, 0};
-    // A GIF whose screen is 1 x 1 but whose 2000 frames of 250 x 250 would
-    // each be kept.
-    Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0};
-    for (int i = 0; i < 2000; ++i)
-        gif.insert(gif.end(), {0x2C, 0, 0, 0, 0, 250, 0, 250, 0, 0, 2, 1, 0, 0});
-    gif.push_back(0x3B);
+    // A GIF whose screen is 1 x 1 but whose first frame is 10001 x 10001.
+    const Bytes gif = {'G',  'I',  'F',  '8',  '9', 'a', 1, 0,    1,    0, 0x80, 0,
+                       0,    0,    0,    0,    9,   9,   9, 0x2C, 0,    0, 0,    0,
+                       0x11, 0x27, 0x11, 0x27, 0,   2,   2, 0x44, 0x0A, 0, 0x3B};
 
     for (const Case& c : {Case{"png", png}, Case{"bmp", bmp}, Case{"jpeg", jpeg}, Case{"gif", gif}})
         EXPECT_FALSE(DecodePicture(c.bytes)) << c.what;
+}
+
+// GIFs decode through a decoder made for the format: the first frame only,
+// whatever follows it, and interlaced rows in their places.
+TEST(PictureDecoding, GifGivesItsFirstFrameWithInterlacedRowsInPlace) {
+    // One 2 x 1 frame (colours 0 and 1), then a frame of 10001 x 10001 that
+    // is never looked at.
+    Bytes gif = {'G', 'I', 'F',  '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, 10, 20,   30,   40,
+                 50,  60,  0x2C, 0,   0,   0,   0, 2, 0, 1, 0,    0, 2, 2,  0x44, 0x0A, 0};
+    gif.insert(gif.end(), {0x2C, 0, 0, 0, 0, 0x11, 0x27, 0x11, 0x27, 0, 2, 2, 0x44, 0x0A, 0, 0x3B});
+    const auto first = DecodePicture(gif);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->pixelSize, (riz::Size{2, 1}));
+    EXPECT_EQ(PixelOf(*first, 0, 0), (Bytes{10, 20, 30}));
+    EXPECT_EQ(PixelOf(*first, 1, 0), (Bytes{40, 50, 60}));
+
+    // 9 x 9, white at the top to black at the bottom, stored in four passes.
+    const auto interlaced = LoadPictureFile(riz::test::TestDataPath("interlaced-gradient.gif"));
+    ASSERT_TRUE(interlaced);
+    ASSERT_EQ(interlaced->pixelSize, (riz::Size{9, 9}));
+    int previous = 256;
+    for (int row = 0; row < 9; ++row) {
+        const int grey = PixelOf(*interlaced, 4, row)[0];
+        EXPECT_LT(grey, previous) << "row " << row;
+        previous = grey;
+    }
 }
 
 TEST(PictureExtent, LongerSideIs100) {

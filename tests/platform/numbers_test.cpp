@@ -1,7 +1,10 @@
 #include "platform/numbers.h"
 
 #include <clocale>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 TEST(Numbers, FormattingIgnoresTheLocale) {
     struct BackToC {
@@ -48,4 +51,43 @@ TEST(Numbers, ParsingTakesThePrefixLikeScanf) {
         EXPECT_EQ(riz::ParseIntPrefix(c.text), c.asInt) << c.text;
         EXPECT_DOUBLE_EQ(riz::ParseDoublePrefix(c.text), c.asDouble) << c.text;
     }
+}
+
+namespace {
+
+// What printf's "%.*f" writes in the C locale.
+std::string PrintfFixed(double value, int decimals) {
+    // Sign, the 309 digits of the largest double, the point, the decimals.
+    std::string text(std::size_t(312 + decimals), '\0');
+    const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    text.resize(std::size_t(length));
+    return text;
+}
+
+} // namespace
+
+TEST(Numbers, FixedPointIsExactForEveryFiniteValueAndPrecision) {
+    // The largest values have 309 digits before the point; with many
+    // decimals the text is longer than any fixed buffer.
+    const double values[] = {0.0,
+                             -0.0,
+                             0.5,
+                             2.5,
+                             -1.005,
+                             1e22,
+                             5e300,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::lowest(),
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             riz::ParseDoublePrefix("5e450g")};
+    std::setlocale(LC_ALL, "C");
+    for (double value : values)
+        for (int decimals : {0, 1, 2, 17, 90, 103, 200, 400, riz::kMaxFixedDecimals})
+            EXPECT_EQ(riz::FormatFixed(value, decimals), PrintfFixed(value, decimals))
+                << value << " with " << decimals << " decimals";
+    // Outside the precisions it takes, the nearest one counts.
+    EXPECT_EQ(riz::FormatFixed(1.25, -3), "1");
+    EXPECT_EQ(riz::FormatFixed(1.25, 5000), PrintfFixed(1.25, riz::kMaxFixedDecimals));
+    EXPECT_EQ(riz::FormatFixed(std::numeric_limits<double>::infinity(), 2), "0.00");
 }
