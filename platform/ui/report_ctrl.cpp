@@ -1,6 +1,24 @@
 #include "platform/ui/report_ctrl.h"
 
+#include "platform/numbers.h"
+#include "platform/profile.h"
+
+#include <algorithm>
+
 namespace riz {
+
+namespace {
+
+// Room beside a text: the cell's inner margins, and in the heading also the
+// header button's border and sort mark.
+constexpr int kCellMargin = 12;
+constexpr int kHeadingMargin = 24;
+
+std::string ColumnKey(int column) {
+    return "ColWidth" + FormatInt(column);
+}
+
+} // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CReportCtrl, wxListCtrl);
 
@@ -27,6 +45,32 @@ bool CReportCtrl::SelectItem(int index, bool redraw) {
 
 int CReportCtrl::GetSelectedItem() const {
     return static_cast<int>(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+}
+
+void CReportCtrl::RestoreColumnWidths(const std::string& section) {
+    const Profile& profile = AppProfile();
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        int width = profile.GetProfileInt(section, ColumnKey(column), 0);
+        if (width <= 0)
+            width = GetFittingColumnWidth(column);
+        SetColumnWidth(column, width);
+    }
+}
+
+void CReportCtrl::SaveColumnWidths(const std::string& section) const {
+    Profile& profile = AppProfile();
+    for (int column = 0; column < GetColumnCount(); ++column)
+        profile.WriteProfileInt(section, ColumnKey(column), GetColumnWidth(column));
+}
+
+int CReportCtrl::GetFittingColumnWidth(int column) const {
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    GetColumn(column, heading);
+    int width = GetTextExtent(heading.GetText()).x + kHeadingMargin;
+    for (int row = 0; row < GetItemCount(); ++row)
+        width = std::max(width, GetTextExtent(GetItemText(row, column)).x + kCellMargin);
+    return width;
 }
 
 } // namespace riz

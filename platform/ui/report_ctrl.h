@@ -11,6 +11,8 @@
 
 #include <wx/listctrl.h>
 
+#include <string>
+
 namespace riz {
 
 class CReportCtrl : public wxListCtrl {
@@ -30,7 +32,16 @@ public:
     // The first selected row, -1 when none is selected.
     int GetSelectedItem() const;
 
+    // Column widths kept in profile section `section` under "ColWidth0",
+    // "ColWidth1", ...: a stored width wins; a column without one is made as
+    // wide as its heading and its widest entry, so both can be read. Called
+    // once the rows are in.
+    void RestoreColumnWidths(const std::string& section);
+    void SaveColumnWidths(const std::string& section) const;
+
 private:
+    int GetFittingColumnWidth(int column) const;
+
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(CReportCtrl);
 };
 

@@ -4,7 +4,9 @@
 #include "platform/numbers.h"
 #include "platform/window_placement.h"
 
+#include <wx/button.h>
 #include <wx/display.h>
+#include <wx/stockitem.h>
 #include <wx/textentry.h>
 #include <wx/toplevel.h>
 
@@ -14,6 +16,10 @@
 namespace riz {
 
 namespace {
+
+// An id that is no stock id: wxGTK draws a button with a stock id and its
+// stock label as GTK's stock button.
+constexpr wxWindowID kPlainLabelId = wxID_HIGHEST + 1;
 
 // Windows' show commands, kept so that stored profiles keep their meaning.
 constexpr unsigned kShowNormal = 1;
@@ -108,6 +114,22 @@ void DDX_TextDouble(bool saving, wxTextEntry* control, double& value, int decima
         value = ParseNumberFieldDouble(control->GetValue().utf8_string());
     else
         control->ChangeValue(wxString::FromUTF8(FormatFixed(value, decimals)));
+}
+
+void SetPlainButtonLabels(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        SetPlainButtonLabels(child);
+        auto* button = dynamic_cast<wxButton*>(child);
+        if (!button || !wxIsStockID(button->GetId()))
+            continue;
+        const wxWindowID id = button->GetId();
+        wxString label = button->GetLabel();
+        if (label.empty())
+            label = wxGetStockLabel(id);
+        button->SetId(kPlainLabelId);
+        button->SetLabel(label);
+        button->SetId(id);
+    }
 }
 
 } // namespace riz

@@ -8,6 +8,7 @@
 
 class wxTextEntry;
 class wxTopLevelWindow;
+class wxWindow;
 
 namespace riz {
 
@@ -31,5 +32,12 @@ void SaveWindowPlacement(const std::string& key, wxTopLevelWindow* window);
 void DDX_TextInt(bool saving, wxTextEntry* control, int& value);
 // Written with `decimals` digits after the point.
 void DDX_TextDouble(bool saving, wxTextEntry* control, double& value, int decimals);
+
+// Gives every button of `window` (and of its children) that has a stock id
+// (OK, Cancel, Help, ...) its own label, or wx's label of that id when it has
+// none, as plain text. GTK would otherwise draw its stock button, whose text
+// follows the system's language ("Cancel") instead of the program's. The ids
+// stay, so the buttons keep their stock behaviour.
+void SetPlainButtonLabels(wxWindow* window);
 
 } // namespace riz

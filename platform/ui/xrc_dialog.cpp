@@ -1,5 +1,7 @@
 #include "platform/ui/xrc_dialog.h"
 
+#include "platform/ui/ui_helpers.h"
+
 #include <wx/dialog.h>
 
 #include <mutex>
@@ -23,6 +25,7 @@ void LoadXrcDialog(wxDialog* dialog, wxWindow* parent, const char* name, XrcReso
     EnsureXrcResources(resources);
     if (!wxXmlResource::Get()->LoadDialog(dialog, parent, name))
         throw std::logic_error(std::string("dialog resource missing: ") + name);
+    SetPlainButtonLabels(dialog);
 }
 
 } // namespace riz

@@ -17,8 +17,9 @@ namespace riz {
 using XrcResources = void (*)();
 
 // Loads the XRC dialog `name` into `dialog`; `resources` is made available
-// on its first use in the program. Throws std::logic_error when the
-// resources lack the dialog.
+// on its first use in the program. Its buttons show their labels as written
+// (SetPlainButtonLabels). Throws std::logic_error when the resources lack
+// the dialog.
 void LoadXrcDialog(wxDialog* dialog, wxWindow* parent, const char* name, XrcResources resources);
 
 // Makes `resources` available once per program (for tests and for

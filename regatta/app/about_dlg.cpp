@@ -1,6 +1,7 @@
 #include "regatta/app/about_dlg.h"
 
 #include "platform/numbers.h"
+#include "platform/ui/ui_helpers.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -26,6 +27,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(row, 1, wxEXPAND);
     column->Add(CreateStdDialogButtonSizer(wxOK), 0, wxEXPAND | wxALL, 10);
+    riz::SetPlainButtonLabels(this);
     SetSizerAndFit(column);
     CentreOnParent();
 }

@@ -294,6 +294,8 @@ void CMainFrame::OnWindowNew(wxCommandEvent&) {
 }
 
 void CMainFrame::OpenFurtherWindows(wxDocument* document, int count) {
+    if (count < 1)
+        return; // one window: a tab like any other, the arrangement stays
     CallAfter([this, document, count] {
         // The document may have been closed meanwhile.
         const wxList& documents = m_docManager->GetDocuments();
@@ -301,6 +303,19 @@ void CMainFrame::OpenFurtherWindows(wxDocument* document, int count) {
             return;
         for (int i = 0; i < count; ++i)
             NewWindow(document);
-        TileWindows();
+        PutSideBySide(document);
     });
+}
+
+// Each further window of `document` gets a pane of its own beside its first
+// window; the windows of other documents stay where they are.
+void CMainFrame::PutSideBySide(wxDocument* document) {
+    std::vector<CChildFrame*> windows;
+    for (CChildFrame* child : GetRegattaWindows())
+        if (child->GetDocument() == document)
+            windows.push_back(child);
+    Freeze();
+    for (std::size_t i = 1; i < windows.size(); ++i)
+        m_pNotebook->Split(static_cast<size_t>(m_pNotebook->FindPage(windows[i])), wxRIGHT);
+    Thaw();
 }

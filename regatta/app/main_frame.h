@@ -39,8 +39,9 @@ public:
     // Whether the regatta windows are shown side by side.
     bool AreWindowsTiled() const;
     // Opens `count` further regatta windows on `document` once the current
-    // event is done, then puts all windows side by side (used after a file
-    // with several saved windows was opened).
+    // event is done and puts that document's windows side by side (used
+    // after a file with several saved windows was opened). Nothing happens
+    // for a count of 0: the windows already there keep their arrangement.
     void OpenFurtherWindows(wxDocument* document, int count);
 
     wxMenuBar* GetProgramMenuBar() const { return m_pProgramMenu; }
@@ -52,6 +53,7 @@ private:
     void SaveBarState();
     void UpdateMenuBar();
     void NewWindow(wxDocument* document);
+    void PutSideBySide(wxDocument* document);
 
     void OnClose(wxCloseEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);

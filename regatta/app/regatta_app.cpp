@@ -19,6 +19,7 @@
 #include "regatta/database/ui/layout_dlg.h"
 #include "regatta/dialogs/ui/ftp_settings_dlg.h"
 #include "regatta/dialogs/ui/options_dlg.h"
+#include "regatta/document/regatta_save.h"
 #include "regatta/document/view_hint.h"
 #include "regatta/print/ui/regatta_print.h"
 #include "regatta/res/rizazaz_strings.h"
@@ -215,8 +216,10 @@ void CRegattaApp::OnFileOpen(wxCommandEvent&) {
     wxString filter = wxString::FromUTF8(riz::LoadStringWithDefault(
         IDS_FILE_FILTER, "Rizazaz (*.rgt)|*.rgt|Alle Dateien (*.*)|*.*|"));
     filter.RemoveLast(filter.EndsWith("|") ? 1 : 0);
-    wxFileDialog dialog(m_pMainFrame, wxString(), wxString::FromUTF8(m_settings->GetLastDir()),
-                        wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(
+        m_pMainFrame, wxString(),
+        wxString::FromUTF8(::GetFileDialogFolder(m_settings->GetLastDir(), MakeDocumentsFolder())),
+        wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     std::string path = dialog.GetPath().utf8_string();
@@ -288,6 +291,13 @@ std::string CRegattaApp::GetDocumentsFolder() {
     if (documents.empty())
         return {};
     return documents + "/" + kProgramName + "/";
+}
+
+std::string CRegattaApp::MakeDocumentsFolder() {
+    const std::string documents = GetDocumentsFolder();
+    if (!documents.empty())
+        riz::CreateFolders(documents, 0755);
+    return documents;
 }
 
 std::string CRegattaApp::GetLayoutPath(std::string_view key) {

@@ -55,6 +55,9 @@ public:
 
     // The user's Documents folder followed by "Rizazaz/" (not created).
     static std::string GetDocumentsFolder();
+    // GetDocumentsFolder(), created when missing: where the open and save-as
+    // dialogs start before "LastDir" is known.
+    static std::string MakeDocumentsFolder();
     // GetDocumentsFolder() + "Layout/" + the name stored under `key` in
     // section "Layout", whether that name is relative or not.
     static std::string GetLayoutPath(std::string_view key);

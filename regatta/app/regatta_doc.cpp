@@ -112,7 +112,8 @@ bool CRegattaDoc::DoSave(const std::string& path) {
 
 bool CRegattaDoc::PromptSaveFileName(std::string& name) {
     RizazazSettings& settings = wxGetApp().GetSettings();
-    const SaveAsStart start = GetSaveAsStart(name, settings.GetLastDir());
+    const SaveAsStart start =
+        GetSaveAsStart(name, settings.GetLastDir(), CRegattaApp::MakeDocumentsFolder());
     wxFileDialog dialog(wxTheApp->GetTopWindow(), wxString::FromUTF8("Speichern unter"),
                         FromUtf8(start.folder), FromUtf8(start.fileName), FileFilter(),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);

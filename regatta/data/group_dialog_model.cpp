@@ -10,6 +10,16 @@ int DefaultGroupCount(int sailors) {
     return std::max(sailors, 0) / 23 + 1;
 }
 
+bool GroupsHoldSailors(const CScoreSystem& system, int sailors) {
+    if (system.m_nGroups < 1 ||
+        system.m_groupSizes.size() != static_cast<std::size_t>(system.m_nGroups))
+        return false;
+    long long total = 0;
+    for (std::uint32_t size : system.m_groupSizes)
+        total += size;
+    return total == sailors;
+}
+
 std::string CheckGroupCount(int groups, int sailors, GroupCountRange range) {
     const int low = std::max(range.min, 1);
     const int high = std::min({range.max, sailors, kMaxGroupLetters});

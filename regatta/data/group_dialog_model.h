@@ -17,6 +17,11 @@ constexpr int kMaxGroupLetters = 26;
 // of full 23s in `sailors`.
 int DefaultGroupCount(int sailors);
 
+// Whether the system's groups still hold exactly `sailors` sailors: a
+// running-groups dialog then shows them as they are instead of forming them
+// again, so that manually set sizes survive its opening.
+bool GroupsHoldSailors(const CScoreSystem& system, int sailors);
+
 // Group counts a system offers, before the number of sailors limits them.
 struct GroupCountRange {
     int min = 1;

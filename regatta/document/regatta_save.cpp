@@ -43,16 +43,29 @@ bool SaveRegattaWithRetry(std::string& path, const RegattaFileWriter& write,
     }
 }
 
-SaveAsStart GetSaveAsStart(const std::string& currentPath, const std::string& lastDir) {
+namespace {
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+} // namespace
+
+std::string GetFileDialogFolder(const std::string& lastDir, const std::string& documentsFolder) {
+    return IsFolder(lastDir) ? lastDir : documentsFolder;
+}
+
+SaveAsStart GetSaveAsStart(const std::string& currentPath, const std::string& lastDir,
+                           const std::string& documentsFolder) {
     SaveAsStart start;
     if (!currentPath.empty()) {
         start.fileName = riz::GetFileNameFromPath(currentPath);
         start.folder = riz::GetFolderFromPath(currentPath);
-        std::error_code error;
-        if (!std::filesystem::is_directory(start.folder, error))
+        if (!IsFolder(start.folder))
             start.folder.clear();
     }
     if (start.folder.empty())
-        start.folder = lastDir;
+        start.folder = GetFileDialogFolder(lastDir, documentsFolder);
     return start;
 }

@@ -1,10 +1,14 @@
 #include "tests/support/gui_test_runner.h"
 
+#include "tests/support/dialog_checks.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/translation.h>
+
+#include <cstdlib>
 
 namespace riz::test {
 
@@ -18,6 +22,19 @@ void FailOnAssert(const wxString& file, int line, const wxString& function, cons
         << "wx assertion failed in " << function << ": " << cond << " " << message;
 }
 
+// The system's language is not German here, so that a text of the program
+// that follows it (GTK's stock buttons, say) shows up in English; wx's own
+// texts are German as in the programs.
+void UseEnglishSystemAndGermanWxTexts() {
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_GERMAN);
+    translations->AddStdCatalog();
+    wxTranslations::Set(translations);
+}
+
 } // namespace
 
 int RunGuiTests(int argc, char** argv, wxApp* app) {
@@ -27,10 +44,12 @@ int RunGuiTests(int argc, char** argv, wxApp* app) {
         return RUN_ALL_TESTS();
     }
     SetUpTestEnvironment();
+    UseEnglishSystemAndGermanWxTexts();
     wxSetAssertHandler(FailOnAssert);
     wxApp::SetInstance(app);
     if (!wxEntryStart(argc, argv))
         return 2;
+    InstallDialogChecks();
     int result = 2;
     if (wxTheApp->CallOnInit()) {
         result = RUN_ALL_TESTS();

@@ -1,6 +1,5 @@
 #include "regatta/data/ui/discards_dlg.h"
 
-#include "platform/profile.h"
 #include "platform/ui/report_ctrl.h"
 #include "platform/ui/ui_helpers.h"
 #include "regatta/data/score_setup_dialog_model.h"
@@ -15,11 +14,6 @@ namespace {
 constexpr const char* kColumnSection = "Discards";
 constexpr const char* kPlacementKey = "DiscardsDialog";
 constexpr int kColumns = 3;
-constexpr int kDefaultColumnWidth = 60;
-
-std::string ColumnKey(int column) {
-    return "ColWidth" + std::to_string(column);
-}
 
 } // namespace
 
@@ -33,14 +27,12 @@ CDiscardsDlg::CDiscardsDlg(wxWindow* parent, const CDiscardsArray& discards)
     m_btnDelete = riz::FindControl<wxButton>(this, "IDC_DELETE");
 
     const auto headings = DiscardColumnHeadings();
-    riz::Profile& profile = riz::AppProfile();
     for (int column = 0; column < kColumns; ++column)
-        m_list->InsertColumn(
-            column, wxString::FromUTF8(headings[static_cast<std::size_t>(column)]),
-            wxLIST_FORMAT_RIGHT,
-            profile.GetProfileInt(kColumnSection, ColumnKey(column), kDefaultColumnWidth));
+        m_list->InsertColumn(column, wxString::FromUTF8(headings[static_cast<std::size_t>(column)]),
+                             wxLIST_FORMAT_RIGHT);
     for (int row = 0; row < static_cast<int>(m_discards.size()); ++row)
         InsertRow(row, row);
+    m_list->RestoreColumnWidths(kColumnSection);
 
     for (wxTextCtrl* edit : {m_editRaces, m_editDiscards, m_editDsq}) {
         edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
@@ -58,9 +50,7 @@ CDiscardsDlg::CDiscardsDlg(wxWindow* parent, const CDiscardsArray& discards)
 }
 
 CDiscardsDlg::~CDiscardsDlg() {
-    riz::Profile& profile = riz::AppProfile();
-    for (int column = 0; column < kColumns; ++column)
-        profile.WriteProfileInt(kColumnSection, ColumnKey(column), m_list->GetColumnWidth(column));
+    m_list->SaveColumnWidths(kColumnSection);
     riz::SaveWindowPlacement(kPlacementKey, this);
 }
 

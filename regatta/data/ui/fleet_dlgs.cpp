@@ -50,7 +50,7 @@ void FleetDlgBase::OnManualPromotion() {
 
 CFleetSystemDlg::CFleetSystemDlg(wxWindow* parent, CFleetSystem& system, CRegatta& regatta)
     : FleetDlgBase(system, regatta) {
-    InitGroups(parent, "CFleetSystemDlg");
+    InitGroups(parent, "CFleetSystemDlg", GroupsAtOpening::Default);
 }
 
 void CFleetSystemDlg::FindOwnControls() {
@@ -125,7 +125,7 @@ bool CFleetSystemDlg::TransferDataFromWindow() {
 CFleetSystemGroupsDlg::CFleetSystemGroupsDlg(wxWindow* parent, CFleetSystem& system,
                                              CRegatta& regatta)
     : FleetDlgBase(system, regatta), m_openingState(system) {
-    InitGroups(parent, "CFleetSystemGroupsDlg");
+    InitGroups(parent, "CFleetSystemGroupsDlg", GroupsAtOpening::Current);
     riz::RestoreOnCancel(this, [this] { m_openingState.RestoreTo(m_fleet); });
 }
 

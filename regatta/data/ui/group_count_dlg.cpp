@@ -15,19 +15,25 @@
 GroupCountDlgBase::GroupCountDlgBase(CScoreSystem& system, CRegatta& regatta)
     : m_system(system), m_regatta(regatta) {}
 
-void GroupCountDlgBase::InitGroups(wxWindow* parent, const char* resourceName) {
+void GroupCountDlgBase::InitGroups(wxWindow* parent, const char* resourceName,
+                                   GroupsAtOpening opening) {
     riz::LoadDialogResource(this, parent, resourceName);
     m_groupsEdit = riz::FindControl<wxTextCtrl>(this, "IDC_GROUPS");
     m_lbSizes = riz::FindControl<wxListBox>(this, "IDC_SIZES");
     FindOwnControls();
     m_nSailors = m_regatta.m_sailors.GetCount();
     riz::DDX_TextInt(false, riz::FindControl<wxTextCtrl>(this, "IDC_SAILORS"), m_nSailors);
-    int groups = DefaultGroupCount(m_nSailors);
+    const bool current =
+        opening == GroupsAtOpening::Current && CheckGroups(m_system.m_nGroups).empty();
+    int groups = current ? m_system.m_nGroups : DefaultGroupCount(m_nSailors);
     riz::DDX_TextInt(false, m_groupsEdit, groups);
     m_groupsEdit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateGroups(); });
     riz::FindControl<wxButton>(this, "IDC_MANUAL_SIZES")
         ->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnManualSizes(); });
-    UpdateGroups();
+    if (current && GroupsHoldSailors(m_system, m_nSailors))
+        RefreshLists();
+    else
+        UpdateGroups();
     m_groupsEdit->SetFocus();
     GetSizer()->SetSizeHints(this);
     CentreOnParent();

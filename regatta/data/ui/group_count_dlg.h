@@ -16,6 +16,10 @@ class CScoreSystem;
 class wxListBox;
 class wxTextCtrl;
 
+// The group count a dialog opens with: the default for the number of sailors
+// (a regatta being started), or the system's own count (a running regatta).
+enum class GroupsAtOpening { Default, Current };
+
 class GroupCountDlgBase : public wxDialog {
 public:
     wxTextCtrl* GetGroupsEdit() const { return m_groupsEdit; }
@@ -25,9 +29,10 @@ protected:
     GroupCountDlgBase(CScoreSystem& system, CRegatta& regatta);
 
     // Loads the resource, finds the shared controls, shows the number of
-    // sailors and the default group count and applies it (UpdateGroups).
-    // Called by the derived constructor once its own controls are found.
-    void InitGroups(wxWindow* parent, const char* resourceName);
+    // sailors and the opening group count and applies it (UpdateGroups);
+    // the system's current groups are only shown, not formed again, while
+    // they still hold every sailor. Called by the derived constructor.
+    void InitGroups(wxWindow* parent, const char* resourceName, GroupsAtOpening opening);
     // Reads the field and, when the count is allowed, applies it.
     void UpdateGroups();
     // Empty for an allowed count, else the message refusing it.

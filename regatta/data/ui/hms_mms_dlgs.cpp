@@ -22,7 +22,7 @@ void* CountAsClientData(int count) {
 // --- HmsDlgBase ---
 
 HmsDlgBase::HmsDlgBase(wxWindow* parent, const char* resourceName, CHMSSystem& system,
-                       CRegatta& regatta)
+                       CRegatta& regatta, GroupsAtOpening opening)
     : m_system(system), m_nSailors(regatta.m_sailors.GetCount()) {
     riz::LoadDialogResource(this, parent, resourceName);
     m_cbGroups = riz::FindControl<wxChoice>(this, "IDC_GROUP_CHOICE");
@@ -35,14 +35,22 @@ HmsDlgBase::HmsDlgBase(wxWindow* parent, const char* resourceName, CHMSSystem& s
         riz::ShowMessageBox(HmsTooManySailorsMessage(), riz::MsgButtons::Ok, riz::MsgIcon::Stop);
     if (!m_cbGroups->IsEmpty())
         m_cbGroups->SetSelection(0);
+    if (opening == GroupsAtOpening::Current)
+        for (unsigned i = 0; i < m_cbGroups->GetCount(); ++i)
+            if (CountOfEntry(i) == system.m_nGroups)
+                m_cbGroups->SetSelection(static_cast<int>(i));
     m_cbGroups->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelChangeGroups(); });
+}
+
+int HmsDlgBase::CountOfEntry(unsigned entry) const {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(m_cbGroups->GetClientData(entry)));
 }
 
 int HmsDlgBase::GetSelectedCount() const {
     const int selection = m_cbGroups->GetSelection();
     if (selection == wxNOT_FOUND)
         return 0;
-    return static_cast<int>(reinterpret_cast<std::intptr_t>(m_cbGroups->GetClientData(selection)));
+    return CountOfEntry(static_cast<unsigned>(selection));
 }
 
 void HmsDlgBase::OnSelChangeGroups() {
@@ -65,7 +73,8 @@ bool HmsDlgBase::AcceptGroupCount() {
 }
 
 CHMSSystemDlg::CHMSSystemDlg(wxWindow* parent, CHMSSystem& system, CRegatta& regatta)
-    : HmsDlgBase(parent, "CHMSSystemDlg", system, regatta), m_pointsAndDiscards(this, system) {
+    : HmsDlgBase(parent, "CHMSSystemDlg", system, regatta, GroupsAtOpening::Default),
+      m_pointsAndDiscards(this, system) {
     OnSelChangeGroups();
     GetSizer()->SetSizeHints(this);
     CentreOnParent();
@@ -79,8 +88,9 @@ bool CHMSSystemDlg::TransferDataFromWindow() {
 }
 
 CHMSSystemGroupsDlg::CHMSSystemGroupsDlg(wxWindow* parent, CHMSSystem& system, CRegatta& regatta)
-    : HmsDlgBase(parent, "CHMSSystemGroupsDlg", system, regatta), m_openingState(system) {
-    OnSelChangeGroups(); // applies the smallest offered count at once
+    : HmsDlgBase(parent, "CHMSSystemGroupsDlg", system, regatta, GroupsAtOpening::Current),
+      m_openingState(system) {
+    OnSelChangeGroups(); // the current count, else the smallest offered one
     GetSizer()->SetSizeHints(this);
     CentreOnParent();
     riz::RestoreOnCancel(this, [this] { m_openingState.RestoreTo(m_system); });
@@ -105,7 +115,7 @@ void MmsDlgBase::ApplyGroupSizes(const std::vector<std::uint32_t>& sizes) {
 
 CMMSSystemDlg::CMMSSystemDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta)
     : MmsDlgBase(system, regatta) {
-    InitGroups(parent, "CMMSSystemDlg");
+    InitGroups(parent, "CMMSSystemDlg", GroupsAtOpening::Default);
 }
 
 void CMMSSystemDlg::FindOwnControls() {
@@ -121,7 +131,7 @@ bool CMMSSystemDlg::TransferDataFromWindow() {
 
 CMMSSystemGroupsDlg::CMMSSystemGroupsDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta)
     : MmsDlgBase(system, regatta), m_openingState(system) {
-    InitGroups(parent, "CMMSSystemGroupsDlg");
+    InitGroups(parent, "CMMSSystemGroupsDlg", GroupsAtOpening::Current);
     riz::RestoreOnCancel(this, [this] { m_openingState.RestoreTo(m_mms); });
 }
 

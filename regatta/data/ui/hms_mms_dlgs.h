@@ -26,7 +26,10 @@ public:
     wxTextCtrl* GetLaterRacesEdit() const { return m_laterRaces; }
 
 protected:
-    HmsDlgBase(wxWindow* parent, const char* resourceName, CHMSSystem& system, CRegatta& regatta);
+    // Opens on the system's current count when `opening` asks for it and
+    // the count is offered, else on the smallest offered count.
+    HmsDlgBase(wxWindow* parent, const char* resourceName, CHMSSystem& system, CRegatta& regatta,
+               GroupsAtOpening opening);
 
     // Applies the selected count (nothing without a selection) and shows
     // the distributions. The derived constructors call it once the opening
@@ -39,6 +42,7 @@ protected:
     int m_nSailors;
 
 private:
+    int CountOfEntry(unsigned entry) const;
     int GetSelectedCount() const;
 
     wxChoice* m_cbGroups;

@@ -1,7 +1,6 @@
 #include "regatta/dialogs/ui/entry_dialog_helpers.h"
 
 #include "platform/numbers.h"
-#include "platform/profile.h"
 #include "platform/string_table.h"
 #include "platform/ui/report_ctrl.h"
 #include "platform/ui/xrc_dialog.h"
@@ -25,24 +24,15 @@ void EndWithoutOkOnEscape(wxDialog* dialog) {
     });
 }
 
-void InsertColumns(riz::CReportCtrl& list, const char* section,
-                   std::initializer_list<Column> columns) {
+void InsertColumns(riz::CReportCtrl& list, std::initializer_list<Column> columns) {
     int index = 0;
     for (const Column& column : columns) {
-        const int width =
-            riz::AppProfile().GetProfileInt(section, "ColWidth" + riz::FormatInt(index), 40);
         list.InsertColumn(
             index,
             wxString::FromUTF8(riz::LoadStringWithDefault(column.textId, column.defaultText)),
-            column.rightAligned ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, width);
+            column.rightAligned ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT);
         ++index;
     }
-}
-
-void SaveColumnWidths(riz::CReportCtrl& list, const char* section) {
-    for (int i = 0; i < list.GetColumnCount(); ++i)
-        riz::AppProfile().WriteProfileInt(section, "ColWidth" + riz::FormatInt(i),
-                                          list.GetColumnWidth(i));
 }
 
 std::string FormatNumberAndLetter(const std::string& text, int number, const std::string& letter) {

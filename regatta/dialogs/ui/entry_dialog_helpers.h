@@ -1,5 +1,5 @@
 // What the participants and result dialogs share: their XRC resources and
-// list columns whose widths live in the profile.
+// the columns of their lists.
 #pragma once
 
 #include <wx/dialog.h>
@@ -27,12 +27,9 @@ struct Column {
     bool rightAligned = false;
 };
 
-// Inserts the columns with the widths of profile section `section`
-// ("ColWidth0", ... default 40 pixels).
-void InsertColumns(riz::CReportCtrl& list, const char* section,
-                   std::initializer_list<Column> columns);
-// Writes the column widths back to `section`.
-void SaveColumnWidths(riz::CReportCtrl& list, const char* section);
+// Inserts the columns; their widths come with CReportCtrl::RestoreColumnWidths
+// once the rows are in.
+void InsertColumns(riz::CReportCtrl& list, std::initializer_list<Column> columns);
 
 // "%d" and "%c" of a string-table text replaced in turn.
 std::string FormatNumberAndLetter(const std::string& text, int number, const std::string& letter);

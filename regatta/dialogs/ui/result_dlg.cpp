@@ -18,6 +18,10 @@
 
 namespace {
 
+// Profile sections of the two lists' column widths.
+constexpr char kMemberColumnSection[] = "ResultMember";
+constexpr char kResultColumnSection[] = "Result";
+
 const char kResetQuestion[] =
     "Möchten Sie den Zieleinlauf wirklich zurücksetzen?\nDiese Funktion sollte nur angewendet "
     "werden, wenn sie sich auf letzten Lauf bezieht.\nIn allen anderen Fällen kann es zu schweren "
@@ -46,10 +50,9 @@ CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGr
     m_checkPrint = riz::FindControl<wxCheckBox>(this, "IDC_PRINT");
     m_checkCompleted = riz::FindControl<wxCheckBox>(this, "IDC_COMPLETED");
 
-    entry_dialogs::InsertColumns(
-        *m_listMembers, "ResultMember",
-        {{IDS_RESULT_MEMBER_COLUMN_SAIL, "Segel Nr."}, {IDS_RESULT_MEMBER_COLUMN_NAME, "Name"}});
-    entry_dialogs::InsertColumns(*m_listResult, "Result",
+    entry_dialogs::InsertColumns(*m_listMembers, {{IDS_RESULT_MEMBER_COLUMN_SAIL, "Segel Nr."},
+                                                  {IDS_RESULT_MEMBER_COLUMN_NAME, "Name"}});
+    entry_dialogs::InsertColumns(*m_listResult,
                                  {{IDS_RESULT_COLUMN_RANK, "Rang"},
                                   {IDS_RESULT_COLUMN_SAIL, "Segel Nr."},
                                   {IDS_RESULT_COLUMN_NAME, "Name"},
@@ -58,6 +61,8 @@ CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGr
                                   {IDS_RESULT_COLUMN_NEXT_GROUP, "Neue Grp.", true}});
     FillMemberList();
     FillResultList();
+    m_listMembers->RestoreColumnWidths(kMemberColumnSection);
+    m_listResult->RestoreColumnWidths(kResultColumnSection);
 
     m_nextGroups = m_model.GetNextGroupChoices();
     for (const NextGroupChoice& choice : m_nextGroups)
@@ -94,8 +99,8 @@ bool CResultDlg::GetPrint() const {
 }
 
 void CResultDlg::EndModal(int retCode) {
-    entry_dialogs::SaveColumnWidths(*m_listMembers, "ResultMember");
-    entry_dialogs::SaveColumnWidths(*m_listResult, "Result");
+    m_listMembers->SaveColumnWidths(kMemberColumnSection);
+    m_listResult->SaveColumnWidths(kResultColumnSection);
     riz::SaveWindowPlacement("ResultDialog", this);
     wxDialog::EndModal(retCode);
 }

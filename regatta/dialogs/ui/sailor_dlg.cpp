@@ -29,6 +29,9 @@
 
 namespace {
 
+// Profile section of the list's column widths.
+constexpr char kColumnSection[] = "Sailer";
+
 wxString Wx(const std::string& text) {
     return wxString::FromUTF8(text);
 }
@@ -62,15 +65,15 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
         m_checkRank1->SetLabel(Wx(rank1Text));
     if (!rank2Text.empty())
         m_checkRank2->SetLabel(Wx(rank2Text));
-    entry_dialogs::InsertColumns(*m_listSailors, "Sailer",
-                                 {{IDS_SAILOR_COLUMN_LOT, "LosNr"},
-                                  {IDS_SAILOR_COLUMN_NAME, "Name"},
-                                  {IDS_SAILOR_COLUMN_VORNAME, "Vorname"},
-                                  {IDS_SAILOR_COLUMN_CLUB, "Verein"},
-                                  {IDS_SAILOR_COLUMN_SAIL, "Segel Nr."},
-                                  {IDS_SAILOR_COLUMN_CHANNELS, "Kanäle"}});
+    entry_dialogs::InsertColumns(*m_listSailors, {{IDS_SAILOR_COLUMN_LOT, "LosNr"},
+                                                  {IDS_SAILOR_COLUMN_NAME, "Name"},
+                                                  {IDS_SAILOR_COLUMN_VORNAME, "Vorname"},
+                                                  {IDS_SAILOR_COLUMN_CLUB, "Verein"},
+                                                  {IDS_SAILOR_COLUMN_SAIL, "Segel Nr."},
+                                                  {IDS_SAILOR_COLUMN_CHANNELS, "Kanäle"}});
     FillClubCombo(wxString());
     FillList(m_model.GetSailor(0));
+    m_listSailors->RestoreColumnWidths(kColumnSection);
 
     m_listSailors->Bind(wxEVT_LIST_ITEM_SELECTED, &CSailorDlg::OnItemSelected, this);
     m_listSailors->Bind(wxEVT_LIST_COL_CLICK, &CSailorDlg::OnColumnClick, this);
@@ -101,7 +104,7 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
 }
 
 void CSailorDlg::EndModal(int retCode) {
-    entry_dialogs::SaveColumnWidths(*m_listSailors, "Sailer");
+    m_listSailors->SaveColumnWidths(kColumnSection);
     riz::SaveWindowPlacement("SailorDialog", this);
     wxDialog::EndModal(retCode);
 }

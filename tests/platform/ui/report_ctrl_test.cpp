@@ -1,4 +1,7 @@
 #include "platform/ui/report_ctrl.h"
+
+#include "platform/profile.h"
+#include "tests/support/dialog_checks.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +116,24 @@ TEST(ReportCtrlXrcTest, IsCreatedFromXrcThroughTheSubclassAttribute) {
     EXPECT_TRUE(list->SelectItem(0, true));
     EXPECT_EQ(list->GetSelectedItem(), 0);
     frame->Destroy();
+}
+
+// Without stored widths every column shows its heading and its widest entry;
+// a stored width wins, and the widths are stored for the next opening.
+TEST_F(ReportCtrlTest, ColumnsFitTheirTextsUnlessAWidthIsStored) {
+    InstallAppProfile(std::make_unique<MemoryProfile>());
+    Fill(3);
+    list_->SetItem(2, 0, "Segler mit einem sehr langen Namen");
+    list_->RestoreColumnWidths("Liste");
+    test::ExpectColumnsShowTheirTexts(*list_);
+
+    AppProfile().WriteProfileInt("Liste", "ColWidth1", 33);
+    list_->RestoreColumnWidths("Liste");
+    EXPECT_EQ(list_->GetColumnWidth(1), 33);
+    list_->SetColumnWidth(0, 150);
+    list_->SaveColumnWidths("Liste");
+    EXPECT_EQ(AppProfile().GetProfileInt("Liste", "ColWidth0", 0), 150);
+    EXPECT_EQ(AppProfile().GetProfileInt("Liste", "ColWidth1", 0), 33);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "platform/profile.h"
 #include "platform/ui/ui_helpers.h"
+#include "tests/support/dialog_checks.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
@@ -157,6 +160,25 @@ TEST_F(NumberExchangeTest, WritesFieldsWithoutTextEvents) {
     }
     // Showing a value must never look like the user typing it.
     EXPECT_EQ(textEvents_, 0);
+}
+
+// The test runner's system language is English and wx's texts are German, as
+// in the program: GTK's stock buttons would say "Cancel" and "Help".
+TEST(ButtonLabelTest, StockButtonsShowTheirGermanLabelsWhateverTheSystemLanguage) {
+    WindowPtr<wxDialog> dialog(new wxDialog(nullptr, wxID_ANY, "Test"));
+    auto* cancel = new wxButton(dialog.get(), wxID_CANCEL, wxString::FromUTF8("Abbrechen"));
+    auto* help = new wxButton(dialog.get(), wxID_HELP);
+    auto* ok = new wxButton(dialog.get(), wxID_OK, "OK");
+    ASSERT_EQ(test::ShownButtonText(*cancel), "Cancel") << "the system language is not English";
+
+    SetPlainButtonLabels(dialog.get());
+    EXPECT_EQ(test::ShownButtonText(*cancel), "Abbrechen");
+    EXPECT_EQ(test::ShownButtonText(*help), "Hilfe");
+    EXPECT_EQ(test::ShownButtonText(*ok), "OK");
+    // The stock ids stay: Escape still cancels, Enter still confirms.
+    EXPECT_EQ(cancel->GetId(), wxID_CANCEL);
+    EXPECT_EQ(help->GetId(), wxID_HELP);
+    EXPECT_EQ(ok->GetId(), wxID_OK);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
 #include "tests/regatta/data/channel_test_support.h"
+#include "tests/support/dialog_checks.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 
@@ -209,6 +210,9 @@ void EnterThroughDialog(CRegatta& regatta, int turn, int group) {
     CResultDlg dialog(nullptr, regatta, race, heat, false, false);
     auto* members = Control<riz::CReportCtrl>(&dialog, "IDC_MEMBERS");
     auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
+    // No widths stored yet: headings and entries are readable.
+    riz::test::ExpectColumnsShowTheirTexts(*members);
+    riz::test::ExpectColumnsShowTheirTexts(*results);
     bool completed = false;
     const int answer = RunModal(dialog, [&] {
         while (members->GetItemCount() > 0) {
@@ -353,6 +357,26 @@ TEST(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
     EXPECT_EQ(heat.GetAt(0)->m_nPlace, 1);
     EXPECT_EQ(riz::AppProfile().GetProfileInt("Result", "ColWidth5", -1),
               results->GetColumnWidth(5));
+}
+
+// The participants list of a regatta with sailors opens with readable
+// columns while no widths are stored; stored widths win.
+TEST(SailorDialogTest, ColumnsFitTheirTextsUntilWidthsAreStored) {
+    riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
+    CRegatta regatta;
+    auto sailor = std::make_unique<CSailor>();
+    sailor->m_strName = "Obermüller-Lüdenscheid";
+    sailor->m_strVorname = "Maximiliane";
+    sailor->m_strClub = "Segelverein Großer Binnensee";
+    sailor->m_strSailNo = "GER 12345";
+    regatta.m_sailors.AddSailor(std::move(sailor));
+    {
+        CSailorDlg dialog(nullptr, regatta, "", "");
+        riz::test::ExpectColumnsShowTheirTexts(*Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS"));
+    }
+    riz::AppProfile().WriteProfileInt("Sailer", "ColWidth3", 55);
+    CSailorDlg dialog(nullptr, regatta, "", "");
+    EXPECT_EQ(Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS")->GetColumnWidth(3), 55);
 }
 
 TEST(SailorDialogTest, FieldsDeleteTakeExportAndScreenshot) {

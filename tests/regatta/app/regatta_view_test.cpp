@@ -5,6 +5,7 @@
 
 #include "platform/folders.h"
 #include "regatta/app/child_frame.h"
+#include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
@@ -21,11 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 namespace {
@@ -121,6 +124,39 @@ TEST_F(RegattaViewTest, FileWithTwoWindowsReopensThemSideBySideInTheirStates) {
     EXPECT_EQ(saved.windowCount, 2);
     EXPECT_EQ(saved.viewStates, (std::vector<RegattaViewState>{{1, 0, 0}, {2, 0, 1}}));
     EXPECT_FALSE(doc->IsModified());
+}
+
+// Opening a file with one saved window adds a tab to the windows already
+// there and leaves their arrangement alone; a file with two saved windows
+// puts only its own windows side by side. Every tool bar fits its window.
+TEST_F(RegattaViewTest, OpeningAFileKeepsTheArrangementOfTheWindowsThere) {
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    CRegattaDoc* first = Open(WriteFile(regatta, {{1, 0, 0}}));
+    ASSERT_NE(first, nullptr);
+    RunCommand(ID_WINDOW_NEW);
+    ASSERT_EQ(Frame().GetRegattaWindows().size(), 2u);
+    Frame().GetRegattaWindows()[1]->Close();
+    Pump();
+    ASSERT_NE(Open(WriteFile(regatta, {{1, 0, 0}})), nullptr);
+    std::vector<CChildFrame*> windows = Frame().GetRegattaWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_FALSE(Frame().AreWindowsTiled());
+    for (CChildFrame* window : windows)
+        EXPECT_LE(window->GetToolBar()->GetBestSize().x, window->GetClientSize().x);
+
+    ASSERT_NE(Open(WriteFile(regatta, {{1, 0, 0}, {2, 0, 0}})), nullptr);
+    windows = Frame().GetRegattaWindows();
+    ASSERT_EQ(windows.size(), 4u);
+    wxAuiNotebook* notebook = Frame().GetNotebook();
+    auto stack = [notebook](wxWindow* window) {
+        wxAuiTabCtrl* tabs = nullptr;
+        int position = 0;
+        notebook->FindTab(window, &tabs, &position);
+        return tabs;
+    };
+    EXPECT_EQ(stack(windows[0]), stack(windows[1]));
+    EXPECT_EQ(stack(windows[0]), stack(windows[2]));
+    EXPECT_NE(stack(windows[2]), stack(windows[3]));
 }
 
 TEST_F(RegattaViewTest, OldFileWithACountButNoStatesOpensThatManyWindows) {

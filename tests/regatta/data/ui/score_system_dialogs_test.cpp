@@ -16,6 +16,7 @@
 #include "regatta/data/ui/score_system_dialogs.h"
 #include "regatta/data/ui/select_score_system_dlg.h"
 #include "tests/regatta/data/regatta_fixtures.h"
+#include "tests/support/dialog_checks.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,13 @@ template <class T> void WithNested(std::function<void()> press, std::function<vo
     press();
 }
 
+void SelectChoice(wxChoice* choice, const char* entry) {
+    const int index = choice->FindString(entry);
+    ASSERT_NE(index, wxNOT_FOUND) << entry;
+    choice->SetSelection(index);
+    SendCommand(choice, wxEVT_CHOICE, index);
+}
+
 std::vector<std::string> ListItems(wxListBox* list) {
     std::vector<std::string> items;
     for (unsigned i = 0; i < list->GetCount(); ++i)
@@ -186,6 +194,23 @@ TEST_F(ScoreSystemDialogsTest, DiscardTableNewEditDeleteAndListOrder) {
     EXPECT_EQ(result, (CDiscardsArray{{5, 1, 1}, {15, 3, 2}}));
     EXPECT_EQ(ProfileText("Discards", "ColWidth0"), "60");
     EXPECT_FALSE(ProfileText("Settings", "DiscardsDialog").empty());
+}
+
+// A placement stored from a smaller dialog (or by hand) never opens it too
+// small for its controls: the shown-dialog check of the test runner sees
+// every control inside the client area.
+TEST_F(ScoreSystemDialogsTest, DiscardTableOpensLargeEnoughWhateverThePlacement) {
+    riz::AppProfile().WriteProfileString("Settings", "DiscardsDialog",
+                                         "0,1,-1,-1,-1,-1,10,10,130,70");
+    CDiscardsDlg dialog(nullptr, {{5, 1, 1}, {10, 2, 1}, {15, 3, 2}, {20, 4, 2}, {25, 5, 3}});
+    EXPECT_EQ(RunModal(dialog,
+                       [&] {
+                           EXPECT_GE(dialog.GetSize().x, dialog.GetMinSize().x);
+                           EXPECT_GE(dialog.GetSize().y, dialog.GetMinSize().y);
+                           riz::test::ExpectColumnsShowTheirTexts(*dialog.GetList());
+                           Press(&dialog, wxID_CANCEL);
+                       }),
+              wxID_CANCEL);
 }
 
 TEST_F(ScoreSystemDialogsTest, EmptyDiscardTableDisablesTheEditsUntilNew) {
@@ -390,6 +415,54 @@ TEST_F(ScoreSystemDialogsTest, FleetRunningGroupsCancelRestoresTheGroups) {
     EXPECT_EQ(fleet.m_promoted, (std::vector<std::uint32_t>{0, 3}));
 }
 
+// "Gruppenaufteilung ändern...": each system's dialog opens on the groups the
+// regatta sails in now (not the default count for its sailors, 2 for 30), with
+// manually set sizes kept, so that OK without a change changes nothing.
+TEST_F(ScoreSystemDialogsTest, RunningGroupsDialogsOpenWithTheCurrentGroups) {
+    CRegatta regatta;
+    AddSailors(regatta, 30);
+    const std::vector<std::uint32_t> manualSizes{8, 12, 10};
+    const std::vector<std::string> manualItems{"A - 8", "B - 12", "C - 10"};
+
+    CFleetSystem fleet;
+    ApplyFleetGroupCount(fleet, 3, 30, 0, 1);
+    fleet.m_groupSizes = manualSizes;
+    WhenOpen<CFleetSystemGroupsDlg>([&](CFleetSystemGroupsDlg& dialog) {
+        EXPECT_EQ(Text(dialog.GetGroupsEdit()), "3");
+        EXPECT_EQ(ListItems(dialog.GetSizesList()), manualItems);
+        EXPECT_TRUE(PressOk(&dialog));
+    });
+    EXPECT_TRUE(dialogs_.EditRunningGroups(fleet, regatta));
+    EXPECT_EQ(fleet.m_nGroups, 3);
+    EXPECT_EQ(fleet.m_groupSizes, manualSizes);
+
+    CMMSSystem mms;
+    mms.SetGroups(3, 30);
+    mms.m_groupSizes = manualSizes;
+    WhenOpen<CMMSSystemGroupsDlg>([&](CMMSSystemGroupsDlg& dialog) {
+        EXPECT_EQ(Text(dialog.GetGroupsEdit()), "3");
+        EXPECT_EQ(ListItems(dialog.GetSizesList()), manualItems);
+        EXPECT_TRUE(PressOk(&dialog));
+    });
+    EXPECT_TRUE(dialogs_.EditRunningGroups(mms, regatta));
+    EXPECT_EQ(mms.m_nGroups, 3);
+    EXPECT_EQ(mms.m_groupSizes, manualSizes);
+
+    CHMSSystem hms;
+    hms.SetGroups(3, 30);
+    const auto secondRace = hms.m_secondRaceSizes;
+    const auto laterRaces = hms.m_laterRaceSizes;
+    WhenOpen<CHMSSystemGroupsDlg>([&](CHMSSystemGroupsDlg& dialog) {
+        wxChoice* choice = dialog.GetGroupChoice();
+        EXPECT_EQ(choice->GetStringSelection(), "3");
+        EXPECT_EQ(Text(dialog.GetSecondRaceEdit()), CHMSSystem::FormatDistribution(secondRace));
+        EXPECT_TRUE(PressOk(&dialog));
+    });
+    EXPECT_TRUE(dialogs_.EditRunningGroups(hms, regatta));
+    EXPECT_EQ(hms.m_nGroups, 3);
+    EXPECT_EQ(hms.m_laterRaceSizes, laterRaces);
+}
+
 // --- HMS and MMS ---
 
 TEST_F(ScoreSystemDialogsTest, HmsStartOffersCountsBySailorsAndShowsDistributions) {
@@ -437,9 +510,10 @@ TEST_F(ScoreSystemDialogsTest, HmsRunningGroupsCancelRestoresTheGroups) {
     CHMSSystem hms;
     hms.SetGroups(3, 30);
     CHMSSystemGroupsDlg dialog(nullptr, hms, regatta);
-    EXPECT_EQ(hms.m_nGroups, 2); // the smallest offered count applies at once
     EXPECT_EQ(RunModal(dialog,
                        [&] {
+                           SelectChoice(dialog.GetGroupChoice(), "2");
+                           EXPECT_EQ(hms.m_nGroups, 2);
                            Screenshot(&dialog, "hms_system_groups_dlg");
                            Press(&dialog, wxID_CANCEL);
                        }),

@@ -1,0 +1,37 @@
+// Checks that every window test makes of the dialogs it opens: all controls
+// lie inside the client area at their full size, the buttons show the
+// program's (German) labels, list columns show their headings and entries.
+// The gui test runner runs the first two on every dialog of ours as it is
+// shown, and fails the running test on any GTK critical message.
+#pragma once
+
+#include <string>
+
+class wxButton;
+class wxListCtrl;
+class wxWindow;
+
+namespace riz::test {
+
+// Every shown control of `dialog` lies inside its client area, and no
+// label (static text, button, check box, radio button) is smaller than it
+// needs to be shown whole.
+void ExpectControlsInsideClientArea(const wxWindow& dialog);
+
+// The text GTK shows on the button (its stock label in the system's language
+// when GTK draws a stock button).
+std::string ShownButtonText(const wxButton& button);
+
+// Every button shows the label the program gave it ("Abbrechen", not GTK's
+// stock label in the system's language).
+void ExpectButtonsShowTheirLabels(const wxWindow& dialog);
+
+// Every column is at least as wide as its heading and its widest entry.
+void ExpectColumnsShowTheirTexts(const wxListCtrl& list);
+
+// Runs ExpectControlsInsideClientArea and ExpectButtonsShowTheirLabels on every
+// dialog laid out by a sizer (ours; the toolkit's native dialogs have none)
+// when it is shown, and makes GTK critical messages fail the running test.
+void InstallDialogChecks();
+
+} // namespace riz::test
