@@ -67,26 +67,15 @@ int RowHeight(const CFormTable& table, DrawSurface& surface, const CFormMapper& 
     return height > 0 ? height : kRowHeightWithoutColumns;
 }
 
-// Lays out `rowCount` rows of `rowHeight` from the table's top into pages of
-// `tableHeight`: each page holds as many whole rows as fit, at least one.
-// Calls onRow(row, page, y offset from the top) for each row and returns the
-// page of the last row (1 without rows). Divides by nothing, so a table of
-// no height puts one row on each page.
-template <class OnRow>
-int LayOutRows(std::size_t rowCount, int rowHeight, int tableHeight, OnRow onRow) {
-    int page = 1;
-    int y = 0;
-    int lastPage = 1;
-    for (std::size_t row = 0; row < rowCount; ++row) {
-        onRow(row, page, y);
-        lastPage = page;
-        y += rowHeight;
-        if (y + rowHeight > tableHeight) {
-            ++page;
-            y = 0;
-        }
-    }
-    return lastPage;
+// The whole rows a page of the table holds: at least one, so a table of no
+// height (or lower than a row) puts one row on each page.
+int RowsPerPage(int rowHeight, int tableHeight) {
+    return rowHeight > 0 && tableHeight >= rowHeight ? tableHeight / rowHeight : 1;
+}
+
+// The table's height on the device, the same for counting and printing.
+int TableHeight(const CFormTable& table, const CFormMapper& mapper) {
+    return MapPositionAndSize(mapper, table.m_ptPosition, table.m_szExtent).Height();
 }
 
 void PrintRow(const CFormTable& table, DrawSurface& surface, const CFormMapper& mapper,
@@ -117,11 +106,11 @@ void PrintRow(const CFormTable& table, DrawSurface& surface, const CFormMapper& 
 } // namespace
 
 int CFormTable::GetPageCount(DrawSurface& surface, const CFormMapper& mapper, const CFormEnv& env) {
-    if (!env.m_pRows)
+    if (!env.m_pRows || env.m_pRows->empty())
         return 1;
-    const int tableHeight = mapper.PageToDevice(m_szExtent.cx, m_szExtent.cy).y;
-    return LayOutRows(env.m_pRows->size(), RowHeight(*this, surface, mapper), tableHeight,
-                      [](std::size_t, int, int) {});
+    const std::size_t perPage =
+        std::size_t(RowsPerPage(RowHeight(*this, surface, mapper), TableHeight(*this, mapper)));
+    return int((env.m_pRows->size() + perPage - 1) / perPage);
 }
 
 void CFormTable::Print(DrawSurface& surface, int page, const CFormMapper& mapper,
@@ -144,12 +133,14 @@ void CFormTable::Print(DrawSurface& surface, int page, const CFormMapper& mapper
         }
     }
 
-    if (env.m_pRows) {
+    if (env.m_pRows && page >= 1) {
+        // The page's first row directly: printing stays linear in the rows.
         const auto& rows = *env.m_pRows;
-        LayOutRows(rows.size(), rowHeight, H, [&](std::size_t row, int rowPage, int y) {
-            if (rowPage == page)
-                PrintRow(*this, surface, mapper, rows[row], {X, Y + y}, W, rowHeight);
-        });
+        const std::size_t perPage = std::size_t(RowsPerPage(rowHeight, H));
+        const std::size_t first = std::size_t(page - 1) * perPage;
+        for (std::size_t row = first; row < rows.size() && row < first + perPage; ++row)
+            PrintRow(*this, surface, mapper, rows[row], {X, Y + int(row - first) * rowHeight}, W,
+                     rowHeight);
     }
 
     if (m_bFrame) {
