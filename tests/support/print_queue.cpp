@@ -1,5 +1,7 @@
 #include "tests/support/print_queue.h"
 
+#include "tests/support/pdf_text.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +24,24 @@ std::string ReadTextFile(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string DocumentAsPdf(const std::string& document, const std::string& folder) {
+    if (ReadTextFile(document).rfind("%!PS", 0) != 0)
+        return document;
+    const std::string pdf = folder + "/document.pdf";
+    if (std::system(("ps2pdf '" + document + "' '" + pdf + "'").c_str()) != 0)
+        return {};
+    return pdf;
+}
+
+std::vector<std::string> PdfPageTexts(const std::string& pdf) {
+    const std::string text = RunCapture("pdftotext -layout '" + pdf + "' -");
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
+        pages.push_back(text.substr(start, end - start));
+    return pages;
 }
 
 namespace {

@@ -51,4 +51,11 @@ private:
 // The file as one string (empty when it cannot be read).
 std::string ReadTextFile(const std::string& path);
 
+// A document handed to CUPS as a PDF: GTK may hand over PostScript, which is
+// converted with ps2pdf into `folder`.
+std::string DocumentAsPdf(const std::string& document, const std::string& folder);
+
+// The text of each page of a PDF (pdftotext -layout).
+std::vector<std::string> PdfPageTexts(const std::string& pdf);
+
 } // namespace riz::test

@@ -61,34 +61,15 @@ LayoutPrintout::Builder Table(int rows, bool portrait, int duplex) {
 
 // The numbers n of "Zeile n" on each page of a PDF.
 std::vector<std::vector<int>> RowsByPage(const std::string& pdf) {
-    std::vector<std::vector<int>> pages(1);
-    const std::string text = RunCapture("pdftotext -layout '" + pdf + "' -");
+    std::vector<std::vector<int>> pages;
     const std::regex row("Zeile ([0-9]+)");
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\f', start);
-        const std::string page = text.substr(start, end == std::string::npos ? end : end - start);
+    for (const std::string& page : PdfPageTexts(pdf)) {
+        pages.emplace_back();
         for (auto it = std::sregex_iterator(page.begin(), page.end(), row);
              it != std::sregex_iterator(); ++it)
             pages.back().push_back(std::stoi((*it)[1]));
-        if (end == std::string::npos)
-            break;
-        pages.emplace_back();
-        start = end + 1;
     }
-    // pdftotext ends the last page with a form feed too.
-    if (!pages.empty() && pages.back().empty())
-        pages.pop_back();
     return pages;
-}
-
-// The document handed to CUPS as a PDF (GTK may hand over PostScript).
-std::string DocumentAsPdf(const std::string& document) {
-    if (ReadTextFile(document).rfind("%!PS", 0) != 0)
-        return document;
-    const std::string pdf = MakeTempFolder() + "/document.pdf";
-    EXPECT_EQ(std::system(("ps2pdf '" + document + "' '" + pdf + "'").c_str()), 0);
-    return pdf;
 }
 
 struct Printed {
@@ -106,7 +87,7 @@ Printed PrintDirect(const LayoutPrintout::Builder& build) {
     if (jobs.empty())
         return printed;
     printed.job = jobs.front();
-    printed.document = DocumentAsPdf(printed.job.document);
+    printed.document = DocumentAsPdf(printed.job.document, MakeTempFolder());
     printed.rows = RowsByPage(printed.document);
     EXPECT_EQ(PdfPageCount(printed.job.pdf), int(printed.rows.size()))
         << "the queue's pages are the pages that hold rows";
