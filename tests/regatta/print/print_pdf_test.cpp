@@ -184,5 +184,28 @@ TEST(BundledLayoutTest, EveryBundledLayoutIsTheGeneratorsAndOpens) {
     }
 }
 
+TEST(BundledLayoutTest, NoRightAlignedNumberTouchesTheTextAfterIt) {
+    // A right-aligned value ends at its cell's edge and a left-aligned one
+    // starts at the next: printed they ran together ("14.0FIDRO").
+    for (const std::string& key : BundledLayoutKeys()) {
+        CFormElementPtrList layout;
+        BuildDefaultLayout(key, layout);
+        for (const auto& element : layout.Elements()) {
+            const auto* table = dynamic_cast<const CFormTable*>(element.get());
+            if (!table)
+                continue;
+            const CFormTableEntry* before = nullptr;
+            for (const CFormTableEntry& column : table->m_columns) {
+                if (before && before->m_nAlign == kTextAlignRight &&
+                    column.m_nAlign == kTextAlignLeft) {
+                    EXPECT_TRUE(column.m_strText.empty())
+                        << key << ": " << before->m_strText << " touches " << column.m_strText;
+                }
+                before = &column;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace riz::test
