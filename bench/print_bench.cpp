@@ -53,10 +53,13 @@ void BM_FinalPrintOfNineParts(benchmark::State& state) {
         RegattaPrintParts parts(regatta, StandingsLayout);
         parts.BuildFinalPrintParts(everything);
         parts.FillAll(PrintSubject::Standings("Endstand"), true);
+        LayoutPrintJob job = parts.TakeJob();
         RecordingSurface surface;
-        pages = parts.CountPages(surface, {2480, 3508});
+        LayoutPrintPages printPages;
+        printPages.Count(job, surface, {2480, 3508});
+        pages = printPages.Total();
         for (int page = 1; page <= pages; ++page) {
-            parts.PrintPage(surface, {2480, 3508}, page);
+            printPages.PrintPage(job, surface, {2480, 3508}, page);
             surface.ClearCalls();
         }
     }

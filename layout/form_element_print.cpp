@@ -68,27 +68,15 @@ int RowHeight(const CFormTable& table, DrawSurface& surface, const CFormMapper& 
     return height > 0 ? height : kRowHeightWithoutColumns;
 }
 
-// Lays out `rowCount` rows of `rowHeight` from the table's top into pages of
-// `tableHeight`: each page holds as many whole rows as fit, at least one.
-// Calls onRow(row, page, y offset from the top) for each row and returns the
-// page of the last row (1 without rows). Divides by nothing, so a table of
-// no height puts one row on each page; offsets are 64-bit, since row heights
-// and table heights may be anything up to the int range.
-template <class OnRow>
-int LayOutRows(std::size_t rowCount, int rowHeight, int tableHeight, OnRow onRow) {
-    int page = 1;
-    std::int64_t y = 0;
-    int lastPage = 1;
-    for (std::size_t row = 0; row < rowCount; ++row) {
-        onRow(row, page, y);
-        lastPage = page;
-        y += rowHeight;
-        if (y + rowHeight > tableHeight) {
-            ++page;
-            y = 0;
-        }
-    }
-    return lastPage;
+// The whole rows a page of the table holds: at least one, so a table of no
+// height (or lower than a row) puts one row on each page.
+int RowsPerPage(int rowHeight, int tableHeight) {
+    return rowHeight > 0 && tableHeight >= rowHeight ? tableHeight / rowHeight : 1;
+}
+
+// The table's height on the device, the same for counting and printing.
+int TableHeight(const CFormTable& table, const CFormMapper& mapper) {
+    return MapPositionAndSize(mapper, table.m_ptPosition, table.m_szExtent).Height();
 }
 
 // Whether the strip from `top` (device units) `height` high meets the page
@@ -146,11 +134,11 @@ void PrintRow(const CFormTable& table, DrawSurface& surface, const CFormMapper& 
 } // namespace
 
 int CFormTable::GetPageCount(DrawSurface& surface, const CFormMapper& mapper, const CFormEnv& env) {
-    if (!env.m_pRows)
+    if (!env.m_pRows || env.m_pRows->empty())
         return 1;
-    const int tableHeight = mapper.PageToDevice(m_szExtent.cx, m_szExtent.cy).y;
-    return LayOutRows(env.m_pRows->size(), RowHeight(*this, surface, mapper), tableHeight,
-                      [](std::size_t, int, std::int64_t) {});
+    const std::size_t perPage =
+        std::size_t(RowsPerPage(RowHeight(*this, surface, mapper), TableHeight(*this, mapper)));
+    return int((env.m_pRows->size() + perPage - 1) / perPage);
 }
 
 void CFormTable::Print(DrawSurface& surface, int page, const CFormMapper& mapper,
@@ -163,15 +151,17 @@ void CFormTable::Print(DrawSurface& surface, int page, const CFormMapper& mapper
     if (m_bTwoColoured)
         PrintBands(surface, mapper, rect, rowHeight);
 
-    if (env.m_pRows) {
+    if (env.m_pRows && page >= 1) {
+        // The page's first row directly: printing stays linear in the rows.
         const auto& rows = *env.m_pRows;
-        LayOutRows(rows.size(), rowHeight, rect.Height(),
-                   [&](std::size_t row, int rowPage, std::int64_t y) {
-                       const std::int64_t rowTop = rect.top + y;
-                       if (rowPage == page && MeetsPage(mapper, rowTop, rowHeight))
-                           PrintRow(*this, surface, mapper, rows[row], {rect.left, int(rowTop)},
-                                    rect.Width(), rowHeight);
-                   });
+        const std::size_t perPage = std::size_t(RowsPerPage(rowHeight, rect.Height()));
+        const std::size_t first = std::size_t(page - 1) * perPage;
+        for (std::size_t row = first; row < rows.size() && row - first < perPage; ++row) {
+            const std::int64_t rowTop = rect.top + std::int64_t(row - first) * rowHeight;
+            if (MeetsPage(mapper, rowTop, rowHeight))
+                PrintRow(*this, surface, mapper, rows[row], {rect.left, int(rowTop)}, rect.Width(),
+                         rowHeight);
+        }
     }
 
     if (m_bFrame) {

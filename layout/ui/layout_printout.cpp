@@ -1,36 +1,34 @@
 #include "layout/ui/layout_printout.h"
 
-#include "layout/printer_setup.h"
 #include "layout/ui/dc_surface.h"
-
-#include <wx/dcmemory.h>
-#include <wx/printdlg.h>
 
 LayoutPrintout::LayoutPrintout(const wxString& title, Builder build)
     : wxPrintout(title), build_(std::move(build)) {}
 
-void LayoutPrintout::OnPreparePrinting() {
-    if (prepared_)
-        return;
-    prepared_ = true;
-    job_ = build_();
+LayoutPrintout::LayoutPrintout(const wxString& title, LayoutPrintJob job)
+    : wxPrintout(title), job_(std::move(job)), built_(true) {}
 
-    // The page counts measure the tables' rows in the fonts of the device
-    // that prints; before wx hands one over, a memory DC measures the same
-    // pixel-sized fonts.
-    wxBitmap measuringBitmap(1, 1);
-    wxMemoryDC measuringDc(measuringBitmap);
-    wxDC* dc = &measuringDc;
-    if (GetDC()) {
-        dc = GetDC();
-        MapScreenSizeToDevice();
-    }
+void LayoutPrintout::BuildOnce() {
+    if (built_)
+        return;
+    built_ = true;
+    job_ = build_();
+}
+
+void LayoutPrintout::OnPreparePrinting() {
+    BuildOnce();
+    // wx asks for the page info once before it has a device (to set up its
+    // dialog); the pages are counted when the device is there.
+    wxDC* dc = GetDC();
+    if (!dc)
+        return;
+    const riz::Size area = MapPageToDevice(*dc);
     DcSurface surface(*dc);
-    pages_.Count(job_, surface, PrintableArea());
+    pages_.Count(job_, surface, area);
 }
 
 void LayoutPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
-    OnPreparePrinting();
+    // Before the pages are counted, 0 lets wx offer every page.
     *minPage = 1;
     *maxPage = pages_.Total();
     *pageFrom = 1;
@@ -45,33 +43,21 @@ bool LayoutPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     if (!dc)
         return false;
-    // Logical units are the printer's page pixels, also in the preview,
-    // whose bitmap is smaller.
-    MapScreenSizeToDevice();
+    const riz::Size area = MapPageToDevice(*dc);
     DcSurface surface(*dc);
-    return pages_.PrintPage(job_, surface, PrintableArea(), page);
+    return pages_.PrintPage(job_, surface, area, page);
 }
 
-riz::Size LayoutPrintout::PrintableArea() {
+riz::Size LayoutPrintout::MapPageToDevice(wxDC& dc) {
     int width = 0;
     int height = 0;
     GetPageSizePixels(&width, &height);
+    int dcWidth = 0;
+    int dcHeight = 0;
+    dc.GetSize(&dcWidth, &dcHeight);
+    if (width > 0 && height > 0 && dcWidth > 0 && dcHeight > 0) {
+        dc.SetUserScale(double(dcWidth) / width, double(dcHeight) / height);
+        dc.SetDeviceOrigin(0, 0);
+    }
     return {width, height};
 }
-
-#if !RIZ_LAYOUT_EDITOR
-void PreparePrintDialogData(const CFormElementPtrList& layout, wxPrintDialogData& data) {
-    SetupPrinter(data.GetPrintData(), layout.Portrait, layout.Duplex);
-    data.SetNoCopies(1);
-}
-
-int SetupPrinterAndAsk(const CFormElementPtrList& layout, wxPrintDialogData& data,
-                       wxWindow* parent) {
-    PreparePrintDialogData(layout, data);
-    wxPrintDialog dialog(parent, &data);
-    const int result = dialog.ShowModal();
-    if (result == wxID_OK)
-        data = dialog.GetPrintDialogData();
-    return result;
-}
-#endif

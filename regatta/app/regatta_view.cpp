@@ -307,9 +307,9 @@ void CRegattaView::OnUpdateEnterResult(wxUpdateUIEvent& event) {
 }
 
 void CRegattaView::OnPrint(wxCommandEvent& event) {
-    PrintCommand command = event.GetId() == wxID_PREVIEW           ? PrintCommand::Preview
-                           : event.GetId() == ID_FILE_PRINT_DIRECT ? PrintCommand::Direct
-                                                                   : PrintCommand::Dialog;
+    LayoutPrintMode command = event.GetId() == wxID_PREVIEW           ? LayoutPrintMode::Preview
+                              : event.GetId() == ID_FILE_PRINT_DIRECT ? LayoutPrintMode::Direct
+                                                                      : LayoutPrintMode::Dialog;
     PrintRegattaView(GetFrame(), GetRegattaDoc()->m_regatta, GetViewState(), command);
 }
 

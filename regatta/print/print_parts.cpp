@@ -1,6 +1,5 @@
 #include "regatta/print/print_parts.h"
 
-#include "layout/print_mapping.h"
 #include "platform/numbers.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
@@ -260,44 +259,19 @@ int RegattaPrintParts::GetPartCount() const {
 void RegattaPrintParts::FreePrintParts() {
     for (auto& part : m_pPrintParts)
         part.reset();
-    m_nPartPages.fill(0);
-    m_nPageTotal = 0;
 }
 
-int RegattaPrintParts::CountPages(DrawSurface& surface, riz::Size printableArea) {
-    m_nPageTotal = 0;
-    for (int slot = 0; slot < kPrintSlots; ++slot) {
-        CPrintPart* part = GetPart(slot);
-        int pages = 0;
-        if (part) {
-            const CFormMapper mapper = MakePrintMapper(part->Portrait, printableArea);
-            pages = LayoutPrintPageCount(*part, surface, mapper, part->m_env);
-        }
-        m_nPartPages[static_cast<std::size_t>(slot)] = pages;
-        m_nPageTotal += pages;
+LayoutPrintJob RegattaPrintParts::TakeJob() {
+    LayoutPrintJob job;
+    for (auto& slot : m_pPrintParts) {
+        if (!slot)
+            continue;
+        std::shared_ptr<CPrintPart> part(std::move(slot));
+        auto printed = std::make_unique<LayoutPrintPart>(part);
+        printed->env = std::move(part->m_env);
+        printed->rows = std::move(part->m_rows);
+        printed->UseRows();
+        job.push_back(std::move(printed));
     }
-    return m_nPageTotal;
-}
-
-RegattaPrintParts::PartPage RegattaPrintParts::FindPage(int page) const {
-    if (page < 1)
-        return {};
-    int first = 1;
-    for (int slot = 0; slot < kPrintSlots; ++slot) {
-        const int pages = m_nPartPages[static_cast<std::size_t>(slot)];
-        if (page < first + pages)
-            return {slot, page - first + 1};
-        first += pages;
-    }
-    return {};
-}
-
-bool RegattaPrintParts::PrintPage(DrawSurface& surface, riz::Size printableArea, int page) {
-    const PartPage where = FindPage(page);
-    CPrintPart* part = GetPart(where.slot);
-    if (!part)
-        return false;
-    const CFormMapper mapper = MakePrintMapper(part->Portrait, printableArea);
-    part->Print(surface, where.page, mapper, part->m_env);
-    return true;
+    return job;
 }

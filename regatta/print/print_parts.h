@@ -2,13 +2,13 @@
 // one per list (complete standings, ranking list 1, ranking list 2) and age
 // class (all sailors, seniors, juniors), each a layout of its own with its
 // page-wide placeholder values and its table rows. RegattaPrintParts builds
-// and fills them, counts their pages and prints any page of the whole print
-// on any drawing surface. Window-free: the layouts come through a loader the
-// caller gives (the program's CRegattaApp::LoadLayout).
+// and fills them and hands them over as a layout print job. Window-free: the layouts come through a
+// loader the caller gives (the program's CRegattaApp::LoadLayout).
 #pragma once
 
 #include "layout/form_element_list.h"
 #include "layout/form_env.h"
+#include "layout/layout_print_job.h"
 #include "regatta/data/sailor.h"
 
 #include <array>
@@ -20,7 +20,6 @@
 
 class CRegatta;
 class CTurnGroup;
-class DrawSurface;
 
 // String-table ids of the document names of the automatic prints.
 enum PrintPartsTextId : unsigned {
@@ -137,22 +136,10 @@ public:
     // Deletes every part.
     void FreePrintParts();
 
-    // Counts the pages of every part on the surface for a printable area of
-    // that size (device units); each part is fitted to the page of its own
-    // orientation. Returns the total.
-    int CountPages(DrawSurface& surface, riz::Size printableArea);
-    int GetPageTotal() const { return m_nPageTotal; }
-
-    // Where page `page` (from 1) of the whole print lies: the slot and the
-    // page within that part; slot -1 outside the print. Valid after
-    // CountPages.
-    struct PartPage {
-        int slot = -1;
-        int page = 0;
-    };
-    PartPage FindPage(int page) const;
-    // Prints page `page` of the whole print; false outside the print.
-    bool PrintPage(DrawSurface& surface, riz::Size printableArea, int page);
+    // Hands the filled parts over as a print job, in slot order: their
+    // pages are counted and printed by the layout library, as every print's.
+    // Leaves no part behind.
+    LayoutPrintJob TakeJob();
 
 private:
     CPrintPart& AddPart(int slot, int ageClass, CSailorPtrList sailors);
@@ -160,6 +147,4 @@ private:
     CRegatta& m_regatta;
     LayoutLoader m_loadLayout;
     std::array<std::unique_ptr<CPrintPart>, kPrintSlots> m_pPrintParts;
-    std::array<int, kPrintSlots> m_nPartPages{};
-    int m_nPageTotal = 0;
 };

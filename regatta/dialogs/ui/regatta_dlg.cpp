@@ -1,6 +1,6 @@
 #include "regatta/dialogs/ui/regatta_dlg.h"
 
-#include "layout/ui/layout_printout.h"
+#include "layout/ui/layout_print_runner.h"
 #include "platform/message_box.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/ui/xrc_dialog.h"
@@ -62,11 +62,7 @@ void PrintRegattaOverview(wxWindow* parent, const CRegatta& regatta) {
     auto layout = std::make_shared<CFormElementPtrList>();
     if (!CRegattaApp::LoadLayout(GetLayoutKey(PrintLayout::Regatta), *layout, true))
         return;
-    wxPrintDialogData data(GetProgramPrintData());
-    if (SetupPrinterAndAsk(*layout, data, nullptr) != wxID_OK)
-        return;
-    // The values are taken now, from the regatta as it is stored; the
-    // preview-free print builds its part only once.
+    // The values are taken from the regatta as it is stored.
     auto build = [layout, &regatta] {
         LayoutPrintJob job;
         auto part = std::make_unique<LayoutPrintPart>(layout);
@@ -74,11 +70,8 @@ void PrintRegattaOverview(wxWindow* parent, const CRegatta& regatta) {
         job.push_back(std::move(part));
         return job;
     };
-    LayoutPrintout printout(wxString::FromUTF8("Rizazaz Übersicht"), build);
-    wxPrinter printer(&data);
-    if (!printer.Print(parent, &printout, false) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
-        riz::ShowMessageBox("Der Druck konnte nicht gestartet werden.", riz::MsgButtons::Ok,
-                            riz::MsgIcon::Stop);
+    RunLayoutPrint(parent, GetProgramPrintData(), wxString::FromUTF8("Rizazaz Übersicht"), build,
+                   LayoutPrintMode::Dialog);
 }
 
 CRegattaDlg::CRegattaDlg(wxWindow* parent, CRegatta& regatta)

@@ -1,6 +1,6 @@
 #include "regatta/dialogs/ui/sailor_dlg.h"
 
-#include "layout/ui/layout_printout.h"
+#include "layout/ui/layout_print_runner.h"
 #include "platform/errors.h"
 #include "platform/message_box.h"
 #include "platform/number_field.h"
@@ -15,11 +15,11 @@
 #include "regatta/data/ui/frequencies_dlg.h"
 #include "regatta/dialogs/ui/entry_dialog_helpers.h"
 #include "regatta/database/ui/sailor_database_dlg.h"
+#include "regatta/print/ui/regatta_print.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/textctrl.h>
 
@@ -363,16 +363,8 @@ void CSailorDlg::PrintParticipants() {
     auto layout = std::make_shared<CFormElementPtrList>();
     if (!CRegattaApp::LoadLayout(GetLayoutKey(PrintLayout::Sailors), *layout, true))
         return;
-    wxPrintData fallback;
-    wxDocManager* manager = wxDocManager::GetDocumentManager();
-    wxPrintData& printData = manager ? manager->GetPageSetupDialogData().GetPrintData() : fallback;
-    wxPrintDialogData dialogData(printData);
-    if (SetupPrinterAndAsk(*layout, dialogData, this) != wxID_OK)
-        return;
-    printData = dialogData.GetPrintData();
-    auto build = [this, layout] { return m_model.BuildPrintJob(layout); };
-    wxPrinter printer(&dialogData);
-    LayoutPrintout printout(
-        Wx(riz::LoadStringWithDefault(IDS_SAILOR_PRINT_TITLE, "Rizazaz Teilnehmerliste")), build);
-    printer.Print(this, &printout, false);
+    RunLayoutPrint(
+        this, GetProgramPrintData(),
+        Wx(riz::LoadStringWithDefault(IDS_SAILOR_PRINT_TITLE, "Rizazaz Teilnehmerliste")),
+        [this, layout] { return m_model.BuildPrintJob(layout); }, LayoutPrintMode::Dialog);
 }

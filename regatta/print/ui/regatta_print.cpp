@@ -1,61 +1,14 @@
 #include "regatta/print/ui/regatta_print.h"
 
-#include "layout/printer_setup.h"
-#include "layout/ui/dc_surface.h"
 #include "platform/string_table.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/data/regatta.h"
 #include "regatta/document/regatta_view_model.h"
 #include "regatta/print/ui/print_final_dlg.h"
 
-#include <wx/dcmemory.h>
 #include <wx/docview.h>
-#include <wx/printdlg.h>
 
 #include <dlfcn.h>
-
-CRegattaPrintout::CRegattaPrintout(const wxString& title, Builder build)
-    : wxPrintout(title), m_build(std::move(build)) {}
-
-void CRegattaPrintout::OnPreparePrinting() {
-    if (m_parts)
-        return;
-    m_parts = m_build();
-    // Page counts measure the tables' rows in the fonts of the device that
-    // prints; before wx hands one over (the preview), a memory DC measures
-    // the same pixel-sized fonts.
-    wxBitmap measuringBitmap(1, 1);
-    wxMemoryDC measuringDc(measuringBitmap);
-    DcSurface surface(GetDC() ? *GetDC() : measuringDc);
-    m_parts->CountPages(surface, PrintableArea());
-}
-
-void CRegattaPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
-    OnPreparePrinting();
-    *minPage = 1;
-    *maxPage = GetPageTotal();
-    *pageFrom = 1;
-    *pageTo = GetPageTotal();
-}
-
-bool CRegattaPrintout::HasPage(int page) {
-    return page >= 1 && page <= GetPageTotal();
-}
-
-bool CRegattaPrintout::OnPrintPage(int page) {
-    wxDC* dc = GetDC();
-    if (!dc || !m_parts)
-        return false;
-    DcSurface surface(*dc);
-    return m_parts->PrintPage(surface, PrintableArea(), page);
-}
-
-riz::Size CRegattaPrintout::PrintableArea() {
-    int width = 0;
-    int height = 0;
-    GetPageSizePixels(&width, &height);
-    return {width, height};
-}
 
 wxPrintData& GetProgramPrintData() {
     if (wxDocManager* manager = wxDocManager::GetDocumentManager())
@@ -76,73 +29,52 @@ bool CallLayoutSet() {
     return !wxGetApp().GetSettings().GetLayoutName(PrintLayout::Calls).empty();
 }
 
-// Runs a print whose parts `build` makes: first the layout of `layoutKey`
-// sets up the printer (a layout that cannot be loaded stops here, after the
-// loader's message), a print without parts starts no job, then wx's print
-// loop, its preview or a print without dialog.
+// A job builder over a regatta's parts: `build` makes the parts, which are
+// filled for the subject.
+LayoutPrintout::Builder RegattaJobBuilder(CRegatta& regatta,
+                                          std::function<void(RegattaPrintParts&)> build,
+                                          const PrintSubject& subject) {
+    const bool callLayoutSet = CallLayoutSet();
+    return [&regatta, build = std::move(build), subject, callLayoutSet] {
+        RegattaPrintParts parts(regatta, ProgramLayoutLoader());
+        build(parts);
+        parts.FillAll(subject, callLayoutSet);
+        return parts.TakeJob();
+    };
+}
+
+// Runs a print whose parts `build` makes; a layout of `layoutKey` that
+// cannot be loaded stops it, after the loader's message.
 void RunPrint(wxWindow* parent, CRegatta& regatta, const std::string& layoutKey,
-              const std::function<void(RegattaPrintParts&)>& build, const PrintSubject& subject,
-              PrintCommand command) {
+              std::function<void(RegattaPrintParts&)> build, const PrintSubject& subject,
+              LayoutPrintMode mode) {
     CFormElementPtrList layout;
     if (!CRegattaApp::LoadLayout(layoutKey, layout, true))
         return;
-    RegattaPrintParts probe(regatta, ProgramLayoutLoader());
-    build(probe);
-    if (probe.GetPartCount() == 0)
-        return; // no page: no job
-
-    wxPrintData& printData = GetProgramPrintData();
-    SetupPrinter(printData, layout.Portrait, layout.Duplex);
-    const bool callLayoutSet = CallLayoutSet();
-    auto builder = [&regatta, build, subject, callLayoutSet] {
-        auto parts = std::make_unique<RegattaPrintParts>(regatta, ProgramLayoutLoader());
-        build(*parts);
-        parts->FillAll(subject, callLayoutSet);
-        return parts;
-    };
     const wxString title = wxString::FromUTF8(regatta.m_strTitle.empty() ? std::string("Rizazaz")
                                                                          : regatta.m_strTitle);
-
-    if (command == PrintCommand::Preview) {
-        // The preview owns both printouts; its frame is modal to the program,
-        // so the regatta outlives it.
-        auto* preview = new wxPrintPreview(new CRegattaPrintout(title, builder),
-                                           new CRegattaPrintout(title, builder), &printData);
-        if (!preview->IsOk()) {
-            delete preview;
-            return;
-        }
-        auto* frame = new wxPreviewFrame(preview, parent, "Seitenansicht");
-        frame->Initialize();
-        frame->Show();
-        return;
-    }
-
-    wxPrintDialogData dialogData(printData);
-    dialogData.SetNoCopies(1);
-    wxPrinter printer(&dialogData);
-    CRegattaPrintout printout(title, builder);
-    // A job that fails or is cancelled stops here; wx has said why.
-    if (printer.Print(parent, &printout, command == PrintCommand::Dialog))
-        printData = printer.GetPrintDialogData().GetPrintData();
+    RunLayoutPrint(parent, GetProgramPrintData(), title,
+                   RegattaJobBuilder(regatta, std::move(build), subject), mode);
 }
 
-// Prints the filled part of slot 0 on the default printer without a dialog.
-void PrintPartsDirect(std::unique_ptr<RegattaPrintParts> parts, const std::string& documentName) {
-    const CPrintPart& part = *parts->GetPart(0);
-    wxPrintData& printData = GetProgramPrintData();
-    SetupPrinter(printData, part.Portrait, part.Duplex);
-    wxPrintDialogData dialogData(printData);
-    wxPrinter printer(&dialogData);
-    CRegattaPrintout printout(wxString::FromUTF8(documentName),
-                              [&parts] { return std::move(parts); });
-    printer.Print(nullptr, &printout, false);
+// Prints the filled part of all sailors on the chosen printer without a
+// dialog; `fill` fills it and says whether there is anything to print.
+void PrintAllSailorsDirect(CRegatta& regatta, const std::string& documentName,
+                           const std::function<bool(RegattaPrintParts&)>& fill) {
+    RunLayoutPrint(
+        nullptr, GetProgramPrintData(), wxString::FromUTF8(documentName),
+        [&regatta, &fill] {
+            RegattaPrintParts parts(regatta, ProgramLayoutLoader());
+            parts.BuildAllSailorsPart();
+            return fill(parts) ? parts.TakeJob() : LayoutPrintJob();
+        },
+        LayoutPrintMode::Direct);
 }
 
 } // namespace
 
 void PrintRegattaView(wxWindow* parent, CRegatta& regatta, const RegattaViewState& state,
-                      PrintCommand command) {
+                      LayoutPrintMode mode) {
     const RizazazSettings& settings = wxGetApp().GetSettings();
     const PrintClasses classes{settings.GetPrintAll(), settings.GetPrintSenior(),
                                settings.GetPrintJunior()};
@@ -157,7 +89,7 @@ void PrintRegattaView(wxWindow* parent, CRegatta& regatta, const RegattaViewStat
     RunPrint(
         parent, regatta, key,
         [classes, subject](RegattaPrintParts& parts) { parts.BuildPrintParts(classes, subject); },
-        subject, command);
+        subject, mode);
 }
 
 void PrintFinalStandings(wxWindow* parent, CRegatta& regatta) {
@@ -184,7 +116,7 @@ void PrintFinalStandings(wxWindow* parent, CRegatta& regatta) {
     RunPrint(
         parent, regatta, subject.pointsKey,
         [choice](RegattaPrintParts& parts) { parts.BuildFinalPrintParts(choice); }, subject,
-        PrintCommand::Dialog);
+        LayoutPrintMode::Dialog);
 }
 
 bool HasDefaultPrinter() {
@@ -218,21 +150,18 @@ bool HasDefaultPrinter() {
 void LayoutAutomaticPrints::PrintRaceResult(CRegatta& regatta, int race, int group) {
     if (!HasDefaultPrinter())
         return;
-    auto parts = std::make_unique<RegattaPrintParts>(regatta, ProgramLayoutLoader());
-    parts->BuildAllSailorsPart();
-    if (!parts->FillRaceAliases(race, group, 0, CallLayoutSet()))
-        return;
-    PrintPartsDirect(std::move(parts),
-                     riz::LoadStringWithDefault(IDS_PRINT_RACE_RESULT, "Rizazaz Laufergebnis"));
+    const bool callLayoutSet = CallLayoutSet();
+    PrintAllSailorsDirect(regatta,
+                          riz::LoadStringWithDefault(IDS_PRINT_RACE_RESULT, "Rizazaz Laufergebnis"),
+                          [race, group, callLayoutSet](RegattaPrintParts& parts) {
+                              return parts.FillRaceAliases(race, group, 0, callLayoutSet);
+                          });
 }
 
 void LayoutAutomaticPrints::PrintRacePoints(CRegatta& regatta) {
     if (!HasDefaultPrinter())
         return;
-    auto parts = std::make_unique<RegattaPrintParts>(regatta, ProgramLayoutLoader());
-    parts->BuildAllSailorsPart();
-    if (!parts->FillStandingsAliases(0, "Punkte"))
-        return;
-    PrintPartsDirect(std::move(parts), riz::LoadStringWithDefault(IDS_PRINT_RACE_POINTS,
-                                                                  "Rizazaz Laufergebnis Punkte"));
+    PrintAllSailorsDirect(
+        regatta, riz::LoadStringWithDefault(IDS_PRINT_RACE_POINTS, "Rizazaz Laufergebnis Punkte"),
+        [](RegattaPrintParts& parts) { return parts.FillStandingsAliases(0, "Punkte"); });
 }

@@ -1,53 +1,17 @@
 // Rizazaz's prints through layouts from a regatta window: the standings or
 // the shown race group with the print dialog, without it, in the print
 // preview; the final standings ("Endstand drucken ..."); and the automatic
-// prints on the default printer. Window code around RegattaPrintParts.
+// prints on the default printer. Window code: RegattaPrintParts' jobs through
+// the layout library's print runner.
 #pragma once
 
+#include "layout/ui/layout_print_runner.h"
 #include "regatta/document/automatic_prints.h"
 #include "regatta/document/regatta_file.h"
 #include "regatta/print/print_parts.h"
 
-#include <wx/print.h>
-
-#include <functional>
-#include <memory>
-
 class wxPrintData;
 class wxWindow;
-
-// A print of regatta parts through wx's print loop. The parts belong to the
-// printout: built and filled once, when wx prepares it (before it asks for
-// the page info), and freed with it. wx's preview makes a second printout
-// for printing from the preview; each builds its own parts. Every page is
-// fitted to the page of its layout's orientation (MakePrintMapper).
-class CRegattaPrintout : public wxPrintout {
-public:
-    using Builder = std::function<std::unique_ptr<RegattaPrintParts>()>;
-
-    CRegattaPrintout(const wxString& title, Builder build);
-
-    void OnPreparePrinting() override;
-    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
-    bool HasPage(int page) override;
-    bool OnPrintPage(int page) override;
-
-    // Pages of the whole print (after OnPreparePrinting).
-    int GetPageTotal() const { return m_parts ? m_parts->GetPageTotal() : 0; }
-
-private:
-    riz::Size PrintableArea();
-
-    Builder m_build;
-    std::unique_ptr<RegattaPrintParts> m_parts;
-};
-
-// How a print command prints.
-enum class PrintCommand {
-    Dialog,  // with the print dialog
-    Direct,  // on the chosen printer without a dialog
-    Preview, // in the print preview
-};
 
 // The program's printer settings (those of the print set-up command).
 wxPrintData& GetProgramPrintData();
@@ -58,7 +22,7 @@ wxPrintData& GetProgramPrintData();
 // has said why), when the print has no page, or when the dialog is
 // cancelled.
 void PrintRegattaView(wxWindow* parent, CRegatta& regatta, const RegattaViewState& state,
-                      PrintCommand command);
+                      LayoutPrintMode mode);
 
 // "Endstand drucken ...": asks for the classes and lists (kept in section
 // "PrintFinal" and the age classes of section "Layout"), then prints the

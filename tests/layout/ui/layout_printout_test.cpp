@@ -192,22 +192,4 @@ TEST(LayoutPrintout, PageOnASmallBitmapShowsTheWholePage) {
     EXPECT_LT(bottom, image.GetHeight() * 88 / 100);
 }
 
-TEST(LayoutPrintout, DialogDataGetsOneCopyAndTheLayoutsPage) {
-    CFormElementPtrList layout;
-    layout.Portrait = false;
-    wxPrintDialogData data;
-    data.SetNoCopies(4);
-    data.GetPrintData().SetOrientation(wxPORTRAIT);
-    PreparePrintDialogData(layout, data);
-    EXPECT_EQ(data.GetNoCopies(), 1);
-    EXPECT_EQ(data.GetPrintData().GetOrientation(), wxLANDSCAPE);
-
-    // One copy also when the print data cannot be used.
-    wxPrintDialogData unusable;
-    unusable.GetPrintData().SetPrinterName("kein Drucker");
-    unusable.SetNoCopies(3);
-    PreparePrintDialogData(layout, unusable);
-    EXPECT_EQ(unusable.GetNoCopies(), 1);
-}
-
 } // namespace

@@ -44,8 +44,29 @@ void AddHeading(CFormElementPtrList& layout, const std::string& heading) {
     AddLine(layout, {30, 104}, {width - 30, 104});
 }
 
+// A right-aligned number ends at its cell's edge and a left-aligned text
+// starts at the next cell's edge: an empty column of this width (percent,
+// taken from the number's column) keeps them apart on paper.
+constexpr int kColumnGap = 2;
+
+std::vector<Column> WithGaps(const std::vector<Column>& columns) {
+    std::vector<Column> spaced;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        spaced.push_back(columns[i]);
+        const bool numberBeforeText = columns[i].align == kTextAlignRight &&
+                                      i + 1 < columns.size() &&
+                                      columns[i + 1].align == kTextAlignLeft;
+        if (numberBeforeText) {
+            spaced.back().width -= kColumnGap;
+            spaced.push_back({"", "", kColumnGap});
+        }
+    }
+    return spaced;
+}
+
 // Column headings above a two-coloured table of the codes.
-void AddTable(CFormElementPtrList& layout, const std::vector<Column>& columns) {
+void AddTable(CFormElementPtrList& layout, const std::vector<Column>& wanted) {
+    const std::vector<Column> columns = WithGaps(wanted);
     const int width = layout.Portrait ? 500 : 705;
     const int height = layout.Portrait ? 705 : 500;
     const int tableWidth = width - 60;
@@ -58,7 +79,8 @@ void AddTable(CFormElementPtrList& layout, const std::vector<Column>& columns) {
         const int anchor = column.align == kTextAlignRight    ? x + cell - 2
                            : column.align == kTextAlignCenter ? x + cell / 2
                                                               : x;
-        AddText(layout, {anchor, 114}, column.heading, 90, true, column.align);
+        if (*column.heading != '\0')
+            AddText(layout, {anchor, 114}, column.heading, 90, true, column.align);
         CFormTableEntry entry;
         entry.m_strText = column.code;
         entry.m_nWidth = column.width;

@@ -260,25 +260,20 @@ TEST_F(PrintPartsTest, GlobalPagesMapToThePartsInSlotOrder) {
     parts.BuildPrintParts({true, true, true}, PrintSubject::Standings());
     parts.FillAll(PrintSubject::Standings(), true);
 
+    LayoutPrintJob job = parts.TakeJob();
+    EXPECT_EQ(parts.GetPartCount(), 0) << "the job owns the parts";
+    ASSERT_EQ(job.size(), 3u);
     RecordingSurface surface;
     const riz::Size area{500, 705};
-    const int total = parts.CountPages(surface, area);
+    LayoutPrintPages pages;
+    pages.Count(job, surface, area);
     // 154 sailors need 3 pages, 77 seniors 2, 77 juniors 2.
-    ASSERT_EQ(total, 7);
-    struct Case {
-        int page;
-        int slot;
-        int partPage;
-    } cases[] = {{0, -1, 0}, {1, 0, 1}, {3, 0, 3}, {4, 1, 1},
-                 {5, 1, 2},  {6, 2, 1}, {7, 2, 2}, {8, -1, 0}};
-    for (const Case& c : cases) {
-        const RegattaPrintParts::PartPage where = parts.FindPage(c.page);
-        EXPECT_EQ(where.slot, c.slot) << "page " << c.page;
-        EXPECT_EQ(where.page, c.partPage) << "page " << c.page;
-    }
+    ASSERT_EQ(pages.Total(), 7);
+    EXPECT_FALSE(pages.PrintPage(job, surface, area, 0));
 
     // Page 6 is the juniors' first page: their heading and their first rank.
-    ASSERT_TRUE(parts.PrintPage(surface, area, 6));
+    surface.ClearCalls();
+    ASSERT_TRUE(pages.PrintPage(job, surface, area, 6));
     std::vector<std::string> texts;
     for (const RecordedCall& call : surface.Calls())
         if (call.kind == RecordedCall::Kind::Text)
@@ -288,7 +283,7 @@ TEST_F(PrintPartsTest, GlobalPagesMapToThePartsInSlotOrder) {
     EXPECT_EQ(texts[1], "1");
     EXPECT_EQ(texts[2], "Carl V");
     surface.ClearCalls();
-    EXPECT_FALSE(parts.PrintPage(surface, area, 8));
+    EXPECT_FALSE(pages.PrintPage(job, surface, area, 8));
     EXPECT_TRUE(surface.Calls().empty());
 }
 
@@ -297,10 +292,14 @@ TEST_F(PrintPartsTest, LyingLayoutsAreMeasuredOnALyingPage) {
     RegattaPrintParts parts(regatta, loader.Loader());
     parts.BuildAllSailorsPart();
     parts.FillAll(PrintSubject::Standings(), true);
+    LayoutPrintJob job = parts.TakeJob();
     RecordingSurface surface;
+    LayoutPrintPages pages;
     // A lying page of 705 x 500 device units maps 1:1.
-    ASSERT_EQ(parts.CountPages(surface, {705, 500}), 1);
-    ASSERT_TRUE(parts.PrintPage(surface, {705, 500}, 1));
+    pages.Count(job, surface, {705, 500});
+    ASSERT_EQ(pages.Total(), 1);
+    surface.ClearCalls();
+    ASSERT_TRUE(pages.PrintPage(job, surface, {705, 500}, 1));
     const RecordedCall& heading = surface.Calls().front();
     EXPECT_EQ(heading.from, (riz::Point{10, 10}));
 }

@@ -6,6 +6,7 @@
 #include "tests/regatta/print/print_fixture.h"
 
 #include "layout/render/cairo_surface.h"
+#include "layout/render/layout_pdf.h"
 #include "platform/archive.h"
 #include "platform/folders.h"
 #include "regatta/data/score_system.h"
@@ -41,21 +42,8 @@ LayoutLoader BundledLayoutLoader(std::vector<std::string>* keys = nullptr) {
 // page (pdftotext keeps each table row on one line).
 std::vector<std::string> PrintToPdfPages(RegattaPrintParts& parts, const std::string& name) {
     const std::string pdf = MakeTempFolder() + "/" + name + ".pdf";
-    bool portrait = true;
-    for (int slot = 0; slot < kPrintSlots; ++slot)
-        if (parts.GetPart(slot)) {
-            portrait = parts.GetPart(slot)->Portrait;
-            break;
-        }
-    {
-        CairoPdfDocument document(pdf, portrait, 150);
-        const int pages = parts.CountPages(document.Surface(), document.PageSize());
-        for (int page = 1; page <= pages; ++page) {
-            parts.PrintPage(document.Surface(), document.PageSize(), page);
-            document.EndPage();
-        }
-        document.Close();
-    }
+    LayoutPrintJob job = parts.TakeJob();
+    PrintJobToPdf(job, pdf, 150);
     const std::string text = pdf + ".txt";
     const std::string command = "pdftotext -layout '" + pdf + "' '" + text + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -193,6 +181,29 @@ TEST(BundledLayoutTest, EveryBundledLayoutIsTheGeneratorsAndOpens) {
         Archive archive = Archive::ForLoading(bundled);
         read.SerializeLayout(archive);
         EXPECT_EQ(read.GetCount(), built.GetCount()) << key;
+    }
+}
+
+TEST(BundledLayoutTest, NoRightAlignedNumberTouchesTheTextAfterIt) {
+    // A right-aligned value ends at its cell's edge and a left-aligned one
+    // starts at the next: printed they ran together ("14.0FIDRO").
+    for (const std::string& key : BundledLayoutKeys()) {
+        CFormElementPtrList layout;
+        BuildDefaultLayout(key, layout);
+        for (const auto& element : layout.Elements()) {
+            const auto* table = dynamic_cast<const CFormTable*>(element.get());
+            if (!table)
+                continue;
+            const CFormTableEntry* before = nullptr;
+            for (const CFormTableEntry& column : table->m_columns) {
+                if (before && before->m_nAlign == kTextAlignRight &&
+                    column.m_nAlign == kTextAlignLeft) {
+                    EXPECT_TRUE(column.m_strText.empty())
+                        << key << ": " << before->m_strText << " touches " << column.m_strText;
+                }
+                before = &column;
+            }
+        }
     }
 }
 

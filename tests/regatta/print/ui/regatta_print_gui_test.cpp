@@ -45,14 +45,17 @@ TEST(RegattaPrintoutTest, EachPrintoutBuildsItsPartsOnceBeforeThePageInfo) {
     int builds = 0;
     auto builder = [&] {
         ++builds;
-        auto parts = std::make_unique<RegattaPrintParts>(regatta, loader.Loader());
-        parts->BuildPrintParts({true, true, true}, PrintSubject::Standings());
-        parts->FillAll(PrintSubject::Standings(), true);
-        return parts;
+        RegattaPrintParts parts(regatta, loader.Loader());
+        parts.BuildPrintParts({true, true, true}, PrintSubject::Standings());
+        parts.FillAll(PrintSubject::Standings(), true);
+        return parts.TakeJob();
     };
-    CRegattaPrintout printout("Test", builder);
+    LayoutPrintout printout("Test", builder);
     printout.SetPageSizePixels(500, 705);
     EXPECT_EQ(builds, 0) << "nothing is built before wx prepares the printout";
+    wxBitmap page(500, 705);
+    wxMemoryDC dc(page);
+    printout.SetDC(&dc);
     printout.OnPreparePrinting();
     int minPage = 0, maxPage = 0, from = 0, to = 0;
     printout.GetPageInfo(&minPage, &maxPage, &from, &to);
@@ -61,9 +64,6 @@ TEST(RegattaPrintoutTest, EachPrintoutBuildsItsPartsOnceBeforeThePageInfo) {
     EXPECT_EQ(minPage, 1);
     EXPECT_TRUE(printout.HasPage(7));
     EXPECT_FALSE(printout.HasPage(8));
-    wxBitmap page(500, 705);
-    wxMemoryDC dc(page);
-    printout.SetDC(&dc);
     EXPECT_TRUE(printout.OnPrintPage(7));
     EXPECT_FALSE(printout.OnPrintPage(8));
     printout.SetDC(nullptr);

@@ -1,0 +1,112 @@
+// Printing a table of 16,000 rows over all its pages against printing the
+// same rows laid out once on one tall page: finding each page's first row
+// directly keeps paging within 1.1 times the single pass.
+#include "layout/form_element_list.h"
+#include "layout/form_env.h"
+#include "layout/form_table.h"
+#include "layout/print_mapping.h"
+#include "layout/render/recording_surface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 16000;
+constexpr double kGoal = 1.1;
+
+struct TablePrint {
+    explicit TablePrint(int tableHeight) {
+        auto table = std::make_unique<CFormTable>(riz::Point{20, 20});
+        table->m_szExtent = {460, tableHeight};
+        for (int c = 0; c < 4; ++c) {
+            CFormTableEntry column;
+            column.m_strText = "[Spalte" + std::to_string(c) + "]";
+            column.m_nWidth = 25;
+            table->m_columns.push_back(column);
+        }
+        layout.AddTail(std::move(table));
+        rows.resize(kRows);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 4; ++c)
+                rows[r].AddAttrib("[Spalte" + std::to_string(c) + "]", "Wert " + std::to_string(r));
+        env.m_pRows = &rows;
+    }
+
+    // Prints every page; returns the pages.
+    int PrintAll() {
+        const CFormMapper mapper = MakePrintMapper(true, {4960, 7016}); // A4 at 600 dpi
+        const int pages = layout.GetPageCount(surface, mapper, env);
+        for (int page = 1; page <= pages; ++page) {
+            layout.Print(surface, page, mapper, env);
+            surface.ClearCalls();
+        }
+        return pages;
+    }
+
+    CFormElementPtrList layout;
+    std::vector<CFormEnvRow> rows;
+    CFormEnv env;
+    RecordingSurface surface{{600, 600}};
+};
+
+// Pages of 660 units, and one page tall enough for every row.
+TablePrint& Paged() {
+    static TablePrint print(660);
+    return print;
+}
+TablePrint& Unpaged() {
+    static TablePrint print(kRows * 20);
+    return print;
+}
+
+void BM_PrintPaged(benchmark::State& state) {
+    int pages = 0;
+    for (auto _ : state)
+        pages = Paged().PrintAll();
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrintPaged)->Unit(benchmark::kMillisecond);
+
+void BM_PrintUnpaged(benchmark::State& state) {
+    int pages = 0;
+    for (auto _ : state)
+        pages = Unpaged().PrintAll();
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrintUnpaged)->Unit(benchmark::kMillisecond);
+
+// Median time of `runs` calls of `f`, in seconds.
+template <class F> double MedianSeconds(int runs, F&& f) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<std::size_t>(runs / 2)];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const double paged = MedianSeconds(11, [] { Paged().PrintAll(); });
+    const double unpaged = MedianSeconds(11, [] { Unpaged().PrintAll(); });
+    const double ratio = paged / unpaged;
+    std::printf("paged / unpaged: %.2f (goal ≤ %.1f)\n", ratio, kGoal);
+    return ratio <= kGoal ? 0 : 1;
+}

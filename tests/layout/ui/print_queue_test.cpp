@@ -1,0 +1,151 @@
+// Printing through the real GTK print system into a private CUPS queue
+// without a dialog: the queue's PDF has exactly the pages that hold rows; the
+// document handed to CUPS holds every row once and in order, as text (fonts,
+// no picture: the queue's own PDF has the text as outlines); a lying layout
+// arrives lying and a two-sided one with the duplex option.
+#include "layout/form_table.h"
+#include "layout/ui/layout_print_runner.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/print_queue.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
+#include <wx/cmndata.h>
+
+#include <algorithm>
+#include <memory>
+#include <regex>
+
+namespace riz::test {
+namespace {
+
+PrivatePrintQueue* queue = nullptr;
+
+class PrintQueueTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { queue = new PrivatePrintQueue; }
+    static void TearDownTestSuite() {
+        delete queue;
+        queue = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(queue->Running()) << queue->Problem(); }
+};
+
+// One layout with a table of `rows` rows "Zeile n", 20 to a page.
+LayoutPrintout::Builder Table(int rows, bool portrait, int duplex) {
+    return [=] {
+        auto layout = std::make_shared<CFormElementPtrList>();
+        layout->Portrait = portrait;
+        layout->Duplex = duplex;
+        auto table = std::make_unique<CFormTable>(riz::Point{20, 20});
+        table->m_szExtent = {450, 400};
+        CFormTableEntry column;
+        column.m_strText = "Zeile [Nr]";
+        column.m_nWidth = 100;
+        column.m_font.faceName = "Liberation Sans";
+        column.m_font.height = -200;
+        table->m_columns = {column};
+        layout->AddTail(std::move(table));
+        LayoutPrintJob job;
+        auto part = std::make_unique<LayoutPrintPart>(layout);
+        for (int i = 1; i <= rows; ++i) {
+            CFormEnvRow row;
+            row.SetAttrib("[Nr]", i);
+            part->rows.push_back(row);
+        }
+        part->UseRows();
+        job.push_back(std::move(part));
+        return job;
+    };
+}
+
+// The numbers n of "Zeile n" on each page of a PDF.
+std::vector<std::vector<int>> RowsByPage(const std::string& pdf) {
+    std::vector<std::vector<int>> pages;
+    const std::regex row("Zeile ([0-9]+)");
+    for (const std::string& page : PdfPageTexts(pdf)) {
+        pages.emplace_back();
+        for (auto it = std::sregex_iterator(page.begin(), page.end(), row);
+             it != std::sregex_iterator(); ++it)
+            pages.back().push_back(std::stoi((*it)[1]));
+    }
+    return pages;
+}
+
+struct Printed {
+    PrivatePrintQueue::Job job;
+    std::string document; // as a PDF
+    std::vector<std::vector<int>> rows;
+};
+
+Printed PrintDirect(const LayoutPrintout::Builder& build) {
+    Printed printed;
+    wxPrintData printData;
+    EXPECT_TRUE(RunLayoutPrint(nullptr, printData, "Test", build, LayoutPrintMode::Direct));
+    const auto jobs = queue->WaitForNewJobs(1);
+    EXPECT_EQ(jobs.size(), 1u);
+    if (jobs.empty())
+        return printed;
+    printed.job = jobs.front();
+    printed.document = DocumentAsPdf(printed.job.document, MakeTempFolder());
+    printed.rows = RowsByPage(printed.document);
+    EXPECT_EQ(PdfPageCount(printed.job.pdf), int(printed.rows.size()))
+        << "the queue's pages are the pages that hold rows";
+    return printed;
+}
+
+void ExpectEveryRowOnceInOrder(const std::vector<std::vector<int>>& pages, int rows) {
+    std::vector<int> all;
+    for (const auto& page : pages) {
+        EXPECT_FALSE(page.empty()) << "a page without rows";
+        all.insert(all.end(), page.begin(), page.end());
+    }
+    std::vector<int> expected;
+    for (int i = 1; i <= rows; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(all, expected);
+}
+
+void ExpectTextNotPicture(const std::string& pdf) {
+    const std::string fonts = RunCapture("pdffonts '" + pdf + "'");
+    EXPECT_NE(fonts.find("Liberation"), std::string::npos) << fonts;
+    // Header lines only: no picture at all, let alone a page-sized one.
+    const std::string images = RunCapture("pdfimages -list '" + pdf + "'");
+    EXPECT_LE(std::count(images.begin(), images.end(), '\n'), 2) << images;
+}
+
+TEST_F(PrintQueueTest, LyingTableOf150RowsArrivesLyingWithEveryRowOnce) {
+    const Printed printed = PrintDirect(Table(150, false, 0));
+    ASSERT_FALSE(printed.job.pdf.empty());
+    ExpectEveryRowOnceInOrder(printed.rows, 150);
+    ExpectTextNotPicture(printed.document);
+    // GTK hands a lying page over as an upright sheet with the content
+    // turned: the rows run along the sheet's long side either way.
+    const std::string boxes = RunCapture("pdftotext -bbox -f 1 -l 1 '" + printed.document + "' -");
+    std::smatch page;
+    std::smatch word;
+    ASSERT_TRUE(std::regex_search(boxes, page,
+                                  std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"")));
+    ASSERT_TRUE(
+        std::regex_search(boxes, word,
+                          std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                     "yMax=\"([0-9.]+)\">Zeile<")));
+    const bool sheetLying = std::stod(page[1]) > std::stod(page[2]);
+    const bool textTurned =
+        std::stod(word[4]) - std::stod(word[2]) > std::stod(word[3]) - std::stod(word[1]);
+    EXPECT_NE(sheetLying, textTurned) << "the rows run along the long side: landscape";
+}
+
+TEST_F(PrintQueueTest, DirectTwoSidedPrintCarriesTheDuplexOption) {
+    const Printed printed = PrintDirect(Table(30, true, 2));
+    ASSERT_FALSE(printed.job.pdf.empty());
+    ExpectEveryRowOnceInOrder(printed.rows, 30);
+    ExpectTextNotPicture(printed.document);
+    const std::string log = queue->SchedulerLog();
+    const std::regex options("\\[Job " + std::to_string(printed.job.id) +
+                             "\\] argv\\[5\\]=\"[^\"]*Duplex=DuplexNoTumble");
+    EXPECT_TRUE(std::regex_search(log, options)) << "job " << printed.job.id;
+}
+
+} // namespace
+} // namespace riz::test

@@ -1,0 +1,168 @@
+#include "tests/support/print_queue.h"
+
+#include "tests/support/pdf_text.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace riz::test {
+
+namespace fs = std::filesystem;
+
+std::string ReadTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string DocumentAsPdf(const std::string& document, const std::string& folder) {
+    if (ReadTextFile(document).rfind("%!PS", 0) != 0)
+        return document;
+    const std::string pdf = folder + "/document.pdf";
+    if (std::system(("ps2pdf '" + document + "' '" + pdf + "'").c_str()) != 0)
+        return {};
+    return pdf;
+}
+
+std::vector<std::string> PdfPageTexts(const std::string& pdf) {
+    const std::string text = RunCapture("pdftotext -layout '" + pdf + "' -");
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
+        pages.push_back(text.substr(start, end - start));
+    return pages;
+}
+
+namespace {
+
+void WriteTextFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool Run(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+} // namespace
+
+PrivatePrintQueue::PrivatePrintQueue() {
+    const int pid = int(getpid());
+    folder_ = (fs::current_path() / ("cups-" + std::to_string(pid))).string();
+    queue_ = "RizTest" + std::to_string(pid);
+    // cups-pdf reads its settings from /etc/cups only; its log is per queue.
+    backendLog_ = "/var/log/cups/cups-pdf-" + queue_ + "_log";
+    if (geteuid() != 0) {
+        problem_ = "the private print queue needs root";
+        return;
+    }
+    fs::remove_all(folder_);
+    for (const char* sub : {"root", "spool/tmp", "log", "cache", "state"})
+        fs::create_directories(folder_ + "/" + sub);
+    // The scheduler (user lp) must reach its spool below the build folder.
+    for (fs::path p = folder_; p != p.parent_path(); p = p.parent_path())
+        fs::permissions(p, fs::perms::others_exec, fs::perm_options::add);
+    WriteTextFile(folder_ + "/root/cups-files.conf",
+                  "ServerRoot " + folder_ + "/root\nRequestRoot " + folder_ + "/spool\nTempDir " +
+                      folder_ + "/spool/tmp\nCacheDir " + folder_ + "/cache\nStateDir " + folder_ +
+                      "/state\nErrorLog " + folder_ + "/log/error_log\nAccessLog " + folder_ +
+                      "/log/access_log\nPageLog " + folder_ +
+                      "/log/page_log\nUser lp\nGroup lp\nSystemGroup root\n");
+    WriteTextFile(folder_ + "/root/cupsd.conf",
+                  "Listen " + folder_ +
+                      "/sock\nLogLevel debug\nPreserveJobFiles Yes\n"
+                      "Browsing No\nWebInterface No\nDefaultAuthType None\n"
+                      "<Location />\nOrder allow,deny\nAllow all\n</Location>\n");
+    // cups-pdf names its files by title and job id, in one folder for every
+    // scheduler: job ids of their own keep them apart.
+    WriteTextFile(folder_ + "/cache/job.cache", "# Job cache file for CUPS v2.4.2\nNextJobId " +
+                                                    std::to_string(1000 * (pid % 1000000) + 1) +
+                                                    "\n");
+
+    const std::string config = folder_ + "/root/cupsd.conf";
+    const std::string files = folder_ + "/root/cups-files.conf";
+    const char* argv[] = {"/usr/sbin/cupsd", "-f",   "-c", config.c_str(), "-s",
+                          files.c_str(),     nullptr};
+    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        pid_ = -1;
+        problem_ = "cupsd cannot be started";
+        return;
+    }
+    const std::string socket = folder_ + "/sock";
+    setenv("CUPS_SERVER", socket.c_str(), 1);
+    for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!Run("lpadmin -p " + queue_ +
+             " -v cups-pdf:/ -E -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null") ||
+        !Run("lpadmin -d " + queue_)) {
+        problem_ = "the cups-pdf queue cannot be added";
+        return;
+    }
+    fs::remove(backendLog_);
+    running_ = true;
+}
+
+PrivatePrintQueue::~PrivatePrintQueue() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    for (const Job& job : FinishedJobs())
+        fs::remove(job.pdf);
+    fs::remove(backendLog_);
+}
+
+std::vector<PrivatePrintQueue::Job> PrivatePrintQueue::FinishedJobs() const {
+    // The backend logs each output file, then that the PDF is finished.
+    std::vector<Job> jobs;
+    std::istringstream log(ReadTextFile(backendLog_));
+    const std::string created = "output filename created: ";
+    const std::string finished = "PDF creation successfully finished";
+    std::string line;
+    std::string pdf;
+    while (std::getline(log, line)) {
+        if (auto at = line.find(created); at != std::string::npos)
+            pdf = line.substr(at + created.size());
+        else if (line.find(finished) != std::string::npos && !pdf.empty()) {
+            Job job;
+            job.pdf = pdf;
+            const auto idAt = pdf.rfind("job_");
+            job.id = idAt == std::string::npos ? 0 : std::atoi(pdf.c_str() + idAt + 4);
+            char name[32];
+            std::snprintf(name, sizeof name, "/spool/d%05d-001", job.id);
+            job.document = folder_ + name;
+            jobs.push_back(job);
+            pdf.clear();
+        }
+    }
+    return jobs;
+}
+
+std::vector<PrivatePrintQueue::Job> PrivatePrintQueue::WaitForNewJobs(std::size_t count) {
+    std::vector<Job> jobs;
+    for (int i = 0; i < 600; ++i) {
+        jobs = FinishedJobs();
+        if (jobs.size() >= seen_ + count)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::vector<Job> fresh(jobs.begin() + std::ptrdiff_t(std::min(seen_, jobs.size())), jobs.end());
+    seen_ = jobs.size();
+    return fresh;
+}
+
+std::string PrivatePrintQueue::SchedulerLog() const {
+    return ReadTextFile(folder_ + "/log/error_log");
+}
+
+} // namespace riz::test

@@ -1,0 +1,61 @@
+// A private CUPS scheduler for one test binary: its own server root, spool,
+// logs and socket in the binary's build folder, with a cups-pdf queue as the
+// default printer, so binaries that print run side by side. Needs root (as
+// CI runs) and Debian's cups and printer-driver-cups-pdf.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace riz::test {
+
+class PrivatePrintQueue {
+public:
+    // Starts cupsd in `<working folder>/cups-<pid>`, sets CUPS_SERVER to its
+    // socket and adds the default queue; Running() says whether it worked.
+    PrivatePrintQueue();
+    ~PrivatePrintQueue();
+    PrivatePrintQueue(const PrivatePrintQueue&) = delete;
+    PrivatePrintQueue& operator=(const PrivatePrintQueue&) = delete;
+
+    bool Running() const { return running_; }
+    // Why the queue did not start.
+    const std::string& Problem() const { return problem_; }
+
+    // One finished job: the document the program handed to CUPS (kept in
+    // the spool folder), and the PDF the queue wrote.
+    struct Job {
+        int id = 0;
+        std::string document;
+        std::string pdf;
+    };
+    // Waits (up to a minute) until `count` jobs more than before have
+    // finished and returns those; fewer when the time runs out.
+    std::vector<Job> WaitForNewJobs(std::size_t count);
+    // The scheduler's log (LogLevel debug: every job's options).
+    std::string SchedulerLog() const;
+
+private:
+    std::vector<Job> FinishedJobs() const;
+
+    std::string folder_;
+    std::string queue_;
+    std::string backendLog_;
+    pid_t pid_ = -1;
+    bool running_ = false;
+    std::string problem_;
+    std::size_t seen_ = 0;
+};
+
+// The file as one string (empty when it cannot be read).
+std::string ReadTextFile(const std::string& path);
+
+// A document handed to CUPS as a PDF: GTK may hand over PostScript, which is
+// converted with ps2pdf into `folder`.
+std::string DocumentAsPdf(const std::string& document, const std::string& folder);
+
+// The text of each page of a PDF (pdftotext -layout).
+std::vector<std::string> PdfPageTexts(const std::string& pdf);
+
+} // namespace riz::test
