@@ -18,6 +18,7 @@
 #include <wx/combobox.h>
 #include <wx/docview.h>
 #include <wx/filedlg.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
