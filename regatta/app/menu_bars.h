@@ -3,6 +3,8 @@
 // "Letzte Datei" that lists the recent files.
 #pragma once
 
+#include <wx/string.h>
+
 class wxMenu;
 class wxMenuBar;
 

@@ -6,6 +6,7 @@
 #include "regatta/data/ui/score_dialog_controls.h"
 
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 

@@ -5,6 +5,7 @@
 #include "regatta/data/ui/score_dialog_controls.h"
 
 #include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 namespace {

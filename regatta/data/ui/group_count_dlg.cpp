@@ -10,6 +10,7 @@
 
 #include <wx/button.h>
 #include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 GroupCountDlgBase::GroupCountDlgBase(CScoreSystem& system, CRegatta& regatta)

@@ -7,6 +7,7 @@
 #include "regatta/data/regatta.h"
 
 #include <wx/choice.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>

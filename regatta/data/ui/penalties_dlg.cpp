@@ -6,6 +6,7 @@
 #include "regatta/data/score_setup_dialog_model.h"
 #include "regatta/data/ui/score_dialog_controls.h"
 
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 namespace {

@@ -11,6 +11,7 @@
 #include "regatta/print/ui/regatta_print.h"
 
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <stdexcept>

@@ -13,6 +13,7 @@
 
 class CRegatta;
 class wxButton;
+class wxTextCtrl;
 
 // Loads the dialog `name` of regatta_dialogs.xrc into `dialog`; throws
 // std::logic_error when the resource is missing.
