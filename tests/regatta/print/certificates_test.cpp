@@ -121,8 +121,8 @@ TEST_F(CertificateTest, PrintsOnePagePerSailorWithTheBundledLayout) {
     ASSERT_EQ(PrintJobToPdf(job, pdf), 4);
     const std::vector<std::pair<std::string, std::string>> pages{{"Jana V", "den 1. Platz"},
                                                                  {"Senior V", "den 2. Platz"},
-                                                                 {"Jakob V", "den 3. Platz"},
-                                                                 {"Jonas V", "den 3. Platz"}};
+                                                                 {"Jonas V", "den 3. Platz"},
+                                                                 {"Jakob V", "den 3. Platz"}};
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const std::string number = std::to_string(page + 1);
         const std::string text =
