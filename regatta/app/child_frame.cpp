@@ -4,6 +4,7 @@
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/menu_bars.h"
+#include "regatta/app/regatta_app.h"
 #include "regatta/res/rizazaz_strings.h"
 
 #include <wx/artprov.h>
@@ -14,15 +15,23 @@
 #include <wx/toolbar.h>
 
 CChildFrame::CChildFrame(wxDocument* document, wxView* view, CMainFrame* mainFrame)
-    : wxPanel(mainFrame->GetNotebook(), wxID_ANY), wxDocChildFrameAnyBase(document, view, this),
-      m_pMainFrame(mainFrame) {
+    : CChildFrame(document, view, mainFrame, OwnToolBar{}) {
     CreateToolBar();
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pToolBar, 0, wxEXPAND);
-    SetSizer(sizer);
-    Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnCloseWindow, this);
+    SetToolBar(m_pToolBar);
     Bind(wxEVT_CHOICE, &CChildFrame::OnSelectorChosen, this, ID_VIEW_SELECTOR);
     mainFrame->AddRegattaWindow(this);
+}
+
+CChildFrame::CChildFrame(wxDocument* document, wxView* view, CMainFrame* mainFrame, OwnToolBar)
+    : wxPanel(mainFrame->GetNotebook(), wxID_ANY), wxDocChildFrameAnyBase(document, view, this),
+      m_pMainFrame(mainFrame) {
+    SetSizer(new wxBoxSizer(wxVERTICAL));
+    Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnCloseWindow, this);
+}
+
+void CChildFrame::SetToolBar(wxToolBar* toolBar) {
+    m_pToolBar = toolBar;
+    GetSizer()->Insert(0, toolBar, 0, wxEXPAND);
 }
 
 CChildFrame::~CChildFrame() = default;
@@ -105,4 +114,22 @@ void CChildFrame::OnSelectorChosen(wxCommandEvent&) {
 void CChildFrame::OnCloseWindow(wxCloseEvent& event) {
     if (CloseView(event))
         m_pMainFrame->RemoveRegattaWindow(this);
+}
+
+bool CloseTabView(wxView& view, bool deleteWindow) {
+    if (view.GetDocument()->GetViewsVector().size() <= 1 && !view.wxView::OnClose(deleteWindow))
+        return false;
+    view.Activate(false);
+    // The document closes its views (File > Close, program end): the window
+    // leaves its tab through the main frame, which destroys it later; the
+    // view and the window forget each other first.
+    if (auto* frame = dynamic_cast<CChildFrame*>(view.GetFrame()); frame && deleteWindow) {
+        frame->SetView(nullptr);
+        view.SetDocChildFrame(nullptr);
+        if (CMainFrame* mainFrame = wxGetApp().GetMainFrame())
+            mainFrame->RemoveRegattaWindow(frame);
+        else
+            frame->Destroy();
+    }
+    return true;
 }

@@ -33,6 +33,12 @@ public:
     void SetLabel(const wxString& label) override;
 
 protected:
+    // A window of another kind with a tool bar of its own (SetToolBar).
+    struct OwnToolBar {};
+    CChildFrame(wxDocument* document, wxView* view, CMainFrame* mainFrame, OwnToolBar);
+    // Places the tool bar above the view's window.
+    void SetToolBar(wxToolBar* toolBar);
+
     bool TryBefore(wxEvent& event) override;
 
 private:
@@ -45,3 +51,9 @@ private:
     wxChoice* m_pSelector = nullptr;
     wxWindow* m_pViewWindow = nullptr;
 };
+
+// A tab's view closing (wxView::OnClose of the regatta and certificate
+// views): the document is asked first when it is the document's last view;
+// with `deleteWindow` the window leaves its tab. False when the document
+// refuses.
+bool CloseTabView(wxView& view, bool deleteWindow);

@@ -32,6 +32,16 @@ enum RizazazCommand : int {
     ID_FILE_PRINT_FINAL = 12801,
     ID_FILE_PRINT_DIRECT = 17608, // print to the default printer without a dialog
 
+    // Certificate window commands.
+    ID_CERT_ALL = 12797,      // "&Alle"
+    ID_CERT_SENIORS = 12798,  // "&Senioren"
+    ID_CERT_JUNIORS = 12799,  // "&Junioren"
+    ID_CERT_COMPLETE = 12810, // "Komplett"
+    ID_CERT_RANKING1 = 12811,
+    ID_CERT_RANKING2 = 12813, // its old number is "Schrift&art" in the other menus
+    ID_CERT_PREVIOUS = 12792,
+    ID_CERT_NEXT = 12793,
+
     // Application commands.
     ID_FILE_LAYOUTS = 12790,
     ID_EDIT_OPTIONS = 12802,
@@ -51,6 +61,9 @@ enum RizazazCommand : int {
 enum RizazazControl : int {
     ID_VIEW_SELECTOR = 101,
     ID_NAVIGATION_LABEL = 102,
+    ID_CERT_SELECTION = 12804,
+    ID_CERT_LIST = 12809,
+    ID_CERT_LAYOUT = 12805,
 };
 
 // Installs the commands' prompts into the string table (each under its

@@ -15,6 +15,8 @@ const riz::StringTableEntry kPrompts[] = {
      "Ändert die Gruppenaufteilung einer laufenden Rizazaz\nGruppenaufteilung ändern"},
     {ID_TURN_PREVIOUS, "Vorhergehender Lauf\nVorhergehender Lauf"},
     {ID_TURN_NEXT, "Nächster Lauf\nNächster Lauf"},
+    {ID_CERT_PREVIOUS, "Vorhergehende Urkunde\nVorhergehende Urkunde"},
+    {ID_CERT_NEXT, "Nächste Urkunde\nNächste Urkunde"},
     {ID_TURN_LAST, "Letzter Lauf\nLetzter Lauf"},
     {ID_GROUP_PREVIOUS, "Vorhergehende Gruppe\nVorhergehende Gruppe"},
     {ID_GROUP_NEXT, "nächste Gruppe\nnächste Gruppe"},

@@ -4,9 +4,11 @@
 #include "platform/string_table.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/window_placement.h"
+#include "regatta/app/certificate_view.h"
 #include "regatta/app/child_frame.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/menu_bars.h"
+#include "regatta/app/regatta_app.h"
 #include "regatta/res/rizazaz_strings.h"
 
 #include <set>
@@ -25,9 +27,8 @@ constexpr char kBarStateSection[] = "MainBar";
 // handles: shown, but disabled until a handler of the active view or
 // document takes them.
 constexpr int kCommandsNotYetAvailable[] = {
-    ID_REGATTA_PROPERTIES, ID_REGATTA_START, ID_REGATTA_DELETE_TURN, ID_REGATTA_TURN_OVERVIEW,
-    ID_REGATTA_CERTIFICATES, ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD, ID_FILE_EXPORT,
-    ID_FILE_PRINT_FINAL, ID_FILE_PRINT_DIRECT,
+    ID_REGATTA_PROPERTIES, ID_REGATTA_START, ID_REGATTA_DELETE_TURN, ID_REGATTA_CHANGE_GROUPS,
+    ID_ONLINE_UPLOAD, ID_FILE_PRINT_FINAL, ID_FILE_PRINT_DIRECT,
     wxID_HELP, // no help file belongs to the program
     // The editing commands have no handler anywhere.
     wxID_CUT, wxID_COPY, wxID_PASTE};
@@ -46,10 +47,13 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 
     RizazazMenuBar program = CreateProgramMenuBar();
     RizazazMenuBar regatta = CreateRegattaMenuBar();
+    RizazazMenuBar certificate = CreateCertificateMenuBar("Rangliste 1", "Rangliste 2");
     m_pProgramMenu = program.bar;
     m_pRegattaMenu = regatta.bar;
+    m_pCertificateMenu = certificate.bar;
     manager->FileHistoryUseMenu(program.recentFiles);
     manager->FileHistoryUseMenu(regatta.recentFiles);
+    manager->FileHistoryUseMenu(certificate.recentFiles);
 
     CreateBars();
     m_pNotebook = new wxAuiNotebook(this, wxID_ANY);
@@ -85,6 +89,8 @@ CMainFrame::~CMainFrame() {
         delete m_pProgramMenu;
     if (m_pRegattaMenu != attached)
         delete m_pRegattaMenu;
+    if (m_pCertificateMenu != attached)
+        delete m_pCertificateMenu;
 }
 
 void CMainFrame::CreateBars() {
@@ -160,7 +166,14 @@ void CMainFrame::OnIdleIndicators(wxIdleEvent& event) {
 }
 
 void CMainFrame::UpdateMenuBar() {
-    wxMenuBar* wanted = m_pNotebook->GetPageCount() > 0 ? m_pRegattaMenu : m_pProgramMenu;
+    wxMenuBar* wanted = m_pNotebook->GetPageCount() == 0 ? m_pProgramMenu : m_pRegattaMenu;
+    if (dynamic_cast<CUrkundenFrame*>(GetActiveRegattaWindow())) {
+        // The ranking lists' names may have changed in the settings.
+        const RizazazSettings& settings = wxGetApp().GetSettings();
+        m_pCertificateMenu->SetLabel(ID_CERT_RANKING1, wxString::FromUTF8(settings.GetRank1Text()));
+        m_pCertificateMenu->SetLabel(ID_CERT_RANKING2, wxString::FromUTF8(settings.GetRank2Text()));
+        wanted = m_pCertificateMenu;
+    }
     if (GetMenuBar() != wanted)
         SetMenuBar(wanted);
     wxString title = wxString::FromUTF8(riz::LoadStringWithDefault(IDS_APP_NAME, "Rizazaz"));

@@ -46,6 +46,7 @@ public:
 
     wxMenuBar* GetProgramMenuBar() const { return m_pProgramMenu; }
     wxMenuBar* GetRegattaMenuBar() const { return m_pRegattaMenu; }
+    wxMenuBar* GetCertificateMenuBar() const { return m_pCertificateMenu; }
 
 private:
     void CreateBars();
@@ -64,6 +65,7 @@ private:
     void OnIdleIndicators(wxIdleEvent& event);
 
     wxAuiNotebook* m_pNotebook = nullptr;
-    wxMenuBar* m_pProgramMenu = nullptr; // owned here while not attached
-    wxMenuBar* m_pRegattaMenu = nullptr; // owned here while not attached
+    wxMenuBar* m_pProgramMenu = nullptr;     // owned here while not attached
+    wxMenuBar* m_pRegattaMenu = nullptr;     // owned here while not attached
+    wxMenuBar* m_pCertificateMenu = nullptr; // owned here while not attached
 };

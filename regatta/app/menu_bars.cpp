@@ -11,11 +11,11 @@ namespace {
 // One menu item: id 0 is a separator, a submenu marks the recent files.
 struct Item {
     int id;
-    const char* text;
+    std::string text;
     enum Kind { Normal, Check, RecentFiles } kind = Normal;
 };
 
-wxString Text(const char* text) {
+wxString Text(const std::string& text) {
     return wxString::FromUTF8(text);
 }
 
@@ -163,6 +163,47 @@ RizazazMenuBar CreateRegattaMenuBar() {
                                   {ID_ONLINE_SETTINGS, "FTP Einstellungen ..."}},
                                  nullptr),
                        Text("Online"));
+    result.bar->Append(HelpMenu(), Text("&?"));
+    return result;
+}
+
+RizazazMenuBar CreateCertificateMenuBar(const std::string& rank1Text,
+                                        const std::string& rank2Text) {
+    RizazazMenuBar result;
+    result.bar = new wxMenuBar;
+    result.bar->Append(BuildMenu({{wxID_NEW, "&Neu\tCtrl+N"},
+                                  {wxID_OPEN, "Ö&ffnen...\tCtrl+O"},
+                                  {wxID_CLOSE, "&Schließen"},
+                                  {wxID_SAVE, "S&peichern\tCtrl+S"},
+                                  {wxID_SAVEAS, "Speichern &unter..."},
+                                  {0, ""},
+                                  {wxID_PRINT, "&Drucken...\tCtrl+P"},
+                                  {wxID_PREVIEW, "Sei&tenansicht"},
+                                  {wxID_PRINT_SETUP, "Drucker&einrichtung..."},
+                                  {0, ""},
+                                  {wxID_FILE1, "Letzte Datei", Item::RecentFiles},
+                                  {0, ""},
+                                  {wxID_EXIT, "&Beenden"}},
+                                 &result.recentFiles),
+                       Text("&Datei"));
+    result.bar->Append(BuildMenu({{ID_CERT_ALL, "&Alle", Item::Check},
+                                  {ID_CERT_SENIORS, "&Senioren", Item::Check},
+                                  {ID_CERT_JUNIORS, "&Junioren", Item::Check},
+                                  {0, ""},
+                                  {ID_CERT_COMPLETE, "Komplett", Item::Check},
+                                  {ID_CERT_RANKING1, rank1Text, Item::Check},
+                                  {ID_CERT_RANKING2, rank2Text, Item::Check},
+                                  {0, ""},
+                                  {ID_VIEW_TOOLBAR, "&Symbolleiste", Item::Check},
+                                  {ID_VIEW_STATUS_BAR, "S&tatusleiste", Item::Check}},
+                                 nullptr),
+                       Text("&Ansicht"));
+    result.bar->Append(BuildMenu({{ID_WINDOW_NEW, "Neues &Fenster"},
+                                  {ID_WINDOW_CASCADE, "Über&lappend"},
+                                  {ID_WINDOW_TILE, "&Nebeneinander"},
+                                  {ID_WINDOW_ARRANGE, "&Symbole anordnen"}},
+                                 nullptr),
+                       Text("&Fenster"));
     result.bar->Append(HelpMenu(), Text("&?"));
     return result;
 }

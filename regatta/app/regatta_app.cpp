@@ -10,6 +10,7 @@
 #include "platform/string_table.h"
 #include "platform/ui/message_box_dialog.h"
 #include "regatta/app/about_dlg.h"
+#include "regatta/app/certificate_view.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_doc.h"
@@ -131,6 +132,12 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
                                            "rgt", "Regatta.Document", "Regatta-Dokument",
                                            CLASSINFO(CRegattaDoc), CLASSINFO(CRegattaView));
 
+    // Certificate windows on open documents only: never offered by "new" or
+    // "open" (CRegattaApp::OpenCertificateFrame).
+    m_pCertificateTemplate = new wxDocTemplate(
+        m_docManager.get(), "Urkunden", "*.rgt", wxString(), "rgt", "Regatta.Document", "Urkunden",
+        CLASSINFO(CRegattaDoc), CLASSINFO(CUrkundenView), wxTEMPLATE_INVISIBLE);
+
     m_pMainFrame = new CMainFrame(m_docManager.get());
     if (!m_pMainFrame->GetHandle()) {
         riz::ShowMessageBox(
@@ -182,6 +189,7 @@ void CRegattaApp::Shutdown() {
     WaitForAbandonedUploads(kAbandonedUploadWait);
     m_pMainFrame = nullptr;
     m_pRegattaTemplate = nullptr;
+    m_pCertificateTemplate = nullptr;
 }
 
 void CRegattaApp::LoadRecentFiles() {
@@ -304,6 +312,13 @@ std::string CRegattaApp::GetLayoutPath(std::string_view key) {
     return GetDocumentsFolder() + "Layout/" + riz::AppProfile().GetProfileString("Layout", key);
 }
 
+std::string CRegattaApp::GetLayoutFile(std::string_view key) {
+    const std::string name = riz::AppProfile().GetProfileString("Layout", key);
+    if (name.empty())
+        return name;
+    return IsRelativePath(name) ? GetLayoutPath(key) : name;
+}
+
 bool CRegattaApp::LoadLayout(std::string_view key, CFormElementPtrList& layout, bool showErrors) {
     std::string name = riz::AppProfile().GetProfileString("Layout", key);
     if (name.empty()) {
@@ -313,7 +328,7 @@ bool CRegattaApp::LoadLayout(std::string_view key, CFormElementPtrList& layout, 
                 riz::MsgButtons::Ok, riz::MsgIcon::Stop);
         return false;
     }
-    std::string path = IsRelativePath(name) ? GetLayoutPath(key) : name;
+    const std::string path = GetLayoutFile(key);
     std::vector<std::uint8_t> bytes;
     try {
         bytes = riz::ReadWholeFile(path, kMaxLayoutBytes);
@@ -335,6 +350,16 @@ bool CRegattaApp::LoadLayout(std::string_view key, CFormElementPtrList& layout, 
                                 riz::MsgIcon::Stop);
         return false;
     }
+}
+
+CUrkundenView* CRegattaApp::OpenCertificateFrame(CRegattaDoc* document) {
+    if (!m_pCertificateTemplate || !document)
+        return nullptr;
+    wxView* view = m_pCertificateTemplate->CreateView(document);
+    if (!view)
+        return nullptr;
+    view->OnChangeFilename(); // the tab's text
+    return dynamic_cast<CUrkundenView*>(view);
 }
 
 std::string CRegattaApp::GetDatabasePath() {

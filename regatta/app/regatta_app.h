@@ -14,6 +14,8 @@
 
 class CFormElementPtrList;
 class CMainFrame;
+class CRegattaDoc;
+class CUrkundenView;
 class PasswordStore;
 class wxDocManager;
 class wxDocTemplate;
@@ -61,6 +63,9 @@ public:
     // GetDocumentsFolder() + "Layout/" + the name stored under `key` in
     // section "Layout", whether that name is relative or not.
     static std::string GetLayoutPath(std::string_view key);
+    // The file of the layout named under `key`: an absolute name as it is,
+    // a relative one as GetLayoutPath; empty when no layout is set.
+    static std::string GetLayoutFile(std::string_view key);
     // Reads the layout named under `key` of section "Layout" (absolute, or
     // relative to the layout folder) into `layout`, which the caller passes
     // empty. False when no layout is set or the file cannot be read; with
@@ -70,6 +75,9 @@ public:
     // The sailor database file of section "Database" ("SailDB.DAT" when
     // empty), relative names below GetDocumentsFolder().
     static std::string GetDatabasePath();
+    // Opens a certificate window on the open document as a new tab; its
+    // view, or null when it cannot be created.
+    CUrkundenView* OpenCertificateFrame(CRegattaDoc* document);
     // GetDatabasePath(), unless nothing exists there while a file of the same
     // name lies in the program's folder: then that one.
     static std::string FindDatabaseFile();
@@ -89,8 +97,9 @@ private:
     std::unique_ptr<PasswordStore> m_passwords;
     std::unique_ptr<RizazazSettings> m_settings;
     std::unique_ptr<wxDocManager> m_docManager;
-    wxDocTemplate* m_pRegattaTemplate = nullptr; // owned by the document manager
-    CMainFrame* m_pMainFrame = nullptr;          // owned by wx
+    wxDocTemplate* m_pRegattaTemplate = nullptr;     // owned by the document manager
+    wxDocTemplate* m_pCertificateTemplate = nullptr; // owned by the document manager
+    CMainFrame* m_pMainFrame = nullptr;              // owned by wx
 };
 
 wxDECLARE_APP(CRegattaApp);

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/string_table.h"
+#include "regatta/app/certificate_view.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
@@ -13,6 +14,7 @@
 #include "regatta/data/ui/score_system_dialogs.h"
 #include "regatta/dialogs/ui/regatta_dlg.h"
 #include "regatta/dialogs/ui/sailor_dlg.h"
+#include "regatta/dialogs/ui/turn_dlg.h"
 #include "regatta/document/live_upload.h"
 #include "regatta/document/regatta_save.h"
 #include "regatta/document/view_hint.h"
@@ -45,7 +47,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRegattaDoc, wxDocument);
 
 CRegattaDoc::CRegattaDoc() {
     for (int id : {ID_REGATTA_PROPERTIES, ID_REGATTA_SAILORS, ID_REGATTA_START,
-                   ID_REGATTA_DELETE_TURN, ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD}) {
+                   ID_REGATTA_DELETE_TURN, ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD,
+                   ID_REGATTA_TURN_OVERVIEW, ID_REGATTA_CERTIFICATES}) {
         Bind(wxEVT_MENU, &CRegattaDoc::OnCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &CRegattaDoc::OnUpdateCommand, this, id);
     }
@@ -184,6 +187,18 @@ void CRegattaDoc::OnCommand(wxCommandEvent& event) {
         // Whatever the settings; the document is neither marked nor saved.
         UploadResults();
         break;
+    case ID_REGATTA_CERTIFICATES:
+        // Toggles the certificate window.
+        if (m_pCertificateView && m_pCertificateView->GetFrame())
+            m_pCertificateView->GetFrame()->Close();
+        else
+            wxGetApp().OpenCertificateFrame(this);
+        break;
+    case ID_REGATTA_TURN_OVERVIEW: {
+        CTurnDlg dialog(wxGetApp().GetMainFrame(), m_regatta);
+        dialog.ShowModal();
+        break;
+    }
     default:
         event.Skip();
     }
@@ -196,6 +211,10 @@ void CRegattaDoc::OnUpdateCommand(wxUpdateUIEvent& event) {
         break;
     case ID_REGATTA_CHANGE_GROUPS:
         event.Enable(RegattaCommands::CanChangeGroups(m_regatta));
+        break;
+    case ID_REGATTA_CERTIFICATES:
+        event.Enable(true);
+        event.Check(m_pCertificateView != nullptr);
         break;
     default:
         event.Enable(true);

@@ -16,6 +16,7 @@
 #include <wx/docview.h>
 
 class CRegattaView;
+class CUrkundenView;
 
 class CRegattaDoc : public wxDocument, private RegattaCommandHost {
 public:
@@ -23,6 +24,11 @@ public:
 
     CRegattaDoc();
     ~CRegattaDoc() override;
+
+    // The document's certificate window, null while none is open (the view
+    // sets and clears it).
+    CUrkundenView* GetCertificateView() const { return m_pCertificateView; }
+    void SetCertificateView(CUrkundenView* view) { m_pCertificateView = view; }
 
     // Takes the first of the saved window states; false when none is left.
     bool PopViewState(CViewState& state);
@@ -78,6 +84,7 @@ private:
     void OnUpdateCommand(wxUpdateUIEvent& event);
 
     std::deque<CViewState> m_viewStates;
+    CUrkundenView* m_pCertificateView = nullptr; // owned by the document framework
     std::string m_strLastError;
 
     wxDECLARE_DYNAMIC_CLASS(CRegattaDoc);

@@ -1,5 +1,7 @@
 #include "regatta/app/regatta_view.h"
 
+#include "platform/paths.h"
+#include "platform/string_table.h"
 #include "regatta/app/child_frame.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
@@ -8,15 +10,18 @@
 #include "regatta/app/result_entry_host.h"
 #include "regatta/document/automatic_prints.h"
 #include "regatta/document/view_hint.h"
+#include "regatta/export/standings_export.h"
 #include "regatta/print/ui/regatta_print.h"
 
 #include <algorithm>
 #include <wx/brush.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/pen.h>
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -116,8 +121,10 @@ wxBEGIN_EVENT_TABLE(CRegattaView, wxView)
     EVT_MENU(wxID_PREVIEW, CRegattaView::OnPrint)
     EVT_MENU(ID_FILE_PRINT_DIRECT, CRegattaView::OnPrint)
     EVT_MENU(ID_FILE_PRINT_FINAL, CRegattaView::OnPrintFinal)
-    EVT_UPDATE_UI(ID_FILE_PRINT_DIRECT, CRegattaView::OnUpdatePrint)
-    EVT_UPDATE_UI(ID_FILE_PRINT_FINAL, CRegattaView::OnUpdatePrint)
+    EVT_UPDATE_UI(ID_FILE_PRINT_DIRECT, CRegattaView::OnUpdateEnabled)
+    EVT_UPDATE_UI(ID_FILE_PRINT_FINAL, CRegattaView::OnUpdateEnabled)
+    EVT_MENU(ID_FILE_EXPORT, CRegattaView::OnExport)
+    EVT_UPDATE_UI(ID_FILE_EXPORT, CRegattaView::OnUpdateEnabled)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -243,21 +250,7 @@ void CRegattaView::OnUpdate(wxView*, wxObject* hint) {
 }
 
 bool CRegattaView::OnClose(bool deleteWindow) {
-    if (GetDocument()->GetViewsVector().size() <= 1 && !wxView::OnClose(deleteWindow))
-        return false;
-    Activate(false);
-    // The document closes its views (File > Close, program end): the window
-    // leaves its tab through the main frame, which destroys it later; the
-    // view and the window forget each other first.
-    if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()); frame && deleteWindow) {
-        frame->SetView(nullptr);
-        SetDocChildFrame(nullptr);
-        if (CMainFrame* mainFrame = wxGetApp().GetMainFrame())
-            mainFrame->RemoveRegattaWindow(frame);
-        else
-            frame->Destroy();
-    }
-    return true;
+    return CloseTabView(*this, deleteWindow);
 }
 
 ViewCommandUi CRegattaView::GetCommandUi(ViewCommand command) const {
@@ -317,6 +310,24 @@ void CRegattaView::OnPrintFinal(wxCommandEvent&) {
     PrintFinalStandings(GetFrame(), GetRegattaDoc()->m_regatta);
 }
 
-void CRegattaView::OnUpdatePrint(wxUpdateUIEvent& event) {
+void CRegattaView::OnUpdateEnabled(wxUpdateUIEvent& event) {
     event.Enable(true);
+}
+
+void CRegattaView::OnExport(wxCommandEvent&) {
+    RizazazSettings& settings = wxGetApp().GetSettings();
+    wxString filter = wxString::FromUTF8(riz::LoadStringWithDefault(
+        IDS_EXPORT_FILTER, "HTML Tabelle (*.html)|*.html|Text Datei (*.txt)|*.txt|"));
+    filter.RemoveLast(filter.EndsWith("|") ? 1 : 0);
+    // No overwrite question: the export replaces what is there.
+    wxFileDialog dialog(wxGetApp().GetMainFrame(), wxString(),
+                        wxString::FromUTF8(settings.GetLastDir()), wxString(), filter, wxFD_SAVE);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const std::string path = dialog.GetPath().utf8_string();
+    settings.SetLastDir(riz::GetFolderFromPath(path));
+    wxBusyCursor wait;
+    ExportStandings(GetRegattaDoc()->m_regatta, path,
+                    dialog.GetFilterIndex() == 0 ? ExportFormat::Html : ExportFormat::Text,
+                    {settings.GetPrintAll(), settings.GetPrintSenior(), settings.GetPrintJunior()});
 }

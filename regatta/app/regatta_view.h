@@ -69,7 +69,10 @@ private:
     // The prints through layouts (regatta_print.h).
     void OnPrint(wxCommandEvent& event);
     void OnPrintFinal(wxCommandEvent& event);
-    void OnUpdatePrint(wxUpdateUIEvent& event);
+    // "&Exportieren...": the standings as HTML pages or text (standings_export.h).
+    void OnExport(wxCommandEvent& event);
+    // Enables the commands that the main frame disables while no view takes them.
+    void OnUpdateEnabled(wxUpdateUIEvent& event);
 
     RegattaViewModel m_model;
     int m_nLineHeight = 1;

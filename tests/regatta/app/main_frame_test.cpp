@@ -183,13 +183,13 @@ TEST_F(MainFrameTest, CommandsOfLaterDialogsAreDisabledAndTheSelectorSwitchesThe
     wxMenuBar* bar = Frame().GetMenuBar();
     Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
     bar->UpdateMenus();
-    for (int id : std::initializer_list<int>{ID_REGATTA_TURN_OVERVIEW,
-                                             int(wxID_COPY), int(wxID_HELP)})
+    for (int id : std::initializer_list<int>{int(wxID_COPY), int(wxID_HELP)})
         EXPECT_FALSE(bar->IsEnabled(id)) << id;
     for (int id : std::initializer_list<int>{
              int(wxID_OPEN), ID_VIEW_FONT, int(wxID_ABOUT), ID_WINDOW_TILE, ID_EDIT_OPTIONS,
              ID_ONLINE_SETTINGS, ID_REGATTA_START, ID_REGATTA_PROPERTIES, int(wxID_PRINT),
-             int(wxID_PREVIEW), ID_FILE_PRINT_FINAL, ID_ONLINE_UPLOAD, ID_FILE_LAYOUTS})
+             int(wxID_PREVIEW), ID_FILE_PRINT_FINAL, ID_ONLINE_UPLOAD, ID_FILE_LAYOUTS,
+             ID_FILE_EXPORT, ID_REGATTA_TURN_OVERVIEW, ID_REGATTA_CERTIFICATES})
         EXPECT_TRUE(bar->IsEnabled(id)) << id;
 
     CChildFrame* window = Frame().GetActiveRegattaWindow();

@@ -95,27 +95,6 @@ void ClickOk(wxDialog& dialog) {
     }
 }
 
-// Saves the window as the X server shows it into <build>/screenshots, read
-// back by ImageMagick's `import` (a GTK 3 blit of the screen gives stale
-// pixels). Skipped without `import`; for people to look at, not checked.
-void SaveScreenshot(wxWindow& window, const std::string& name) {
-    window.Raise();
-    window.Refresh();
-    window.Update();
-    Pump(100);
-    if (!wxFileExists("/usr/bin/import"))
-        return;
-    const std::string folder = std::string(RIZ_BUILD_DIR) + "/screenshots";
-    std::filesystem::create_directories(folder);
-    const wxRect rect = window.GetScreenRect();
-    const std::string crop = std::to_string(rect.width) + "x" + std::to_string(rect.height) + "+" +
-                             std::to_string(rect.x) + "+" + std::to_string(rect.y);
-    const std::string path = folder + "/" + name;
-    const char* const argv[] = {"/usr/bin/import", "-window",    "root", "-crop",
-                                crop.c_str(),      path.c_str(), nullptr};
-    EXPECT_EQ(wxExecute(argv, wxEXEC_SYNC), 0) << path;
-}
-
 void SetField(wxWindow& dialog, const char* name, const std::string& text) {
     riz::FindControl<wxTextCtrl>(&dialog, name)->SetValue(wxString::FromUTF8(text));
 }
@@ -548,7 +527,7 @@ TEST_F(RegattaDialogsTest, Screenshots) {
         dialog.TransferDataToWindow();
         dialog.Show();
         Pump(100);
-        SaveScreenshot(dialog, name);
+        riz::test::SaveScreenshot(dialog, name);
         dialog.Hide();
         Pump(20);
     };

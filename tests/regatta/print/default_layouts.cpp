@@ -13,8 +13,8 @@
 namespace {
 
 struct Column {
-    const char* heading;
-    const char* code;
+    std::string heading;
+    std::string code;
     int width; // percent
     int align = kTextAlignLeft;
 };
@@ -98,7 +98,8 @@ constexpr int kCentre = kTextAlignCenter;
 } // namespace
 
 std::vector<std::string> BundledLayoutKeys() {
-    return {"Rizazaz", "Segler", "Punkte", "Aufruf", "Läufe", "Endstand"};
+    return {"Rizazaz", "Segler",   "Punkte",        "Aufruf",
+            "Läufe",   "Endstand", "Laufübersicht", "Urkunden"};
 }
 
 void BuildDefaultLayout(std::string_view key, CFormElementPtrList& layout) {
@@ -157,10 +158,37 @@ void BuildDefaultLayout(std::string_view key, CFormElementPtrList& layout) {
                           {"Punkte", "[Punkte]", 9, kRight},
                           {"Strafe", "[Spezial]", 9},
                           {"Nächste", "[Gruppe]", 9}});
+    } else if (key == "Laufübersicht") {
+        // Lying, for the race columns: the first 17 races.
+        layout.Portrait = false;
+        AddHeading(layout, "Laufübersicht");
+        std::vector<Column> columns{{"Rang", "[Rang]", 6, kRight},
+                                    {"Segel", "[Segel]", 8, kCentre},
+                                    {"Name", "[Name]", 18}};
+        for (int race = 1; race <= 17; ++race)
+            columns.push_back({std::to_string(race),
+                               (race < 10 ? "[Lauf0" : "[Lauf") + std::to_string(race) + "]", 4,
+                               kCentre});
+        AddTable(layout, columns);
+    } else if (key == "Urkunden") {
+        AddText(layout, {250, 60}, "Urkunde", 400, true, kTextAlignCenter);
+        AddText(layout, {250, 150}, "[Titel]", 200, true, kTextAlignCenter);
+        AddText(layout, {250, 180}, "[Startstelle], Klasse [Klasse]", 120, false, kTextAlignCenter);
+        AddText(layout, {250, 270}, "[Name]", 240, true, kTextAlignCenter);
+        AddText(layout, {250, 305}, "Segelnummer [Segel], [Verein]", 120, false, kTextAlignCenter);
+        AddText(layout, {250, 370}, "belegte mit [Punkte] Punkten", 140, false, kTextAlignCenter);
+        AddText(layout, {250, 410}, "den [Rang]. Platz", 300, true, kTextAlignCenter);
+        AddText(layout, {250, 470}, "Wertung [Wertung], Streicher [Streicher]", 90, false,
+                kTextAlignCenter);
+        AddLine(layout, {300, 600}, {450, 600});
+        AddText(layout, {375, 606}, "[Veranstalter]", 100, false, kTextAlignCenter);
+        AddText(layout, {50, 606}, "[Datum]", 100);
     } else {
         throw std::invalid_argument("no bundled layout for this key");
     }
-    AddText(layout, {250, 690}, "Rizazaz", 70, false, kTextAlignCenter);
+    const int pageWidth = layout.Portrait ? 500 : 705;
+    const int pageHeight = layout.Portrait ? 705 : 500;
+    AddText(layout, {pageWidth / 2, pageHeight - 15}, "Rizazaz", 70, false, kTextAlignCenter);
 }
 
 void WriteLayoutFile(CFormElementPtrList& layout, const std::string& path) {

@@ -1,0 +1,138 @@
+// The HTML standings export of a large event, 500 sailors and 30 races of 5
+// groups, built in memory: the standings page and every race page must cost
+// at most 5 times appending the finished pages to a string in pieces of the
+// same sizes (each piece starting at a tag or a line). The program prints the
+// ratio with its yardstick and fails when it is exceeded.
+#include "bench/median_time.h"
+#include "regatta/data/regatta.h"
+#include "regatta/export/standings_export.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSailors = 500;
+constexpr int kRaces = 30;
+constexpr int kGroups = 5;
+constexpr double kGoal = 5.0;
+
+CRegatta& LargeRegatta() {
+    static CRegatta regatta = [] {
+        CRegatta r;
+        std::vector<std::unique_ptr<CSailor>> sailors;
+        for (int i = 0; i < kSailors; ++i) {
+            auto s = std::make_unique<CSailor>();
+            s->m_strName = "Segler" + std::to_string(i);
+            s->m_strVorname = i % 10 == 0 ? "J\xC3\xBCrgen" : "Vorname";
+            s->m_strSailNo = std::to_string(1000 + i);
+            s->m_strClub = i % 7 == 0 ? "Wind & Welle" : "Seglerverein";
+            s->m_bJunior = i % 4 == 0;
+            s->m_nTotal = 10 * ((i * 37) % 900);
+            s->m_nDiscarded = 10 * (i % 20);
+            s->m_nLot = i + 1;
+            sailors.push_back(std::move(s));
+        }
+        r.m_sailors.AddSailors(std::move(sailors));
+        const int perGroup = kSailors / kGroups;
+        for (int t = 0; t < kRaces; ++t) {
+            auto turn = std::make_unique<CTurn>();
+            turn->m_nNumber = t;
+            for (int g = 0; g < kGroups; ++g) {
+                auto group = std::make_unique<CTurnGroup>();
+                group->m_nIndex = g;
+                group->m_bDone = true;
+                for (int p = 0; p < perGroup; ++p) {
+                    auto m = std::make_unique<CTurnMember>();
+                    m->m_pSailor = r.m_sailors.GetAt((g * perGroup + p + t * 11) % kSailors);
+                    m->m_nPlace = static_cast<std::int8_t>(perGroup - p);
+                    m->m_nPenalty = p % 23 == 0 ? PenaltyDNF : PenaltyNone;
+                    group->AddMember(std::move(m));
+                }
+                turn->AddGroup(std::move(group));
+            }
+            r.m_turns.AddTail(std::move(turn));
+        }
+        return r;
+    }();
+    return regatta;
+}
+
+const ExportClasses kClasses{true, true, true};
+
+std::vector<std::string> BuildExport(CRegatta& regatta) {
+    std::vector<std::string> pages;
+    for (const auto& turn : regatta.m_turns)
+        pages.push_back(BuildHtmlRacePage(*turn, "ergebnis"));
+    pages.push_back(BuildHtmlStandingsPage(regatta, "ergebnis", kClasses));
+    return pages;
+}
+
+// The finished pages cut before every tag and after every line end.
+std::vector<std::string> Pieces(const std::vector<std::string>& pages) {
+    std::vector<std::string> pieces;
+    for (const std::string& page : pages) {
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= page.size(); ++i)
+            if (i == page.size() || page[i] == '<' || page[i - 1] == '\n') {
+                pieces.push_back(page.substr(start, i - start));
+                start = i;
+            }
+    }
+    return pieces;
+}
+
+// The yardstick: the same bytes appended piece by piece to fresh strings,
+// one per page.
+std::size_t AppendPieces(const std::vector<std::string>& pieces, std::size_t pages) {
+    std::size_t total = 0;
+    std::string out;
+    const std::size_t perPage = pieces.size() / pages + 1;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i % perPage == 0) {
+            total += out.size();
+            out = std::string();
+        }
+        out += pieces[i];
+    }
+    return total + out.size();
+}
+
+void BM_HtmlExport(benchmark::State& state) {
+    CRegatta& regatta = LargeRegatta();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildExport(regatta));
+}
+BENCHMARK(BM_HtmlExport)->Unit(benchmark::kMillisecond);
+
+void BM_AppendFinishedPieces(benchmark::State& state) {
+    const std::vector<std::string> pieces = Pieces(BuildExport(LargeRegatta()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AppendPieces(pieces, kRaces + 1));
+}
+BENCHMARK(BM_AppendFinishedPieces)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    CRegatta& regatta = LargeRegatta();
+    const std::vector<std::string> pieces = Pieces(BuildExport(regatta));
+    const double exporting =
+        MedianSeconds(21, [&] { benchmark::DoNotOptimize(BuildExport(regatta)); });
+    const double appending =
+        MedianSeconds(21, [&] { benchmark::DoNotOptimize(AppendPieces(pieces, kRaces + 1)); });
+    const double ratio = exporting / appending;
+    std::printf("appending %zu pieces of the finished pages: %.0f us\n", pieces.size(),
+                appending * 1e6);
+    std::printf("html export / append: %.1f (goal <= %.0f)\n", ratio, kGoal);
+    return ratio <= kGoal ? 0 : 1;
+}

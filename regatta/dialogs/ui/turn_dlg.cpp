@@ -1,0 +1,106 @@
+#include "regatta/dialogs/ui/turn_dlg.h"
+
+#include "layout/ui/layout_printout.h"
+#include "platform/numbers.h"
+#include "platform/profile.h"
+#include "platform/string_table.h"
+#include "platform/ui/report_ctrl.h"
+#include "platform/ui/ui_helpers.h"
+#include "platform/ui/xrc_dialog.h"
+#include "regatta/app/regatta_app.h"
+#include "regatta/document/rizazaz_settings.h"
+#include "regatta/print/ui/regatta_print.h"
+
+#include <memory>
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/utils.h>
+
+void InitTurnDialogResources();
+
+namespace {
+
+constexpr int kFixedColumns = kTurnColumnFirstRace;
+constexpr int kRaceColumnWidth = 35;
+
+std::string WidthKey(int column) {
+    return "Col" + riz::FormatInt(column);
+}
+
+} // namespace
+
+CTurnDlg::CTurnDlg(wxWindow* parent, const CRegatta& regatta) : m_model(regatta) {
+    riz::LoadXrcDialog(this, parent, "CTurnDlg", InitTurnDialogResources);
+    m_list = riz::FindControl<riz::CReportCtrl>(this, "IDC_TURNS");
+
+    const std::vector<std::string> headings = m_model.GetHeadings();
+    for (int column = 0; column < m_model.GetColumnCount(); ++column) {
+        const bool right = column == kTurnColumnRank || column == kTurnColumnPoints;
+        const int width =
+            column < kFixedColumns
+                ? riz::AppProfile().GetProfileInt("Turns", WidthKey(column), 100) & 0xFFFF
+                : kRaceColumnWidth;
+        m_list->InsertColumn(column, wxString::FromUTF8(headings[static_cast<std::size_t>(column)]),
+                             right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, width);
+    }
+    FillList(nullptr);
+
+    m_list->Bind(wxEVT_LIST_COL_CLICK, &CTurnDlg::OnColumnClick, this);
+    Bind(wxEVT_BUTTON, &CTurnDlg::OnPrint, this, XRCID("IDC_PRINT"));
+    GetSizer()->SetSizeHints(this);
+    riz::RestoreWindowPlacement("TurnDialog", this);
+}
+
+void CTurnDlg::EndModal(int retCode) {
+    for (int column = 0; column < kFixedColumns; ++column)
+        riz::AppProfile().WriteProfileInt("Turns", WidthKey(column),
+                                          m_list->GetColumnWidth(column));
+    riz::SaveWindowPlacement("TurnDialog", this);
+    wxDialog::EndModal(retCode);
+}
+
+void CTurnDlg::FillList(const CSailor* select) {
+    m_list->Freeze();
+    m_list->DeleteAllItems();
+    int selectRow = -1;
+    for (int row = 0; row < m_model.GetLineCount(); ++row) {
+        m_list->InsertItem(row, wxString::FromUTF8(m_model.GetText(row, 0)));
+        for (int column = 1; column < m_model.GetColumnCount(); ++column)
+            m_list->SetItem(row, column, wxString::FromUTF8(m_model.GetText(row, column)));
+        if (select && m_model.GetLine(row).m_pSailor == select)
+            selectRow = row;
+    }
+    m_list->Thaw();
+    if (selectRow >= 0)
+        m_list->SelectItem(selectRow, true);
+}
+
+void CTurnDlg::SortByColumn(int column) {
+    wxBusyCursor wait;
+    const int selected = m_list->GetSelectedItem();
+    const CSailor* sailor = selected >= 0 ? m_model.GetLine(selected).m_pSailor : nullptr;
+    m_model.Sort(column);
+    FillList(sailor);
+}
+
+void CTurnDlg::OnColumnClick(wxListEvent& event) {
+    if (event.GetColumn() >= 0)
+        SortByColumn(event.GetColumn());
+}
+
+void CTurnDlg::OnPrint(wxCommandEvent&) {
+    auto layout = std::make_shared<CFormElementPtrList>();
+    if (!CRegattaApp::LoadLayout(GetLayoutKey(PrintLayout::TurnOverview), *layout, true))
+        return;
+    wxPrintData& printData = GetProgramPrintData();
+    wxPrintDialogData dialogData(printData);
+    if (SetupPrinterAndAsk(*layout, dialogData, this) != wxID_OK)
+        return;
+    printData = dialogData.GetPrintData();
+    wxPrinter printer(&dialogData);
+    LayoutPrintout printout(
+        wxString::FromUTF8(riz::LoadStringWithDefault(IDS_TURN_PRINT_TITLE, "Rizazaz Lauf\xC3\xBC"
+                                                                            "bersicht")),
+        [this, layout] { return m_model.BuildPrintJob(layout); });
+    printer.Print(this, &printout, false);
+}
