@@ -62,7 +62,8 @@ function(riz_add_test)
     endif()
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS ${T_LABEL})
+        PROPERTIES LABELS ${T_LABEL}
+        ENVIRONMENT "RIZ_TEST_DATA=${RIZ_TEST_DATA_DIR}")
 endfunction()
 
 # riz_add_xrc(<target> FUNCTION <InitFunctionName> FILES a.xrc b.xrc ...)

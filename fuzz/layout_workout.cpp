@@ -6,7 +6,7 @@
 #include "layout/form_table.h"
 #include "layout/layout_print_job.h"
 #include "layout/print_mapping.h"
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 #include "platform/errors.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 #include "fuzz/workouts.h"
 #include "layout/dib.h"
 #include "layout/picture.h"
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 
 namespace workout {
 

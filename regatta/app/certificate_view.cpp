@@ -232,5 +232,5 @@ void CUrkundenView::OnPrint(wxCommandEvent& event) {
     if (CRegattaDoc* document = GetRegattaDoc())
         PrintCertificates(
             GetFrame(), document->GetUserReadableName(), document->m_regatta, GetChoice(),
-            event.GetId() == wxID_PREVIEW ? PrintCommand::Preview : PrintCommand::Dialog);
+            event.GetId() == wxID_PREVIEW ? LayoutPrintMode::Preview : LayoutPrintMode::Dialog);
 }

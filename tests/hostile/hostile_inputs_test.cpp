@@ -11,7 +11,7 @@
 #include "layout/form_text.h"
 #include "layout/picture.h"
 #include "layout/print_mapping.h"
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
 #include "tests/support/test_environment.h"

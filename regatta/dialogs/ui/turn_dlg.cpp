@@ -1,6 +1,6 @@
 #include "regatta/dialogs/ui/turn_dlg.h"
 
-#include "layout/ui/layout_printout.h"
+#include "layout/ui/layout_print_runner.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
 #include "platform/string_table.h"
@@ -92,15 +92,9 @@ void CTurnDlg::OnPrint(wxCommandEvent&) {
     auto layout = std::make_shared<CFormElementPtrList>();
     if (!CRegattaApp::LoadLayout(GetLayoutKey(PrintLayout::TurnOverview), *layout, true))
         return;
-    wxPrintData& printData = GetProgramPrintData();
-    wxPrintDialogData dialogData(printData);
-    if (SetupPrinterAndAsk(*layout, dialogData, this) != wxID_OK)
-        return;
-    printData = dialogData.GetPrintData();
-    wxPrinter printer(&dialogData);
-    LayoutPrintout printout(
+    RunLayoutPrint(
+        this, GetProgramPrintData(),
         wxString::FromUTF8(riz::LoadStringWithDefault(IDS_TURN_PRINT_TITLE, "Rizazaz Lauf\xC3\xBC"
                                                                             "bersicht")),
-        [this, layout] { return m_model.BuildPrintJob(layout); });
-    printer.Print(this, &printout, false);
+        [this, layout] { return m_model.BuildPrintJob(layout); }, LayoutPrintMode::Dialog);
 }

@@ -10,4 +10,4 @@
 // layout cannot be loaded (its loader has said why) or the dialog is
 // cancelled. The regatta must outlive a preview.
 void PrintCertificates(wxWindow* parent, const wxString& title, const CRegatta& regatta,
-                       const CertificateChoice& choice, PrintCommand command);
+                       const CertificateChoice& choice, LayoutPrintMode mode);

@@ -1,7 +1,7 @@
 // The system clipboard adapter: a layout copied in this process is pasted by
 // another program on the same display.
-#include "../editor_core/editor_fixtures.h"
-#include "../support/test_environment.h"
+#include "tests/editor/core/editor_fixtures.h"
+#include "tests/support/test_environment.h"
 #include "editor/clipboard/layout_clipboard.h"
 #include "editor/core/report_doc.h"
 #include "platform/folders.h"

@@ -2,11 +2,11 @@
 // driven through the document: after every undo and redo the layout equals
 // the one recorded at that history position, and no element outlives the
 // document.
-#include "../support/message_box_recorder.h"
+#include "tests/support/message_box_recorder.h"
 #include "editor/core/report_doc.h"
 #include "editor_fixtures.h"
 #include "layout/form_mapper.h"
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 
 #include <gtest/gtest.h>
 

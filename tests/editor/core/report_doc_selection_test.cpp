@@ -2,7 +2,7 @@
 #include "editor/core/report_doc.h"
 #include "editor_fixtures.h"
 #include "layout/form_mapper.h"
-#include "layout/recording_surface.h"
+#include "layout/render/recording_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The layout document: the one action path, the modified state, the
 // clipboard commands with the paste offset, the command table's rules,
 // helper pictures, tools, and new, open and save.
-#include "../support/message_box_recorder.h"
-#include "../support/test_environment.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/test_environment.h"
 #include "editor/core/report_commands.h"
 #include "editor/core/report_doc.h"
 #include "editor_fixtures.h"

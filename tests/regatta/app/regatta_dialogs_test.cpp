@@ -412,7 +412,7 @@ TEST_F(RegattaDialogsTest, LayoutsCommandPicksFilesAndWritesTheProfileOnlyOnOk) 
         // Typed text survives a "..." (its chooser cancelled).
         EXPECT_EQ(XRCCTRL(shown, "IDC_LAYOUT4", wxTextCtrl)->GetValue(),
                   wxString::FromUTF8("Aufruf von Hand.rep"));
-        SaveScreenshot(shown, "layout_dialog.png");
+        riz::test::SaveScreenshot(shown, "layout_dialog.png");
         ClickOk(shown);
     });
     RunCommand(ID_FILE_LAYOUTS);
@@ -469,7 +469,7 @@ TEST_F(RegattaDialogsTest, SailorDatabaseHandsRecordsToTheParticipants) {
             Click(database, XRCID("IDC_TAKE")); // a new participant
             list->SelectItem(1, true);
             Click(database, XRCID("IDC_TAKE")); // "Müller Eva" is there already
-            SaveScreenshot(database, "sailor_database_dialog.png");
+            riz::test::SaveScreenshot(database, "sailor_database_dialog.png");
             ClickOk(database);
         });
         Click(shown, XRCID("IDC_DATABASE"));

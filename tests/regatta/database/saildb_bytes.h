@@ -2,7 +2,7 @@
 // file layout it documents.
 #pragma once
 
-#include "tests/regatta_data/archive_bytes.h"
+#include "tests/regatta/data/archive_bytes.h"
 
 #include <array>
 #include <string>

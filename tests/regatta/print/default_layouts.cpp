@@ -79,7 +79,7 @@ void AddTable(CFormElementPtrList& layout, const std::vector<Column>& wanted) {
         const int anchor = column.align == kTextAlignRight    ? x + cell - 2
                            : column.align == kTextAlignCenter ? x + cell / 2
                                                               : x;
-        if (*column.heading != '\0')
+        if (!column.heading.empty())
             AddText(layout, {anchor, 114}, column.heading, 90, true, column.align);
         CFormTableEntry entry;
         entry.m_strText = column.code;

@@ -2,7 +2,7 @@
 
 #include "platform/folders.h"
 
-#include "../support/test_environment.h"
+#include "tests/support/test_environment.h"
 
 #include <arpa/inet.h>
 #include <chrono>

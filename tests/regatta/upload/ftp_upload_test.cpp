@@ -8,7 +8,7 @@
 
 #include "platform/folders.h"
 
-#include "../support/message_box_recorder.h"
+#include "tests/support/message_box_recorder.h"
 #include "ftp_test_server.h"
 #include "small_regatta.h"
 #include "upload_fakes.h"

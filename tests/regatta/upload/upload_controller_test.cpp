@@ -5,8 +5,8 @@
 #include "regatta/upload/upload_folder.h"
 #include "regatta/upload/upload_worker.h"
 
-#include "../support/message_box_recorder.h"
-#include "../support/test_environment.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/test_environment.h"
 #include "small_regatta.h"
 #include "upload_fakes.h"
 

@@ -4,7 +4,7 @@
 // disabled.
 #include "regatta/upload/ui/upload_dlg.h"
 
-#include "../support/message_box_recorder.h"
+#include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
