@@ -19,9 +19,14 @@ OwnedElements CloneAll(const ElementArray& elements) {
 // CopyFrom refuses) leaves its element as it is.
 void CopyStates(const ElementArray& elements, const OwnedElements& states) {
     const std::size_t count = std::min(elements.size(), states.size());
-    for (std::size_t i = 0; i < count; ++i)
-        if (states[i] && typeid(*elements[i]) == typeid(*states[i]))
-            elements[i]->CopyFrom(*states[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!states[i])
+            continue;
+        CFormElement& element = *elements[i];
+        const CFormElement& state = *states[i];
+        if (typeid(element) == typeid(state))
+            element.CopyFrom(state);
+    }
 }
 
 void VisitOwned(const OwnedElements& elements, const std::function<void(CFormElement&)>& visit) {
