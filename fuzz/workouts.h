@@ -32,5 +32,13 @@ void Picture(Input bytes);
 void LayoutFile(Input bytes);
 // A regatta file: loaded, stored, and loaded again with the same bytes.
 void RegattaFile(Input bytes);
+// A sailor database file: read, written, read again with the same bytes.
+void SailorDatabase(Input bytes);
+// A placeholder translation file: read, merged into the code table, written
+// and read again with the same bytes.
+void TranslationFile(Input bytes);
+// Layout bytes offered by the clipboard: pasted three times into a layout
+// document, undone, redone, deleted and undone.
+void Paste(Input bytes);
 
 } // namespace workout

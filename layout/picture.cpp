@@ -48,6 +48,29 @@ bool StartsWith(std::span<const std::uint8_t> b, std::string_view magic) {
     return b.size() >= magic.size() && std::memcmp(b.data(), magic.data(), magic.size()) == 0;
 }
 
+// An uncompressed BMP must hold the rows its header announces: the decoder
+// allocates and clears them all before it notices that the bytes are missing.
+// Compressed bitmaps may stop early by design and are left to the decoder.
+bool UncompressedBmpBitsFitFile(std::span<const std::uint8_t> b, std::uint64_t width,
+                                std::uint64_t height) {
+    constexpr std::uint32_t kUncompressed = 0;
+    constexpr std::uint32_t kBitFields = 3;
+    const bool coreHeader = LittleEndian32(b, 14) == 12;
+    if (!coreHeader && b.size() < 34)
+        return true; // too short for a full header: the decoder refuses it
+    const std::uint32_t bitsPerPixel = LittleEndian16(b, coreHeader ? 24 : 28);
+    const std::uint32_t compression = coreHeader ? kUncompressed : LittleEndian32(b, 30);
+    if (compression != kUncompressed && compression != kBitFields)
+        return true;
+    if (bitsPerPixel == 0 || bitsPerPixel > 32)
+        return true;
+    const std::uint64_t bitsOffset = LittleEndian32(b, 10);
+    const std::uint64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    if (bitsOffset > b.size() || rowBytes > b.size())
+        return false;
+    return rowBytes * height <= b.size() - bitsOffset;
+}
+
 std::optional<PictureProbe> ProbeBmp(std::span<const std::uint8_t> b) {
     if (b.size() < 26)
         return std::nullopt;
@@ -62,11 +85,32 @@ std::optional<PictureProbe> ProbeBmp(std::span<const std::uint8_t> b) {
     }
     if (width <= 0 || height == 0)
         return std::nullopt;
-    return PictureProbe{wxBITMAP_TYPE_BMP, std::uint64_t(width) * std::uint64_t(std::abs(height))};
+    const std::uint64_t rows = std::uint64_t(std::abs(height));
+    if (!UncompressedBmpBitsFitFile(b, std::uint64_t(width), rows))
+        return std::nullopt;
+    return PictureProbe{wxBITMAP_TYPE_BMP, std::uint64_t(width) * rows};
+}
+
+// Every chunk must fit in the file: the decoder allocates a chunk's declared
+// length before it reads the chunk, so a few bytes could claim gigabytes.
+bool PngChunksFitFile(std::span<const std::uint8_t> b) {
+    constexpr std::size_t kSignatureBytes = 8;
+    constexpr std::size_t kChunkHeaderBytes = 8; // length, type
+    constexpr std::size_t kChunkFrameBytes = 12; // length, type, CRC
+    std::size_t at = kSignatureBytes;
+    while (b.size() - at >= kChunkHeaderBytes) {
+        const std::size_t length = BigEndian32(b, at);
+        if (b.size() - at < kChunkFrameBytes || length > b.size() - at - kChunkFrameBytes)
+            return false;
+        if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0)
+            return true;
+        at += kChunkFrameBytes + length;
+    }
+    return true;
 }
 
 std::optional<PictureProbe> ProbePng(std::span<const std::uint8_t> b) {
-    if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
+    if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0 || !PngChunksFitFile(b))
         return std::nullopt;
     return PictureProbe{wxBITMAP_TYPE_PNG, std::uint64_t(BigEndian32(b, 16)) * BigEndian32(b, 20)};
 }

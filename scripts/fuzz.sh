@@ -12,7 +12,7 @@ build=$(cd "${1:-$root/build-fuzz}" && pwd)
 seconds=${FUZZ_SECONDS:-60}
 parallel=${FUZZ_PARALLEL:-4}
 niceness=${FUZZ_NICE:-10}
-targets=(${FUZZ_TARGETS:-numbers placement bitmap picture layout_editor layout_scoring regatta})
+targets=(${FUZZ_TARGETS:-numbers placement bitmap picture layout_editor layout_scoring regatta sailor_database translations paste})
 
 # The seed files of a target.
 seeds_of() {
@@ -21,8 +21,10 @@ seeds_of() {
     placement) echo "$root"/fuzz/seeds/placement/* ;;
     bitmap) echo "$root"/fuzz/seeds/bitmap/* ;;
     picture) echo "$root"/fuzz/seeds/picture/* "$root"/tests/data/hostile/picture-* ;;
-    layout_*) echo "$root"/examples/Layout/*.rep "$root"/tests/data/hostile/layout-* ;;
+    layout_* | paste) echo "$root"/examples/Layout/*.rep "$root"/tests/data/hostile/layout-* ;;
     regatta) echo "$root"/examples/*.rgt ;;
+    sailor_database) echo "$root"/fuzz/seeds/sailor_database/* ;;
+    translations) echo "$root"/fuzz/seeds/translations/* ;;
     esac
 }
 

@@ -87,9 +87,9 @@ TEST(HostileInputs, AHugeTwoColouredTableDrawsOnlyTheBandsOnThePage) {
     }
 }
 
-TEST(HostileInputs, GifPicturesDecodeSafelyOrAreRefused) {
+TEST(HostileInputs, PicturesDecodeSafelyOrAreRefused) {
     const auto paths = Fixtures("picture-");
-    EXPECT_EQ(paths.size(), 6u);
+    EXPECT_EQ(paths.size(), 9u);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         workout::Picture(ReadFixture(path));
@@ -104,6 +104,14 @@ TEST(HostileInputs, GifPicturesDecodeSafelyOrAreRefused) {
 TEST(HostileInputs, AGifFrameLargerThanItsBytesCanHoldIsRefusedBeforeDecoding) {
     EXPECT_FALSE(
         DecodePicture(ReadFixture(riz::test::TestDataPath("hostile/picture-4977cd7e.gif"))));
+}
+
+TEST(HostileInputs, PicturesAnnouncingMoreBytesThanTheyHoldAreRefusedBeforeDecoding) {
+    for (const char* name : {"hostile/picture-736b07e6.png", "hostile/picture-a0c95d82.png",
+                             "hostile/picture-564d9ce1.bmp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(DecodePicture(ReadFixture(riz::test::TestDataPath(name))));
+    }
 }
 
 TEST(HostileInputs, NumbersParseAndFormatExactly) {
