@@ -137,6 +137,13 @@ std::optional<PictureProbe> ProbeJpeg(std::span<const std::uint8_t> b) {
                 return std::nullopt;
             const std::uint64_t height = BigEndian16(b, at + 5);
             const std::uint64_t width = BigEndian16(b, at + 7);
+            // Huffman coding spends at least one bit on each 8 × 8 block: a
+            // file with fewer bytes lacks its data, and the decoder would
+            // allocate and fill the whole frame before it noticed.
+            constexpr std::uint64_t kMostHuffmanPixelsPerByte = 8 * 64;
+            const bool huffmanCoded = marker <= 0xC3;
+            if (huffmanCoded && width * height > b.size() * kMostHuffmanPixelsPerByte)
+                return std::nullopt;
             return PictureProbe{wxBITMAP_TYPE_JPEG, width * height};
         }
         if (marker == 0xDA || marker == 0xD9 || length < 2) // scan data before any frame

@@ -89,7 +89,7 @@ TEST(HostileInputs, AHugeTwoColouredTableDrawsOnlyTheBandsOnThePage) {
 
 TEST(HostileInputs, PicturesDecodeSafelyOrAreRefused) {
     const auto paths = Fixtures("picture-");
-    EXPECT_EQ(paths.size(), 9u);
+    EXPECT_EQ(paths.size(), 10u);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         workout::Picture(ReadFixture(path));
@@ -108,7 +108,7 @@ TEST(HostileInputs, AGifFrameLargerThanItsBytesCanHoldIsRefusedBeforeDecoding) {
 
 TEST(HostileInputs, PicturesAnnouncingMoreBytesThanTheyHoldAreRefusedBeforeDecoding) {
     for (const char* name : {"hostile/picture-736b07e6.png", "hostile/picture-a0c95d82.png",
-                             "hostile/picture-564d9ce1.bmp"}) {
+                             "hostile/picture-564d9ce1.bmp", "hostile/picture-ee70fc87.jpg"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(DecodePicture(ReadFixture(riz::test::TestDataPath(name))));
     }
