@@ -417,6 +417,9 @@ void CReportView::OnCaptureLost(wxMouseCaptureLostEvent&) {
 }
 
 void CReportView::OnKeyDown(wxKeyEvent& event) {
+    // Alt switches snapping off during a drag; it must not reach the menu bar.
+    if (event.GetKeyCode() == WXK_ALT && HasCapture())
+        return;
     const int key = ToolKeyOf(event.GetKeyCode());
     if (key == 0) {
         event.Skip(); // Delete and the rest reach the frame's accelerators
