@@ -5,6 +5,7 @@
 #include "editor/core/report_doc.h"
 #include "editor/tools/tool_cursor.h"
 #include "fake_operator_view.h"
+#include "layout/form_text.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,44 @@ TEST_F(SelectOpTest, LineEndPointDragShowsOffsetAndLength) {
     EXPECT_EQ(view.messages.back(), "Endpunkt  X +0  Y +40     L\xC3\xA4nge 50");
     tool.OnLButtonUp(view, {40, 50}, 0);
     EXPECT_EQ(Dump(layout(), false), "H d0 CFormLine@10,10>40,50");
+}
+
+TEST_F(SelectOpTest, TextCornerScalesTheFontUnsnappedAndShowsThePointSize) {
+    auto* text = static_cast<CFormText*>(
+        layout().AddTail(std::make_unique<CFormText>(riz::Point{101, 103}, "Text")));
+    layout().SelectElement(text);
+    layout().Draw(view.surface, view.mapper); // measures the text
+    const riz::Rect before = text->GetBoundingRect();
+    const int heightBefore = text->m_font.height;
+    const riz::Point corner = before.BottomRight();
+    tool.OnLButtonDown(view, corner, 0);
+    tool.OnMouseMove(view, {corner.x + 23, corner.y + 17}, 0);
+    ASSERT_FALSE(view.messages.empty());
+    const std::string status = view.messages.back();
+    EXPECT_TRUE(status.starts_with("Schriftgrad ")) << status;
+    EXPECT_NE(status.find(" pt (+"), std::string::npos) << status;
+    EXPECT_LT(text->m_font.height, heightBefore) << "a larger font (heights are negative)";
+    tool.OnLButtonUp(view, {corner.x + 23, corner.y + 17}, 0);
+    EXPECT_EQ(text->GetBoundingRect().TopLeft(), before.TopLeft()) << "the anchor stays";
+    doc.OnEditUndo();
+    EXPECT_EQ(text->m_font.height, heightBefore);
+}
+
+TEST_F(SelectOpTest, PressSelectsOnlyThePressedElementUnlessShiftAddsIt) {
+    CFormElement* a = AddBox(layout(), 10, 10, 40, 30);
+    CFormElement* b = AddBox(layout(), 100, 10, 40, 30);
+    Drag({20, 20}, {});
+    Drag({110, 20}, {});
+    EXPECT_FALSE(a->m_bSelected);
+    EXPECT_TRUE(b->m_bSelected);
+    Drag({20, 20}, {}, kShift);
+    EXPECT_TRUE(a->m_bSelected);
+    EXPECT_TRUE(b->m_bSelected);
+    EXPECT_EQ(layout().m_pActiveElement, a);
+    // A plain press on a selected element keeps the others and makes it active.
+    Drag({110, 20}, {});
+    EXPECT_TRUE(a->m_bSelected);
+    EXPECT_EQ(layout().m_pActiveElement, b);
 }
 
 TEST_F(SelectOpTest, EscapeClearsTheColumnSelectionBeforeTheSelection) {

@@ -7,6 +7,7 @@
 #include "../core/editor_fixtures.h"
 #include "editor/tools/new_element_ops.h"
 #include "editor/tools/select_op.h"
+#include "layout/form_table.h"
 #include "layout/form_text.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/printdlg.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -220,6 +222,65 @@ TEST_F(ReportViewTest, DoubleClickOpensTheDialogWithoutHoldingTheMouse) {
     EXPECT_FALSE(capturedDuringDialog);
     Send(wxEVT_LEFT_UP, {110, 110});
     EXPECT_FALSE(doc.GetHistory().CanUndo());
+}
+
+TEST_F(ReportViewTest, DrawsALineThroughTheWindowSystem) {
+    doc.SwitchTool(ToolKind::Line);
+    wxUIActionSimulator mouse;
+    auto moveTo = [&](riz::Point layoutPoint) {
+        mouse.MouseMove(view->ClientToScreen(view->LayoutToClient(layoutPoint)));
+        Settle();
+    };
+    moveTo({50, 60});
+    mouse.MouseDown();
+    Settle();
+    moveTo({120, 90});
+    moveTo({200, 160});
+    mouse.MouseUp();
+    Settle();
+    EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormLine@50,60>200,160");
+    EXPECT_EQ(Status(1), "X 200   Y 160");
+}
+
+TEST_F(ReportViewTest, CursorPerHandleAndTheColumnCursor) {
+    CFormElement* box = AddBox(doc.GetLayout(), 100, 100, 80, 40);
+    doc.SelectElement(box);
+    auto* table = static_cast<CFormTable*>(
+        doc.GetLayout().AddTail(std::make_unique<CFormTable>(riz::Point{100, 300})));
+    table->m_columns.resize(2);
+    for (CFormTableEntry& column : table->m_columns) {
+        column.m_nWidth = 50;
+        column.m_strText = "[Name]";
+    }
+    doc.UpdateAllViews();
+    auto cursorAt = [&](riz::Point layoutPoint) {
+        const wxPoint client = view->LayoutToClient(layoutPoint);
+        wxSetCursorEvent event(client.x, client.y);
+        view->GetEventHandler()->ProcessEvent(event);
+        return event.GetCursor();
+    };
+    EXPECT_FALSE(cursorAt({20, 20}).IsOk()) << "the arrow outside the elements";
+    const wxCursor corner = cursorAt({100, 100});
+    EXPECT_TRUE(corner.IsOk());
+    EXPECT_TRUE(cursorAt({140, 120}).IsOk());
+
+    doc.SelectElement(table);
+    doc.DeselectElement(box);
+    std::vector<riz::Rect> columns;
+    std::vector<riz::Rect> labels;
+    table->GetColumnRects(view->GetMeasureSurface(), view->GetScreenMapper(), columns, labels);
+    const riz::Rect label = labels.at(1).Normalized();
+    const riz::Point onLabel = view->GetScreenMapper().DeviceToPage((label.left + label.right) / 2,
+                                                                    (label.top + label.bottom) / 2);
+    const wxCursor column = cursorAt(onLabel);
+    ASSERT_TRUE(column.IsOk());
+    EXPECT_FALSE(column.IsSameAs(corner));
+    EXPECT_TRUE(cursorAt(onLabel).IsSameAs(column)) << "made once, then reused";
+    // A click on the label selects the column; the view repaints it.
+    Send(wxEVT_LEFT_DOWN, onLabel);
+    Send(wxEVT_LEFT_UP, onLabel);
+    Settle();
+    EXPECT_EQ(doc.GetSelectedColumns(), std::vector<int>{1});
 }
 
 TEST_F(ReportViewTest, TestPrintPreviewOpens) {
