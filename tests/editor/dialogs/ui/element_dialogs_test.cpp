@@ -11,6 +11,7 @@
 #include "editor/dialogs/ui/form_line_dlg.h"
 #include "editor/dialogs/ui/form_table_dlg.h"
 #include "editor/dialogs/ui/form_text_dlg.h"
+#include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/ui/report_ctrl.h"
 #include "platform/ui/xrc_dialog.h"
@@ -456,6 +457,37 @@ TEST_F(ElementDialogsTest, TranslationsDialogRefusesADuplicateAndEscapeRestores)
     EXPECT_EQ(codes_[*codes_.FindCode("[Rang]")].m_strTranslation, "[Rang]");
     EXPECT_EQ(element->m_strText, "[Rang]");
     EXPECT_TRUE(riz::AppProfile().GetProfileString("Codes", "Col0", "").empty());
+}
+
+// Saves the layout that the scoring program's test prints (a CTest fixture):
+// a code translated in the translations dialog, put into a text through the
+// text dialog's code list, is stored as the code.
+class CrossBuild : public ElementDialogsTest {};
+
+TEST_F(CrossBuild, PlandorSavesALayoutWithATranslatedCode) {
+    WhenOpen<CCodeTranslations>([&](CCodeTranslations& dialog) {
+        dialog.GetList()->SelectItem(FindRow(*dialog.GetList(), "[Titel]"), true);
+        Field(&dialog, "IDC_TRANSLATION")->SetValue("Name der Regatta");
+        Press(&dialog, wxID_OK);
+    });
+    doc_.OnTranslations();
+
+    auto text = std::make_unique<CFormText>(riz::Point{40, 50}, "Vorher");
+    CFormText* element = text.get();
+    doc_.GetLayout().AddTail(std::move(text));
+    WhenOpen<CFormTextDlg>([&](CFormTextDlg& dialog) {
+        ActivateRow(*dialog.GetCodeList(), FindRow(*dialog.GetCodeList(), "Name der Regatta"));
+        Press(&dialog, wxID_OK);
+    });
+    EditAlone(element);
+    ASSERT_EQ(element->m_strText, "Name der Regatta");
+
+    ASSERT_TRUE(doc_.OnSaveDocument(PLANDOR_SAVED_LAYOUT));
+    const std::vector<std::uint8_t> bytes = riz::ReadWholeFile(PLANDOR_SAVED_LAYOUT, 1u << 20);
+    const std::string stored(bytes.begin(), bytes.end());
+    EXPECT_NE(stored.find("[Titel]"), std::string::npos);
+    EXPECT_EQ(stored.find("Name der Regatta"), std::string::npos);
+    EXPECT_FALSE(doc_.IsModified());
 }
 
 } // namespace
