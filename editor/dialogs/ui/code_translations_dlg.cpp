@@ -29,7 +29,10 @@ CCodeTranslations::CCodeTranslations(wxWindow* parent, CCodeTable& table) : m_mo
     Bind(wxEVT_TEXT, &CCodeTranslations::OnEditChanged, this, XRCID("IDC_TRANSLATION"));
     Bind(wxEVT_TEXT, &CCodeTranslations::OnEditChanged, this, XRCID("IDC_EXPLANATION"));
     Bind(wxEVT_BUTTON, &CCodeTranslations::OnOk, this, wxID_OK);
+    // No Cancel button: Escape and the close box cancel (wx would take OK
+    // for a missing Cancel).
     SetEscapeId(wxID_CANCEL);
+    Bind(wxEVT_CHAR_HOOK, &CCodeTranslations::OnCharHook, this);
     GetSizer()->SetSizeHints(this);
     CentreOnParent();
     m_list->SelectItem(0, true);
@@ -39,6 +42,13 @@ void CCodeTranslations::EndModal(int retCode) {
     if (retCode != wxID_OK)
         m_model.RestoreOpeningTexts();
     wxDialog::EndModal(retCode);
+}
+
+void CCodeTranslations::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        EndModal(wxID_CANCEL);
+    else
+        event.Skip();
 }
 
 void CCodeTranslations::OnRowSelected(wxListEvent& event) {

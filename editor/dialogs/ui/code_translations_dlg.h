@@ -8,6 +8,7 @@
 
 #include <wx/dialog.h>
 
+class wxKeyEvent;
 class wxListEvent;
 namespace riz {
 class CReportCtrl;
@@ -26,6 +27,7 @@ public:
     riz::CReportCtrl* GetList() const { return m_list; }
 
 private:
+    void OnCharHook(wxKeyEvent& event);
     void OnRowSelected(wxListEvent& event);
     void OnEditChanged(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);

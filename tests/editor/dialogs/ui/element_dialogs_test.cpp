@@ -28,6 +28,8 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <string>
 #include <vector>
@@ -451,7 +453,15 @@ TEST_F(ElementDialogsTest, TranslationsDialogRefusesADuplicateAndEscapeRestores)
         // Typing with no row selected changes nothing.
         list.SetItemState(list.GetSelectedItem(), 0, wxLIST_STATE_SELECTED);
         Field(&dialog, "IDC_EXPLANATION")->SetValue("verloren");
-        dialog.EndModal(wxID_CANCEL); // what Escape does
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        for (int i = 0; i < 50 && dialog.IsModal(); ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        if (dialog.IsModal()) {
+            ADD_FAILURE() << "Escape did not close the dialog";
+            dialog.EndModal(wxID_CANCEL);
+        }
     });
     doc_.OnTranslations();
     EXPECT_EQ(codes_[*codes_.FindCode("[Rang]")].m_strTranslation, "[Rang]");
