@@ -37,6 +37,49 @@ wxColour ToWx(riz::Colour colour) {
     return wxColour(riz::RedOf(colour), riz::GreenOf(colour), riz::BlueOf(colour));
 }
 
+// A colour row: the colour with its swatch, and as its only entry "Weitere
+// Farben...", which opens the colour dialog (no palette of named colours).
+class PaneColourProperty : public wxSystemColourProperty {
+public:
+    PaneColourProperty(const wxString& label, const wxString& name, const wxColour& colour)
+        : wxSystemColourProperty(label, name, kLabels, kValues, &Choices(), colour) {
+        // The base's constructor cannot reach the override below yet.
+        wxVariant value;
+        value << colour;
+        SetValue(value);
+    }
+
+protected:
+    wxVariant DoTranslateVal(wxColourPropertyValue& value) const override {
+        wxVariant colour;
+        colour << value.m_colour;
+        return colour;
+    }
+
+private:
+    static wxPGChoices& Choices() {
+        static wxPGChoices choices;
+        return choices;
+    }
+    static constexpr const char* kLabels[] = {"Weitere Farben...", nullptr};
+    static constexpr long kValues[] = {wxPG_COLOUR_CUSTOM};
+};
+
+// The colour a colour row holds; nothing when it holds none.
+std::optional<riz::Colour> ColourOf(const wxVariant& value) {
+    wxColour colour;
+    if (value.GetType() == "wxColourPropertyValue") {
+        wxColourPropertyValue property;
+        property << value;
+        colour = property.m_colour;
+    } else {
+        colour << value;
+    }
+    if (!colour.IsOk())
+        return std::nullopt;
+    return riz::MakeColour(colour.Red(), colour.Green(), colour.Blue());
+}
+
 } // namespace
 
 // The document as the pane's model sees it.
@@ -172,8 +215,8 @@ wxPGProperty* CPropertyView::CreateGridItem(const CProperty& property, const std
     switch (property.m_nType) {
     case kPropertyColour:
         // A mixed colour shows the first element's.
-        return new wxColourProperty(ToWx(label), name,
-                                    ToWx(static_cast<riz::Colour>(property.GetNumber())));
+        return new PaneColourProperty(ToWx(label), name,
+                                      ToWx(static_cast<riz::Colour>(property.GetNumber())));
     case kPropertyFont: {
         wxArrayString faces;
         for (const std::string& face : GetFontNames())
@@ -219,10 +262,7 @@ void CPropertyView::OnPropertyChanged(wxPropertyGridEvent& event) {
         return;
     PropertyEdit edit;
     if (m_model.Properties()[shown->second]->m_nType == kPropertyColour) {
-        wxColour colour;
-        colour << item->GetValue();
-        if (colour.IsOk())
-            edit.colour = riz::MakeColour(colour.Red(), colour.Green(), colour.Blue());
+        edit.colour = ColourOf(item->GetValue());
     } else {
         edit.text = item->GetValueAsString().utf8_string();
     }

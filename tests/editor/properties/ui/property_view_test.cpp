@@ -141,6 +141,23 @@ TEST_F(PropertyViewTest, RefusedValuesComeBackWithoutAnAction) {
     EXPECT_EQ(doc_.GetHistory().GetUndoName(), "Eigenschaft Schriftgrad (pt)");
 }
 
+TEST_F(PropertyViewTest, AColourRowOffersTheColourDialogAndTakesTheChosenColour) {
+    CFormElement* line = editor_test::AddLine(doc_.GetLayout(), {10, 10}, {90, 10});
+    doc_.SelectElement(line);
+    Settle();
+    wxPGProperty* colour = view_->FindItem("Farbe");
+    ASSERT_NE(colour, nullptr);
+    ASSERT_EQ(colour->GetChoices().GetCount(), 1u);
+    EXPECT_EQ(colour->GetChoices().GetLabel(0), "Weitere Farben...");
+    view_->GetGrid()->ChangePropertyValue(colour, WXVARIANT(wxColour(10, 20, 30)));
+    Settle();
+    EXPECT_EQ(static_cast<CFormLine*>(line)->m_colour, riz::MakeColour(10, 20, 30));
+    EXPECT_EQ(doc_.GetHistory().GetUndoName(), "Eigenschaft Farbe");
+    wxColour shown;
+    shown << view_->FindItem("Farbe")->GetValue();
+    EXPECT_EQ(shown, wxColour(10, 20, 30));
+}
+
 TEST_F(PropertyViewTest, LayoutSwitchesWithoutASelection) {
     Settle();
     EXPECT_EQ(Captions().front(), "Layout");
