@@ -337,7 +337,11 @@ TEST_F(ElementDialogsTest, TableDialogMovesRenamesAndResizesColumnsOnItsOwnCopy)
 TEST_F(ElementDialogsTest, TableDialogRefusesAWidthOutsideZeroToHundred) {
     CFormTable* table = editor_test::AddTable(doc_.GetLayout(), 10, 10, 2);
     const int widthBefore = table->m_columns.front().m_nWidth;
-    for (const char* typed : {"101", "-1", "zehn"}) {
+    const std::string range = "Bitte geben Sie eine Zahl zwischen 0 und 100 ein.";
+    const std::string whole = "Bitte geben Sie eine ganze Zahl ein.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"101", range}, {"-1", range}, {"zehn", whole}, {"12,5", whole}};
+    for (const auto& [typed, message] : cases) {
         SCOPED_TRACE(typed);
         boxes_.Clear();
         WhenOpen<CFormTableDlg>([&](CFormTableDlg& dialog) {
@@ -347,11 +351,10 @@ TEST_F(ElementDialogsTest, TableDialogRefusesAWidthOutsideZeroToHundred) {
             Press(&dialog, wxID_CANCEL);
         });
         EditAlone(table);
-        ASSERT_EQ(boxes_.Shown().size(), 1u);
+        EXPECT_EQ(BoxTexts(boxes_.Shown()), std::vector<std::string>{message});
         EXPECT_EQ(table->m_columns.front().m_nWidth, widthBefore);
+        EXPECT_FALSE(doc_.GetHistory().CanUndo());
     }
-    EXPECT_EQ(BoxTexts(boxes_.Shown()),
-              std::vector<std::string>{"Bitte geben Sie eine ganze Zahl ein."});
 }
 
 TEST_F(ElementDialogsTest, TableDialogWithAllColumnsDeleted) {
