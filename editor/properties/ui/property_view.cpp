@@ -110,9 +110,8 @@ private:
 CPropertyView::CPropertyView(wxWindow* parent, CReportDoc& doc)
     : wxPanel(parent, wxID_ANY), m_doc(doc), m_adapter(std::make_unique<DocumentAdapter>(doc)),
       m_model(*m_adapter) {
-    m_manager =
-        new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL);
+    m_manager = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL);
     m_manager->AddPage();
     m_manager->ShowHeader(true);
     m_manager->SetColumnTitle(0, "Eigenschaft");

@@ -456,6 +456,8 @@ TEST_F(ElementDialogsTest, TranslationsDialogRefusesADuplicateAndEscapeRestores)
         // Typing with no row selected changes nothing.
         list.SetItemState(list.GetSelectedItem(), 0, wxLIST_STATE_SELECTED);
         Field(&dialog, "IDC_EXPLANATION")->SetValue("verloren");
+        for (const CCode& code : codes_.Codes())
+            EXPECT_NE(code.m_strExplanation, "verloren") << code.m_strCode;
         wxUIActionSimulator().Char(WXK_ESCAPE);
         for (int i = 0; i < 50 && dialog.IsModal(); ++i) {
             wxYield();
