@@ -6,6 +6,7 @@
 #include "editor/core/code_table.h"
 #include "editor/core/report_doc.h"
 #include "editor/properties/ui/property_view.h"
+#include "platform/win1252.h"
 #include "tests/editor/core/editor_fixtures.h"
 #include "tests/editor/dialogs/ui/gui_driving.h"
 
@@ -21,6 +22,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,30 @@ TEST_F(PropertyViewTest, ColumnGroupsStartCollapsedAndStayAsTheUserLeftThem) {
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->IsExpanded());
     EXPECT_FALSE(view_->GetGrid()->GetPropertyByLabel("Spalte 2")->IsExpanded());
+}
+
+TEST_F(PropertyViewTest, FontAndColumnNameRowsOfferTheirChoicesAndTakeFreeText) {
+    const std::vector<std::string>& fonts = CPropertyView::GetFontNames();
+    ASSERT_FALSE(fonts.empty());
+    for (std::size_t i = 1; i < fonts.size(); ++i)
+        EXPECT_LE(riz::win1252::CompareNoCase(fonts[i - 1], fonts[i]), 0)
+            << fonts[i - 1] << " before " << fonts[i];
+    for (const std::string& face : fonts)
+        EXPECT_NE(face.front(), '@');
+    EXPECT_EQ(std::set<std::string>(fonts.begin(), fonts.end()).size(), fonts.size());
+
+    CFormTable* table = editor_test::AddTable(doc_.GetLayout(), 10, 10, 1);
+    doc_.SelectElement(table);
+    doc_.SetColumnSelection(table, {0}, 0);
+    Settle();
+    EXPECT_EQ(view_->FindItem("Schriftart")->GetChoices().GetCount(), fonts.size());
+    const wxPGChoices& names = view_->FindItem("Name")->GetChoices();
+    EXPECT_NE(names.Index("[Rang]"), wxNOT_FOUND);
+    EXPECT_EQ(names.Index("[Titel]"), wxNOT_FOUND) << "a text-only code";
+    Edit("Name", "Eigene Spalte");
+    EXPECT_EQ(table->m_columns.front().m_strText, "Eigene Spalte");
+    Edit("Schriftart", "Irgendeine Schrift");
+    EXPECT_EQ(table->m_columns.front().m_font.faceName, "Irgendeine Schrift");
 }
 
 TEST_F(PropertyViewTest, ManyUpdatesInOneTurnGiveOneRebuild) {
