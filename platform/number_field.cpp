@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 namespace riz {
@@ -19,6 +20,23 @@ std::string FirstCommaToPoint(std::string_view text) {
 }
 
 } // namespace
+
+bool ParseWholeNumber(std::string_view text, int& value) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int parsed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
+    if (text.empty() || error != std::errc() || stop != end)
+        return false;
+    value = parsed;
+    return true;
+}
 
 int ParseNumberFieldInt(std::string_view text) {
     return ParseIntPrefix(FirstCommaToPoint(text));

@@ -44,9 +44,6 @@ CDiscardsArray DiscardsInListOrder(const CDiscardsArray& table, const std::vecto
 
 // --- penalty additions ---
 
-// A whole number as an integer field takes it (blanks around it allowed, an
-// optional sign, the int range); false for anything else.
-bool ParseWholeNumber(std::string_view text, int& value);
 // The message for a field that holds no whole number.
 std::string WholeNumberMessage();
 

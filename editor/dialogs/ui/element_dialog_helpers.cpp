@@ -1,6 +1,7 @@
 #include "editor/dialogs/ui/element_dialog_helpers.h"
 
 #include "platform/message_box.h"
+#include "platform/number_field.h"
 #include "platform/numbers.h"
 
 #include <charconv>
@@ -14,20 +15,6 @@ namespace {
 
 wxColour ToWx(riz::Colour colour) {
     return wxColour(riz::RedOf(colour), riz::GreenOf(colour), riz::BlueOf(colour));
-}
-
-// A whole number with optional blanks around it and a leading '+'.
-bool ParseWholeNumber(std::string_view text, int& value) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc() && stop == end;
 }
 
 bool RefuseField(wxTextCtrl* field, const std::string& message) {
@@ -77,14 +64,14 @@ bool ChooseElementFont(riz::LogFont& font, int& tenthsOfPoint) {
 
 bool CheckWholeNumberField(wxTextCtrl* field) {
     int value = 0;
-    if (!ParseWholeNumber(field->GetValue().utf8_string(), value))
+    if (!riz::ParseWholeNumber(field->GetValue().utf8_string(), value))
         return RefuseField(field, "Bitte geben Sie eine ganze Zahl ein.");
     return true;
 }
 
 bool CheckWholeNumberField(wxTextCtrl* field, int low, int high) {
     int value = 0;
-    if (!ParseWholeNumber(field->GetValue().utf8_string(), value))
+    if (!riz::ParseWholeNumber(field->GetValue().utf8_string(), value))
         return RefuseField(field, "Bitte geben Sie eine ganze Zahl ein.");
     if (value < low || value > high)
         return RefuseField(field, "Bitte geben Sie eine Zahl zwischen " + riz::FormatInt(low) +

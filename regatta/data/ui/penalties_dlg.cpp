@@ -1,6 +1,7 @@
 #include "regatta/data/ui/penalties_dlg.h"
 
 #include "platform/message_box.h"
+#include "platform/number_field.h"
 #include "platform/numbers.h"
 #include "platform/ui/ui_helpers.h"
 #include "regatta/data/score_setup_dialog_model.h"
@@ -43,7 +44,7 @@ bool CPenaltiesDlg::TransferDataFromWindow() {
     for (int code : kExchangeOrder) {
         wxTextCtrl* edit = GetEdit(code);
         int value = 0;
-        if (!ParseWholeNumber(edit->GetValue().utf8_string(), value)) {
+        if (!riz::ParseWholeNumber(edit->GetValue().utf8_string(), value)) {
             riz::ShowMessageBox(WholeNumberMessage(), riz::MsgButtons::Ok,
                                 riz::MsgIcon::Exclamation);
             edit->SetFocus();

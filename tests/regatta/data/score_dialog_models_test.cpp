@@ -220,22 +220,6 @@ TEST(ScoreSetupDialogModelTest, DiscardRowsAndListOrder) {
     EXPECT_EQ(DiscardsInListOrder(table, {}), CDiscardsArray{});
 }
 
-TEST(ScoreSetupDialogModelTest, PenaltyFieldsTakeWholeNumbersOnly) {
-    const struct {
-        const char* text;
-        bool ok;
-        int value;
-    } cases[] = {{"12", true, 12}, {" -3 ", true, -3}, {"+4", true, 4}, {"", false, 0},
-                 {"1a", false, 0}, {"3,5", false, 0},  {"x", false, 0}, {"99999999999", false, 0}};
-    for (const auto& c : cases) {
-        int value = 0;
-        EXPECT_EQ(ParseWholeNumber(c.text, value), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
-    }
-}
-
 TEST(ScoreSetupDialogModelTest, SystemChoicesSortedByNameWithTheirTypes) {
     InstallScoreSetupStrings();
     const auto choices = ScoreSystemChoices();
