@@ -65,9 +65,9 @@ public:
     static bool Write(const std::string& path, CRegatta& regatta,
                       std::span<const RegattaViewState> viewStates, std::string& error);
 
-    // Reads a whole file into a fresh regatta. Throws RegattaFileRefused for a newer version or a file
-    // that is not a regatta file of a version this program reads, and
-    // riz::ArchiveError for bad or truncated data.
+    // Reads a whole file into a fresh regatta. Throws RegattaFileRefused for
+    // a newer version or a file that is not a regatta file of a version this
+    // program reads, and riz::ArchiveError for bad or truncated data.
     static RegattaFileContent Load(std::span<const std::uint8_t> bytes);
 
     // Largest file that is read at all.
