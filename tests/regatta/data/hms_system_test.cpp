@@ -609,7 +609,8 @@ TEST(HMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
         // 8219: no point scheme, no discard table.
         CHMSSystem system;
         system.m_discards = {{1, 1, 1}};
-        LoadBlock(system, ArchiveBytes(ConfiguredBlockAfterType()).Count(2).I32(7).I32(7).Get(), 8219);
+        LoadBlock(system, ArchiveBytes(ConfiguredBlockAfterType()).Count(2).I32(7).I32(7).Get(),
+                  8219);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLowWinner);
         EXPECT_EQ(system.m_discards, defaults);
         EXPECT_EQ(system.m_groupSizes, (Sizes{7, 7}));
@@ -618,7 +619,8 @@ TEST(HMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
         // 8222: the point scheme, still no discard table.
         CHMSSystem system;
         LoadBlock(system,
-                  ArchiveBytes(ConfiguredBlockAfterType()).I32(1).Count(2).I32(7).I32(7).Get(), 8222);
+                  ArchiveBytes(ConfiguredBlockAfterType()).I32(1).Count(2).I32(7).I32(7).Get(),
+                  8222);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLinear);
         EXPECT_EQ(system.m_discards, defaults);
     }
