@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,13 +73,13 @@ std::vector<std::string> BuildExport(CRegatta& regatta) {
 }
 
 // The finished pages cut before every tag and after every line end.
-std::vector<std::string> Pieces(const std::vector<std::string>& pages) {
-    std::vector<std::string> pieces;
+std::vector<std::string_view> Pieces(const std::vector<std::string>& pages) {
+    std::vector<std::string_view> pieces;
     for (const std::string& page : pages) {
         std::size_t start = 0;
         for (std::size_t i = 1; i <= page.size(); ++i)
             if (i == page.size() || page[i] == '<' || page[i - 1] == '\n') {
-                pieces.push_back(page.substr(start, i - start));
+                pieces.push_back(std::string_view(page).substr(start, i - start));
                 start = i;
             }
     }
@@ -87,18 +88,8 @@ std::vector<std::string> Pieces(const std::vector<std::string>& pages) {
 
 // The yardstick: the same bytes appended piece by piece to fresh strings,
 // one per page.
-std::size_t AppendPieces(const std::vector<std::string>& pieces, std::size_t pages) {
-    std::size_t total = 0;
-    std::string out;
-    const std::size_t perPage = pieces.size() / pages + 1;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i % perPage == 0) {
-            total += out.size();
-            out = std::string();
-        }
-        out += pieces[i];
-    }
-    return total + out.size();
+std::size_t AppendPages(const std::vector<std::string_view>& pieces) {
+    return AppendPieces(pieces, pieces.size() / (kRaces + 1) + 1);
 }
 
 void BM_HtmlExport(benchmark::State& state) {
@@ -109,9 +100,10 @@ void BM_HtmlExport(benchmark::State& state) {
 BENCHMARK(BM_HtmlExport)->Unit(benchmark::kMillisecond);
 
 void BM_AppendFinishedPieces(benchmark::State& state) {
-    const std::vector<std::string> pieces = Pieces(BuildExport(LargeRegatta()));
+    const std::vector<std::string> pages = BuildExport(LargeRegatta());
+    const std::vector<std::string_view> pieces = Pieces(pages);
     for (auto _ : state)
-        benchmark::DoNotOptimize(AppendPieces(pieces, kRaces + 1));
+        benchmark::DoNotOptimize(AppendPages(pieces));
 }
 BENCHMARK(BM_AppendFinishedPieces)->Unit(benchmark::kMillisecond);
 
@@ -125,11 +117,12 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     CRegatta& regatta = LargeRegatta();
-    const std::vector<std::string> pieces = Pieces(BuildExport(regatta));
+    const std::vector<std::string> pages = BuildExport(regatta);
+    const std::vector<std::string_view> pieces = Pieces(pages);
     const double exporting =
         MedianSeconds(21, [&] { benchmark::DoNotOptimize(BuildExport(regatta)); });
     const double appending =
-        MedianSeconds(21, [&] { benchmark::DoNotOptimize(AppendPieces(pieces, kRaces + 1)); });
+        MedianSeconds(21, [&] { benchmark::DoNotOptimize(AppendPages(pieces)); });
     const double ratio = exporting / appending;
     std::printf("appending %zu pieces of the finished pages: %.0f us\n", pieces.size(),
                 appending * 1e6);

@@ -3,6 +3,7 @@
 // to a string in the same piece sizes; neither touches the file system. The
 // building must stay within 10 times the appending; the program prints the
 // ratio and fails when it is exceeded.
+#include "bench/median_time.h"
 #include "regatta/data/regatta.h"
 #include "regatta/upload/json_writer.h"
 #include "regatta/upload/upload_data.h"
@@ -10,9 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -79,22 +80,19 @@ public:
     std::vector<std::size_t> sizes;
 };
 
-std::vector<std::size_t> Pieces(const UploadRegatta& data) {
-    PieceSizes pieces;
-    JsonWriter writer(pieces);
+// The finished output cut into the pieces the writer handed out.
+std::vector<std::string_view> Pieces(const UploadRegatta& data, std::string_view output) {
+    PieceSizes sink;
+    JsonWriter writer(sink);
     for (UploadFile file : kUploadFiles)
         WriteUploadFile(file, data, writer);
-    return pieces.sizes;
-}
-
-std::string AppendAll(const std::string& output, const std::vector<std::size_t>& sizes) {
-    std::string out;
+    std::vector<std::string_view> pieces;
     std::size_t offset = 0;
-    for (std::size_t size : sizes) {
-        out.append(output, offset, size);
+    for (std::size_t size : sink.sizes) {
+        pieces.push_back(output.substr(offset, size));
         offset += size;
     }
-    return out;
+    return pieces;
 }
 
 void BM_BuildFiveFiles(benchmark::State& state) {
@@ -106,24 +104,11 @@ BENCHMARK(BM_BuildFiveFiles)->Unit(benchmark::kMillisecond);
 
 void BM_AppendFinishedOutput(benchmark::State& state) {
     const std::string output = BuildAll(LargeUpload());
-    const std::vector<std::size_t> sizes = Pieces(LargeUpload());
+    const std::vector<std::string_view> pieces = Pieces(LargeUpload(), output);
     for (auto _ : state)
-        benchmark::DoNotOptimize(AppendAll(output, sizes));
+        benchmark::DoNotOptimize(AppendPieces(pieces));
 }
 BENCHMARK(BM_AppendFinishedOutput)->Unit(benchmark::kMillisecond);
-
-// Median time of `runs` calls of `f`, in seconds.
-template <class F> double MedianSeconds(int runs, F&& f) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
-}
 
 } // namespace
 
@@ -136,10 +121,10 @@ int main(int argc, char** argv) {
 
     const UploadRegatta& data = LargeUpload();
     const std::string output = BuildAll(data);
-    const std::vector<std::size_t> sizes = Pieces(data);
+    const std::vector<std::string_view> pieces = Pieces(data, output);
     const double build = MedianSeconds(21, [&] { benchmark::DoNotOptimize(BuildAll(data)); });
     const double append =
-        MedianSeconds(21, [&] { benchmark::DoNotOptimize(AppendAll(output, sizes)); });
+        MedianSeconds(21, [&] { benchmark::DoNotOptimize(AppendPieces(pieces)); });
     const double ratio = build / append;
     std::printf("json build / append: %.1f (goal ≤ %.0f)\n", ratio, kAllowedRatio);
     return ratio <= kAllowedRatio ? 0 : 1;

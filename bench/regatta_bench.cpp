@@ -107,9 +107,11 @@ BENCHMARK(BM_PlainSum)->Unit(benchmark::kMicrosecond);
 // Stores into `buffer`, which keeps its memory from one call to the next.
 void WriteAndRead(CRegatta& regatta, std::vector<std::uint8_t>& buffer) {
     riz::Archive out = riz::Archive::ForStoring(std::move(buffer));
+    out.SetFileVersion(kRegattaFileVersion);
     regatta.Serialize(out);
     buffer = out.TakeBytes();
     riz::Archive in = riz::Archive::ForLoading(buffer);
+    in.SetFileVersion(kRegattaFileVersion);
     CRegatta read;
     read.Serialize(in);
     benchmark::DoNotOptimize(read.m_sailors.GetCount());
@@ -117,22 +119,46 @@ void WriteAndRead(CRegatta& regatta, std::vector<std::uint8_t>& buffer) {
 
 std::vector<std::uint8_t> FileBytes(CRegatta& regatta) {
     riz::Archive out = riz::Archive::ForStoring();
+    out.SetFileVersion(kRegattaFileVersion);
     regatta.Serialize(out);
     return out.TakeBytes();
 }
 
 void BM_ArchiveWriteRead(benchmark::State& state) {
     CRegatta& regatta = LargeRegatta();
-    g_nFileVersion = kRegattaFileVersion;
     std::vector<std::uint8_t> buffer;
     for (auto _ : state)
         WriteAndRead(regatta, buffer);
 }
 BENCHMARK(BM_ArchiveWriteRead)->Unit(benchmark::kMillisecond);
 
+// The two halves apart, to see which one a change helps.
+void BM_ArchiveWrite(benchmark::State& state) {
+    CRegatta& regatta = LargeRegatta();
+    std::vector<std::uint8_t> buffer;
+    for (auto _ : state) {
+        riz::Archive out = riz::Archive::ForStoring(std::move(buffer));
+        out.SetFileVersion(kRegattaFileVersion);
+        regatta.Serialize(out);
+        buffer = out.TakeBytes();
+    }
+}
+BENCHMARK(BM_ArchiveWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_ArchiveRead(benchmark::State& state) {
+    const std::vector<std::uint8_t> bytes = FileBytes(LargeRegatta());
+    for (auto _ : state) {
+        riz::Archive in = riz::Archive::ForLoading(bytes);
+        in.SetFileVersion(kRegattaFileVersion);
+        CRegatta read;
+        read.Serialize(in);
+        benchmark::DoNotOptimize(read.m_sailors.GetCount());
+    }
+}
+BENCHMARK(BM_ArchiveRead)->Unit(benchmark::kMicrosecond);
+
 // The yardstick: copying the file's bytes into memory already in use.
 void BM_MemcpyFileBytes(benchmark::State& state) {
-    g_nFileVersion = kRegattaFileVersion;
     const std::vector<std::uint8_t> bytes = FileBytes(LargeRegatta());
     std::vector<std::uint8_t> copy(bytes.size());
     for (auto _ : state) {
@@ -193,7 +219,6 @@ int main(int argc, char** argv) {
     std::printf("plain pass over %d entries: %.1f us\n", kSailors * kRaces, plain * 1e6);
     std::printf("scoring / plain pass: %.1f (goal <= %.0f)\n", scoringRatio, kScoringGoal);
 
-    g_nFileVersion = kRegattaFileVersion;
     const std::vector<std::uint8_t> bytes = FileBytes(regatta);
     std::vector<std::uint8_t> copy(bytes.size());
     std::vector<std::uint8_t> buffer;

@@ -1,19 +1,18 @@
 // The sailor database at the size of a large club federation. Reading and
-// writing 10,000 records in memory must stay within 5 times copying the same
-// records in memory (copying the file's bytes with memcpy is no yardstick
-// for building 10,000 objects); sorting the rows and typing one character into a record's field
-// (which sorts the rows again and rebuilds the club list) must grow at most
-// 5 times from 2,500 to 10,000 records. The program prints the three ratios
-// and fails when one is exceeded.
+// writing 10,000 records in memory must stay within 5 times copying the
+// file's bytes into memory already in use; sorting the rows and typing one
+// character into a record's field (which sorts the rows again and rebuilds
+// the club list) must grow at most 5 times from 2,500 to 10,000 records. The
+// program prints the three ratios and fails when one is exceeded.
+#include "bench/median_time.h"
 #include "platform/folders.h"
 #include "regatta/database/sailor_database_model.h"
 #include "regatta/database/sailor_db.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <malloc.h>
 #include <random>
 #include <vector>
@@ -65,23 +64,10 @@ void ReadWrite(const std::string& bytes) {
     benchmark::DoNotOptimize(written.data());
 }
 
-// The yardstick: copying the records that the file holds, in memory.
-const CSailorDBList& Records() {
-    static const CSailorDBList records = [] {
-        CSailorDBList list;
-        const std::string& bytes = FileBytes();
-        list.Read(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        return list;
-    }();
-    return records;
-}
-
-void Copy(const CSailorDBList& records) {
-    std::vector<std::unique_ptr<CSailorDB>> copy;
-    copy.reserve(static_cast<std::size_t>(records.GetCount()));
-    for (const auto& record : records)
-        copy.push_back(std::make_unique<CSailorDB>(*record));
-    benchmark::DoNotOptimize(copy.data());
+// The yardstick: copying the file's bytes into memory already in use.
+void CopyBytes(const std::string& bytes, std::vector<char>& copy) {
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::ClobberMemory();
 }
 
 SailorDatabaseModel& ModelOf(int count) {
@@ -123,11 +109,14 @@ void BM_ReadWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWrite)->Unit(benchmark::kMicrosecond);
 
-void BM_Copy(benchmark::State& state) {
+void BM_CopyBytes(benchmark::State& state) {
+    const std::string& bytes = FileBytes();
+    std::vector<char> copy(bytes.size());
     for (auto _ : state)
-        Copy(Records());
+        CopyBytes(bytes, copy);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(BM_Copy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_Sort(benchmark::State& state) {
     SailorDatabaseModel& model = ModelOf(static_cast<int>(state.range(0)));
@@ -144,26 +133,6 @@ void BM_TypeCharacter(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeCharacter)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMicrosecond);
 
-// This thread's processor time in seconds: other programs sharing the
-// machine do not count.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// Median processor time of `runs` calls of `f`, in seconds.
-template <class F> double MedianSeconds(int runs, F&& f) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = ThreadSeconds();
-        f();
-        times.push_back(ThreadSeconds() - start);
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -177,9 +146,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double readWrite = MedianSeconds(51, [] { ReadWrite(FileBytes()); });
-    const double copy = MedianSeconds(51, [] { Copy(Records()); });
-    const double ioRatio = readWrite / copy;
+    const std::string& bytes = FileBytes();
+    std::vector<char> copy(bytes.size());
+    const double readWrite = MedianSeconds(51, [&] { ReadWrite(bytes); });
+    const double copying = MedianSeconds(201, [&] { CopyBytes(bytes, copy); });
+    const double ioRatio = readWrite / copying;
+    std::printf("memcpy of the file's %zu bytes: %.1f us\n", bytes.size(), copying * 1e6);
     std::printf("saildb read+write / copy: %.1f (goal ≤ %.0f)\n", ioRatio, kAllowedRatio);
 
     SailorDatabaseModel& small = ModelOf(kSmall);

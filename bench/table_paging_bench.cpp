@@ -1,6 +1,7 @@
 // Printing a table of 16,000 rows over all its pages against printing the
 // same rows laid out once on one tall page: finding each page's first row
 // directly keeps paging within 1.1 times the single pass.
+#include "bench/median_time.h"
 #include "layout/form_element_list.h"
 #include "layout/form_env.h"
 #include "layout/form_table.h"
@@ -9,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -81,19 +80,6 @@ void BM_PrintUnpaged(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_PrintUnpaged)->Unit(benchmark::kMillisecond);
-
-// Median time of `runs` calls of `f`, in seconds.
-template <class F> double MedianSeconds(int runs, F&& f) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
-}
 
 } // namespace
 

@@ -6,10 +6,12 @@
 
 namespace {
 
-// "[Name]": a "[" first, a "]" last and no bracket between.
+// "[Name]": a "[" first, a "]" last and no bracket between. (A loop, since
+// find_first_of searches the set once for every character.)
 bool IsOneCode(std::string_view text) {
     return text.size() >= 2 && text.front() == '[' && text.back() == ']' &&
-           text.substr(1, text.size() - 2).find_first_of("[]") == std::string_view::npos;
+           std::none_of(text.begin() + 1, text.end() - 1,
+                        [](char c) { return c == '[' || c == ']'; });
 }
 
 } // namespace
@@ -46,10 +48,10 @@ std::string CFormEnvRow::Substitute(std::string_view text) const {
         if (at != std::string::npos)
             result.replace(at, attrib.m_strName.size(), attrib.m_strValue);
     }
-    // Only codes are left. A code can only stand where a "[" is, and a text
-    // that is one code contains no other code, so the first pair of exactly
-    // that name replaces all of it.
-    while (i < m_attribs.size() && result.find('[') != std::string::npos) {
+    // Only codes are left. A text that is one code contains no other code,
+    // so the first pair of exactly that name replaces all of it; a code can
+    // only stand where a "[" is.
+    while (i < m_attribs.size()) {
         if (IsOneCode(result)) {
             auto match = std::find_if(
                 m_attribs.begin() + static_cast<std::ptrdiff_t>(i), m_attribs.end(),
@@ -60,6 +62,8 @@ std::string CFormEnvRow::Substitute(std::string_view text) const {
             i = static_cast<std::size_t>(match - m_attribs.begin()) + 1;
             continue;
         }
+        if (std::find(result.begin(), result.end(), '[') == result.end())
+            break;
         const CFormEnvAttrib& attrib = m_attribs[i++];
         const std::size_t at = result.find(attrib.m_strName);
         if (at != std::string::npos)

@@ -45,9 +45,50 @@ ClassRegistration::ClassRegistration(const ClassInfo& info) {
     Registry()[info.name] = &info;
 }
 
+struct Archive::SpareTables {
+    std::vector<StoredSlot> stored;
+    std::uint32_t generation = 0;
+    std::vector<LoadedEntry> loaded;
+};
+
+Archive::SpareTables& Archive::ThreadSpareTables() {
+    thread_local SpareTables spare;
+    return spare;
+}
+
+namespace {
+
+// Largest table kept for the next archive (a file of about a million objects).
+constexpr std::size_t kMaxSpareTableBytes = 16u * 1024u * 1024u;
+
+} // namespace
+
 Archive::Archive(bool loading) : loading_(loading) {
-    if (loading_)
+    SpareTables& spare = ThreadSpareTables();
+    if (loading_) {
+        loaded_ = std::move(spare.loaded);
+        loaded_.clear();
         loaded_.push_back({nullptr, nullptr, -1, nullptr});
+        return;
+    }
+    stored_ = std::move(spare.stored);
+    // A new generation frees every slot; after a wrap-around the slots are
+    // cleared once.
+    generation_ = ++spare.generation;
+    if (generation_ == 0) {
+        std::fill(stored_.begin(), stored_.end(), StoredSlot{nullptr, 0, 0});
+        generation_ = spare.generation = 1;
+    }
+}
+
+Archive::~Archive() {
+    SpareTables& spare = ThreadSpareTables();
+    if (stored_.capacity() > spare.stored.capacity() &&
+        stored_.capacity() * sizeof(StoredSlot) <= kMaxSpareTableBytes)
+        spare.stored = std::move(stored_);
+    if (loaded_.capacity() > spare.loaded.capacity() &&
+        loaded_.capacity() * sizeof(LoadedEntry) <= kMaxSpareTableBytes)
+        spare.loaded = std::move(loaded_);
 }
 
 Archive Archive::ForLoading(std::span<const std::uint8_t> data) {
@@ -58,113 +99,38 @@ Archive Archive::ForLoading(std::span<const std::uint8_t> data) {
 
 Archive Archive::ForStoring(std::vector<std::uint8_t> buffer) {
     Archive ar(false);
-    buffer.clear();
+    buffer.resize(buffer.capacity());
     ar.out_ = std::move(buffer);
     return ar;
 }
 
+std::vector<std::uint8_t> Archive::TakeBytes() {
+    out_.resize(outSize_);
+    outSize_ = 0;
+    return std::move(out_);
+}
+
+void Archive::GrowOutput(std::size_t size) {
+    out_.resize(std::max({out_.size() * 2, outSize_ + size, std::size_t{4096}}));
+}
+
 Archive::Archive(Archive&&) noexcept = default;
 Archive& Archive::operator=(Archive&&) noexcept = default;
-Archive::~Archive() = default;
 
 void Archive::CheckLoading() const {
     if (!loading_)
         throw ArchiveError(ArchiveError::Cause::WriteOnly, "read from a storing archive");
 }
 
-void Archive::CheckStoring() const {
-    if (loading_)
-        throw ArchiveError(ArchiveError::Cause::ReadOnly, "write to a loading archive");
+void Archive::ThrowLoading() {
+    throw ArchiveError(ArchiveError::Cause::ReadOnly, "write to a loading archive");
 }
 
-void Archive::Need(std::size_t size) const {
+void Archive::ThrowShort(std::size_t size) const {
     CheckLoading();
-    if (size > data_.size() - pos_)
-        throw ArchiveError(ArchiveError::Cause::EndOfFile,
-                           "archive ends at byte " + std::to_string(data_.size()) + ", needed " +
-                               std::to_string(size) + " more at " + std::to_string(pos_));
-}
-
-template <class T> void Archive::PutLE(T v) {
-    CheckStoring();
-    using U = std::make_unsigned_t<T>;
-    U u = static_cast<U>(v);
-    std::uint8_t bytes[sizeof(T)];
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        bytes[i] = static_cast<std::uint8_t>(u >> (8 * i));
-    out_.insert(out_.end(), bytes, bytes + sizeof(T));
-}
-
-template <class T> T Archive::GetLE() {
-    Need(sizeof(T));
-    using U = std::make_unsigned_t<T>;
-    const std::uint8_t* bytes = data_.data() + pos_;
-    U u = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        u |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
-    pos_ += sizeof(T);
-    return static_cast<T>(u);
-}
-
-Archive& Archive::operator<<(std::uint8_t v) {
-    return PutLE(v), *this;
-}
-Archive& Archive::operator<<(std::int8_t v) {
-    return PutLE(v), *this;
-}
-Archive& Archive::operator<<(std::uint16_t v) {
-    return PutLE(v), *this;
-}
-Archive& Archive::operator<<(std::int16_t v) {
-    return PutLE(v), *this;
-}
-Archive& Archive::operator<<(std::uint32_t v) {
-    return PutLE(v), *this;
-}
-Archive& Archive::operator<<(std::int32_t v) {
-    return PutLE(v), *this;
-}
-Archive& Archive::operator<<(std::uint64_t v) {
-    return PutLE(v), *this;
-}
-Archive& Archive::operator<<(std::int64_t v) {
-    return PutLE(v), *this;
-}
-Archive& Archive::operator<<(float v) {
-    return PutLE(std::bit_cast<std::uint32_t>(v)), *this;
-}
-Archive& Archive::operator<<(double v) {
-    return PutLE(std::bit_cast<std::uint64_t>(v)), *this;
-}
-Archive& Archive::operator>>(std::uint8_t& v) {
-    return v = GetLE<std::uint8_t>(), *this;
-}
-Archive& Archive::operator>>(std::int8_t& v) {
-    return v = GetLE<std::int8_t>(), *this;
-}
-Archive& Archive::operator>>(std::uint16_t& v) {
-    return v = GetLE<std::uint16_t>(), *this;
-}
-Archive& Archive::operator>>(std::int16_t& v) {
-    return v = GetLE<std::int16_t>(), *this;
-}
-Archive& Archive::operator>>(std::uint32_t& v) {
-    return v = GetLE<std::uint32_t>(), *this;
-}
-Archive& Archive::operator>>(std::int32_t& v) {
-    return v = GetLE<std::int32_t>(), *this;
-}
-Archive& Archive::operator>>(std::uint64_t& v) {
-    return v = GetLE<std::uint64_t>(), *this;
-}
-Archive& Archive::operator>>(std::int64_t& v) {
-    return v = GetLE<std::int64_t>(), *this;
-}
-Archive& Archive::operator>>(float& v) {
-    return v = std::bit_cast<float>(GetLE<std::uint32_t>()), *this;
-}
-Archive& Archive::operator>>(double& v) {
-    return v = std::bit_cast<double>(GetLE<std::uint64_t>()), *this;
+    throw ArchiveError(ArchiveError::Cause::EndOfFile,
+                       "archive ends at byte " + std::to_string(data_.size()) + ", needed " +
+                           std::to_string(size) + " more at " + std::to_string(pos_));
 }
 
 void Archive::WriteStringLength(std::uint64_t length) {
@@ -264,12 +230,11 @@ Archive& Archive::operator>>(std::string& s) {
     return *this;
 }
 
-// Every listed item is usually an object of its own: the index map makes
-// room for them at once instead of growing by rehashing.
+// Every listed item is usually an object of its own: the index table makes
+// room for them at once instead of growing in steps.
 void Archive::WriteCount(std::uint32_t count) {
-    const std::size_t needed = stored_.size() + count;
-    if (needed > stored_.bucket_count() * stored_.max_load_factor())
-        stored_.reserve(std::max(needed, 2 * stored_.size()));
+    CheckStoring();
+    ReserveStored(storedUsed_ + count);
     if (count < 0xFFFF) {
         PutLE(static_cast<std::uint16_t>(count));
     } else {
@@ -294,9 +259,61 @@ std::uint32_t Archive::ReadCount(std::size_t minBytesPerItem) {
 }
 
 void Archive::Write(const void* data, std::size_t size) {
-    CheckStoring();
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out_.insert(out_.end(), bytes, bytes + size);
+    std::uint8_t* at = Extend(size);
+    if (size > 0)
+        std::memcpy(at, data, size);
+}
+
+namespace {
+
+// Objects stored one after the other mostly lie one after the other in
+// memory: addresses within 64 KiB keep their order in the table, so that
+// storing them walks the table instead of jumping through it, and each
+// 64 KiB block starts at a hashed place, so that no stride of addresses
+// piles up in one place.
+std::size_t SlotOf(const void* key, std::size_t mask) {
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+    const std::uint64_t block = ((address >> 16) * 0x9E3779B97F4A7C15ull) >> 32;
+    return static_cast<std::size_t>((address >> 4) + block) & mask;
+}
+
+} // namespace
+
+void Archive::ReserveStored(std::size_t count) {
+    if (2 * count <= stored_.size())
+        return;
+    std::size_t slots = std::max<std::size_t>(2 * stored_.size(), 1024);
+    while (slots < 2 * count)
+        slots *= 2;
+    std::vector<StoredSlot> old(slots, StoredSlot{nullptr, 0, 0});
+    old.swap(stored_);
+    const std::size_t mask = stored_.size() - 1;
+    for (const StoredSlot& slot : old) {
+        if (slot.generation != generation_)
+            continue;
+        std::size_t i = SlotOf(slot.key, mask);
+        while (stored_[i].generation == generation_)
+            i = (i + 1) & mask;
+        stored_[i] = slot;
+    }
+}
+
+std::uint32_t& Archive::StoredIndex(const void* key, bool& isNew) {
+    if (2 * (storedUsed_ + 1) > stored_.size())
+        ReserveStored(storedUsed_ + 1);
+    const std::size_t mask = stored_.size() - 1;
+    std::size_t i = SlotOf(key, mask);
+    while (stored_[i].generation == generation_) {
+        if (stored_[i].key == key) {
+            isNew = false;
+            return stored_[i].index;
+        }
+        i = (i + 1) & mask;
+    }
+    stored_[i] = {key, 0, generation_};
+    ++storedUsed_;
+    isNew = true;
+    return stored_[i].index;
 }
 
 std::size_t Archive::Read(void* data, std::size_t size) {
@@ -314,22 +331,29 @@ void Archive::ReadExact(void* data, std::size_t size) {
 }
 
 void Archive::WriteClass(const ClassInfo* info) {
-    auto it = stored_.find(info);
-    if (it != stored_.end()) {
-        if (it->second < kBigObjectTag) {
-            PutLE(static_cast<std::uint16_t>(kClassTag | it->second));
-        } else {
-            PutLE(kBigObjectTag);
-            PutLE(kBigClassTag | it->second);
+    // Lists hold objects of one class: the last class needs no lookup.
+    if (info != lastClass_) {
+        bool isNew;
+        std::uint32_t& index = StoredIndex(info, isNew);
+        if (isNew)
+            index = storedCount_++;
+        lastClass_ = info;
+        lastClassIndex_ = index;
+        if (isNew) {
+            PutLE(kNewClassTag);
+            PutLE(info->schema);
+            std::size_t length = std::strlen(info->name);
+            PutLE(static_cast<std::uint16_t>(length));
+            Write(info->name, length);
+            return;
         }
-        return;
     }
-    PutLE(kNewClassTag);
-    PutLE(info->schema);
-    std::size_t length = std::strlen(info->name);
-    PutLE(static_cast<std::uint16_t>(length));
-    Write(info->name, length);
-    stored_[info] = storedCount_++;
+    if (lastClassIndex_ < kBigObjectTag) {
+        PutLE(static_cast<std::uint16_t>(kClassTag | lastClassIndex_));
+    } else {
+        PutLE(kBigObjectTag);
+        PutLE(kBigClassTag | lastClassIndex_);
+    }
 }
 
 void Archive::WriteObject(const Serializable* object) {
@@ -338,9 +362,12 @@ void Archive::WriteObject(const Serializable* object) {
         PutLE(kNullTag);
         return;
     }
-    // One lookup: a new object gets its index after its class's.
-    auto [it, isNew] = stored_.try_emplace(object, 0);
-    std::uint32_t& index = it->second; // stays valid when the map grows
+    // Room for the object and its class, so that `index` stays in place;
+    // a new object gets its index after its class's.
+    if (2 * (storedUsed_ + 2) > stored_.size())
+        ReserveStored(storedUsed_ + 2);
+    bool isNew;
+    std::uint32_t& index = StoredIndex(object, isNew);
     if (!isNew) {
         if (index < kBigObjectTag) {
             PutLE(static_cast<std::uint16_t>(index));

@@ -6,14 +6,16 @@
 
 #include "platform/errors.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 namespace riz {
@@ -92,26 +94,30 @@ public:
     bool IsStoring() const { return !loading_; }
 
     // Fixed-width little-endian values.
-    Archive& operator<<(std::uint8_t v);
-    Archive& operator<<(std::int8_t v);
-    Archive& operator<<(std::uint16_t v);
-    Archive& operator<<(std::int16_t v);
-    Archive& operator<<(std::uint32_t v);
-    Archive& operator<<(std::int32_t v);
-    Archive& operator<<(std::uint64_t v);
-    Archive& operator<<(std::int64_t v);
-    Archive& operator<<(float v);
-    Archive& operator<<(double v);
-    Archive& operator>>(std::uint8_t& v);
-    Archive& operator>>(std::int8_t& v);
-    Archive& operator>>(std::uint16_t& v);
-    Archive& operator>>(std::int16_t& v);
-    Archive& operator>>(std::uint32_t& v);
-    Archive& operator>>(std::int32_t& v);
-    Archive& operator>>(std::uint64_t& v);
-    Archive& operator>>(std::int64_t& v);
-    Archive& operator>>(float& v);
-    Archive& operator>>(double& v);
+    Archive& operator<<(std::uint8_t v) { return PutLE(v), *this; }
+    Archive& operator<<(std::int8_t v) { return PutLE(v), *this; }
+    Archive& operator<<(std::uint16_t v) { return PutLE(v), *this; }
+    Archive& operator<<(std::int16_t v) { return PutLE(v), *this; }
+    Archive& operator<<(std::uint32_t v) { return PutLE(v), *this; }
+    Archive& operator<<(std::int32_t v) { return PutLE(v), *this; }
+    Archive& operator<<(std::uint64_t v) { return PutLE(v), *this; }
+    Archive& operator<<(std::int64_t v) { return PutLE(v), *this; }
+    Archive& operator<<(float v) { return PutLE(std::bit_cast<std::uint32_t>(v)), *this; }
+    Archive& operator<<(double v) { return PutLE(std::bit_cast<std::uint64_t>(v)), *this; }
+    Archive& operator>>(std::uint8_t& v) { return v = GetLE<std::uint8_t>(), *this; }
+    Archive& operator>>(std::int8_t& v) { return v = GetLE<std::int8_t>(), *this; }
+    Archive& operator>>(std::uint16_t& v) { return v = GetLE<std::uint16_t>(), *this; }
+    Archive& operator>>(std::int16_t& v) { return v = GetLE<std::int16_t>(), *this; }
+    Archive& operator>>(std::uint32_t& v) { return v = GetLE<std::uint32_t>(), *this; }
+    Archive& operator>>(std::int32_t& v) { return v = GetLE<std::int32_t>(), *this; }
+    Archive& operator>>(std::uint64_t& v) { return v = GetLE<std::uint64_t>(), *this; }
+    Archive& operator>>(std::int64_t& v) { return v = GetLE<std::int64_t>(), *this; }
+    Archive& operator>>(float& v) {
+        return v = std::bit_cast<float>(GetLE<std::uint32_t>()), *this;
+    }
+    Archive& operator>>(double& v) {
+        return v = std::bit_cast<double>(GetLE<std::uint64_t>()), *this;
+    }
 
     // Strings are UTF-8 here and Windows-1252 in the file; text that does not
     // fit the code page is stored in the UTF-16 form, which is always read.
@@ -154,9 +160,14 @@ public:
     // Schema stored with the class of the object being read; -1 once asked.
     int GetObjectSchema();
 
+    // The version of the whole file being read or written, for formats whose
+    // objects change with it; 0 until the file's framing sets it.
+    void SetFileVersion(int version) { fileVersion_ = version; }
+    int FileVersion() const { return fileVersion_; }
+
     // The stored bytes (storing archives).
-    const std::vector<std::uint8_t>& Bytes() const { return out_; }
-    std::vector<std::uint8_t> TakeBytes() { return std::move(out_); }
+    std::span<const std::uint8_t> Bytes() const { return {out_.data(), outSize_}; }
+    std::vector<std::uint8_t> TakeBytes();
 
 private:
     explicit Archive(bool loading);
@@ -169,10 +180,71 @@ private:
         const ClassInfo* objectClass;
     };
     enum class ObjectTag { Null, Reference, New };
+    // A slot of the table of stored classes and objects, in use when it
+    // carries this archive's generation.
+    struct StoredSlot {
+        const void* key;
+        std::uint32_t index;
+        std::uint32_t generation;
+    };
+    // The tables of the last archive that ended on this thread, taken over by
+    // the next one: writing or reading a file again touches no fresh memory.
+    struct SpareTables;
+    static SpareTables& ThreadSpareTables();
 
-    void Need(std::size_t size) const;
-    template <class T> void PutLE(T v);
-    template <class T> T GetLE();
+    // The value functions are inline, so that a record of a few values is
+    // written or read with a few moves; the checks throw out of line.
+    void Need(std::size_t size) const {
+        if (!loading_ || size > data_.size() - pos_) [[unlikely]]
+            ThrowShort(size);
+    }
+    void CheckStoring() const {
+        if (loading_) [[unlikely]]
+            ThrowLoading();
+    }
+    // Room for `size` more bytes at out_.data() + outSize_.
+    std::uint8_t* Extend(std::size_t size) {
+        CheckStoring();
+        if (out_.size() - outSize_ < size) [[unlikely]]
+            GrowOutput(size);
+        std::uint8_t* at = out_.data() + outSize_;
+        outSize_ += size;
+        return at;
+    }
+    template <class T> void PutLE(T v) {
+        static_assert(std::is_integral_v<T>);
+        std::uint8_t* at = Extend(sizeof(T));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, &v, sizeof(T));
+        } else {
+            const auto u = static_cast<std::make_unsigned_t<T>>(v);
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                at[i] = static_cast<std::uint8_t>(u >> (8 * i));
+        }
+    }
+    template <class T> T GetLE() {
+        static_assert(std::is_integral_v<T>);
+        Need(sizeof(T));
+        const std::uint8_t* bytes = data_.data() + pos_;
+        pos_ += sizeof(T);
+        if constexpr (std::endian::native == std::endian::little) {
+            T v;
+            std::memcpy(&v, bytes, sizeof(T));
+            return v;
+        } else {
+            using U = std::make_unsigned_t<T>;
+            U u = 0;
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                u |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
+            return static_cast<T>(u);
+        }
+    }
+    [[noreturn]] void ThrowShort(std::size_t size) const;
+    [[noreturn]] static void ThrowLoading();
+    void GrowOutput(std::size_t size);
+    // The index slot of `key`; `isNew` tells whether it was just added.
+    std::uint32_t& StoredIndex(const void* key, bool& isNew);
+    void ReserveStored(std::size_t count);
     std::uint64_t ReadStringLength();
     void WriteStringLength(std::uint64_t length);
     void WriteClass(const ClassInfo* info);
@@ -183,20 +255,27 @@ private:
     const ClassInfo* ReadNewClass();
     const LoadedEntry& ClassAt(std::uint32_t index) const;
     void CheckLoading() const;
-    void CheckStoring() const;
 
     bool loading_;
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
+    // Grows in blocks: as long as its capacity, with outSize_ bytes written.
     std::vector<std::uint8_t> out_;
+    std::size_t outSize_ = 0;
 
     // Loading: index 0 is the null object; classes and objects share the rest.
     std::vector<LoadedEntry> loaded_;
     std::vector<std::unique_ptr<Serializable>> unowned_;
-    // Storing: the index given to each class and object.
-    std::unordered_map<const void*, std::uint32_t> stored_;
+    // Storing: the index given to each class and object, in an open table
+    // of a power of two slots, at most half of them used.
+    std::vector<StoredSlot> stored_;
+    std::uint32_t generation_ = 0;
+    std::size_t storedUsed_ = 0;
+    const ClassInfo* lastClass_ = nullptr;
+    std::uint32_t lastClassIndex_ = 0;
     std::uint32_t storedCount_ = 1;
     int objectSchema_ = -1;
+    int fileVersion_ = 0;
 };
 
 } // namespace riz

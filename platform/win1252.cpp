@@ -256,6 +256,28 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     return CompareKeys(a, b, true);
 }
 
+// A code page byte below 0xFF is itself; 0xFF is 0xFF 0x00; a character
+// outside the code page (and a broken sequence, as U+FFFD) is 0xFF 0x01 and
+// its code point in three bytes, most significant first.
+void AppendCompareKey(std::string& key, std::string_view utf8) {
+    ForEachCodePoint(utf8, [&](char32_t cp, bool valid) {
+        const std::uint32_t rank = SortKey(cp, valid, false);
+        if (rank < 0xFF) {
+            key += static_cast<char>(rank);
+        } else if (rank == 0xFF) {
+            key += '\xFF';
+            key += '\x00';
+        } else {
+            const std::uint32_t outside = rank - 0x100;
+            key += '\xFF';
+            key += '\x01';
+            key += static_cast<char>(outside >> 16);
+            key += static_cast<char>(outside >> 8);
+            key += static_cast<char>(outside);
+        }
+    });
+}
+
 std::uint64_t NoCaseHash(std::string_view utf8) {
     // FNV-1a over the sort keys CompareNoCase compares.
     std::uint64_t hash = 0xCBF29CE484222325ull;

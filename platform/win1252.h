@@ -49,6 +49,11 @@ std::string MakeUpper(std::string_view utf8);
 int Compare(std::string_view a, std::string_view b);
 int CompareNoCase(std::string_view a, std::string_view b);
 
+// Appends to `key` the bytes of a UTF-8 text whose plain byte order (shorter
+// first on a common start) is the order of Compare, so that sorting many
+// texts compares them without decoding them again each time.
+void AppendCompareKey(std::string& key, std::string_view utf8);
+
 // A hash that texts CompareNoCase finds equal share, for looking names up
 // in hash tables (which compare the candidates with CompareNoCase).
 std::uint64_t NoCaseHash(std::string_view utf8);

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr std::int32_t kFirstVersionWithWindowCount = 8216;
-
 // The filter in the Windows form; wx wants it without the closing '|'.
 wxString FileFilter() {
     wxString filter = wxString::FromUTF8(riz::LoadStringWithDefault(

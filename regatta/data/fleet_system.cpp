@@ -126,13 +126,13 @@ void CFleetSystem::Serialize(riz::Archive& ar) {
         return;
     }
     ar >> m_nSeedingMode >> m_nMainRaceMode;
-    if (g_nFileVersion >= kVersionProvisionalDiscard)
+    if (RegattaFileVersion(ar) >= kVersionProvisionalDiscard)
         ar >> m_nProvisionalDiscard >> m_nReserved;
-    if (g_nFileVersion >= kVersionPointScheme)
+    if (RegattaFileVersion(ar) >= kVersionPointScheme)
         ar >> m_nPointScheme;
     LoadGroupCount(ar);
     SerializeTables(ar);
-    if (g_nFileVersion >= kVersionDiscardTable)
+    if (RegattaFileVersion(ar) >= kVersionDiscardTable)
         m_discards.Serialize(ar);
     else
         m_discards = OldFileDiscards();

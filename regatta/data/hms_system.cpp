@@ -95,9 +95,9 @@ void CHMSSystem::Serialize(riz::Archive& ar) {
         ar >> size;
     for (std::int32_t& size : m_laterRaceSizes)
         ar >> size;
-    if (g_nFileVersion >= kVersionPointScheme)
+    if (RegattaFileVersion(ar) >= kVersionPointScheme)
         ar >> m_nPointScheme;
-    if (g_nFileVersion >= kVersionDiscardTable)
+    if (RegattaFileVersion(ar) >= kVersionDiscardTable)
         m_discards.Serialize(ar);
     else
         m_discards = DefaultDiscards();

@@ -44,9 +44,9 @@ void CMMSSystem::Serialize(riz::Archive& ar) {
         return;
     }
     m_nGroups = ReadGroupCount(ar);
-    if (g_nFileVersion >= kVersionPointScheme)
+    if (RegattaFileVersion(ar) >= kVersionPointScheme)
         ar >> m_nPointScheme;
-    if (g_nFileVersion >= kVersionDiscardTable)
+    if (RegattaFileVersion(ar) >= kVersionDiscardTable)
         m_discards.Serialize(ar);
     else
         m_discards = OldFileDiscards();

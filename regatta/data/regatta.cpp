@@ -378,7 +378,7 @@ void CRegatta::Store(riz::Archive& ar) {
 }
 
 void CRegatta::Load(riz::Archive& ar) {
-    const int version = g_nFileVersion;
+    const int version = RegattaFileVersion(ar);
     if (version < kOldestRegattaFileVersion || version > kRegattaFileVersion)
         throw riz::ArchiveError(riz::ArchiveError::Cause::BadSchema,
                                 "regatta file version " + std::to_string(version));

@@ -90,7 +90,7 @@ public:
     // already there (regatta_aliases.cpp).
     void FillAliases(CFormEnvRow& row) const;
 
-    // The regatta part of a regatta file, by g_nFileVersion (8215 to 8223
+    // The regatta part of a regatta file, by the archive's file version (8215 to 8223
     // when reading; 8223 is written). Reading builds a fresh regatta and
     // replaces this one only when everything was read; throws
     // riz::ArchiveError for bad or truncated data.

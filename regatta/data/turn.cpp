@@ -79,7 +79,7 @@ void CTurnGroup::Serialize(riz::Archive& ar) {
         SerializeBool(ar, m_bDone);
     } else {
         ar >> m_nIndex;
-        if (g_nFileVersion >= 8216)
+        if (RegattaFileVersion(ar) >= 8216)
             SerializeBool(ar, m_bDone);
         else
             m_bDone = true;
@@ -118,10 +118,10 @@ void CTurn::Serialize(riz::Archive& ar) {
         ar << m_nNumber;
     } else {
         std::int32_t ignored;
-        if (g_nFileVersion < 8219)
+        if (RegattaFileVersion(ar) < 8219)
             ar >> ignored;
         ar >> m_nNumber;
-        if (g_nFileVersion < 8216)
+        if (RegattaFileVersion(ar) < 8216)
             ar >> ignored;
     }
     SerializeOwnedList(ar, m_groups, kMaxGroups);

@@ -153,9 +153,12 @@ SailorDatabaseModel::GetRowTexts(const CSailorDB& record) {
 
 void SailorDatabaseModel::Sort(int column) {
     m_sortColumn = std::clamp(column, 0, kColumns - 1);
-    // The texts are copied side by side first, so that comparing them stays
-    // in the processor's cache instead of visiting every record again.
+    // Each text is decoded once into a key of plain bytes, side by side with
+    // the others. Eight key bytes from where the keys first differ (clubs
+    // share long starts) sit in the entry itself, so that most comparisons
+    // compare two numbers and only equal starts compare the keys.
     struct Key {
+        std::uint64_t head;
         std::size_t offset;
         std::size_t length;
         CSailorDB* record;
@@ -164,15 +167,34 @@ void SailorDatabaseModel::Sort(int column) {
     std::vector<Key> keys;
     keys.reserve(m_rows.size());
     for (CSailorDB* record : m_rows) {
-        const std::string& text = ColumnText(*record, m_sortColumn);
-        keys.push_back({texts.size(), text.size(), record});
-        texts += text;
+        const std::size_t offset = texts.size();
+        riz::win1252::AppendCompareKey(texts, ColumnText(*record, m_sortColumn));
+        keys.push_back({0, offset, texts.size() - offset, record});
     }
     const auto view = [&texts](const Key& key) {
         return std::string_view(texts).substr(key.offset, key.length);
     };
+    // The start that all keys share.
+    std::size_t shared = keys.empty() ? 0 : keys.front().length;
+    for (const Key& key : keys) {
+        const std::string_view first = view(keys.front()), text = view(key);
+        std::size_t same = 0;
+        while (same < shared && same < text.size() && first[same] == text[same])
+            ++same;
+        shared = same;
+    }
+    for (Key& key : keys) {
+        const std::string_view text = view(key);
+        // Most significant first, zeros after the end: the numbers order as
+        // the bytes do, and a key that ends early comes first.
+        for (std::size_t i = 0; i < 8; ++i) {
+            const std::size_t at = shared + i;
+            key.head = key.head << 8 |
+                       (at < text.size() ? static_cast<std::uint8_t>(text[at]) : std::uint8_t{0});
+        }
+    }
     std::stable_sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
-        return CompareText(view(a), view(b)) < 0;
+        return a.head != b.head ? a.head < b.head : view(a) < view(b);
     });
     for (std::size_t i = 0; i < keys.size(); ++i)
         m_rows[i] = keys[i].record;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kFirstVersionWithWindowCount = 8216;
 constexpr std::int32_t kFirstVersionWithViewStates = 8217;
 constexpr std::size_t kViewStateBytes = 12;
 
@@ -25,8 +24,8 @@ const char* const kNotRegattaFileText =
 
 std::vector<std::uint8_t> RegattaFile::Store(CRegatta& regatta,
                                              std::span<const RegattaViewState> viewStates) {
-    g_nFileVersion = kRegattaFileVersion;
     riz::Archive ar = riz::Archive::ForStoring();
+    ar.SetFileVersion(kRegattaFileVersion);
     ar << static_cast<std::int32_t>(kRegattaFileVersion);
     regatta.Serialize(ar);
     ar << static_cast<std::int32_t>(viewStates.size());
@@ -53,7 +52,7 @@ RegattaFileContent RegattaFile::Load(std::span<const std::uint8_t> bytes) {
     riz::Archive ar = riz::Archive::ForLoading(bytes);
     RegattaFileContent content;
     ar >> content.version;
-    g_nFileVersion = content.version;
+    ar.SetFileVersion(content.version);
     if (content.version > kRegattaFileVersion)
         throw RegattaFileRefused(
             riz::LoadStringWithDefault(IDS_NEWER_FILE_VERSION, kNewerVersionDefault));

@@ -54,7 +54,7 @@ public:
     static constexpr int kMaxReopenedWindows = 16;
 
     // The bytes of a file of the current version with the regatta and the
-    // states of its windows (in window order). Sets g_nFileVersion.
+    // states of its windows (in window order).
     static std::vector<std::uint8_t> Store(CRegatta& regatta,
                                            std::span<const RegattaViewState> viewStates);
 
@@ -65,10 +65,9 @@ public:
     static bool Write(const std::string& path, CRegatta& regatta,
                       std::span<const RegattaViewState> viewStates, std::string& error);
 
-    // Reads a whole file into a fresh regatta. Sets g_nFileVersion to the
-    // file's version. Throws RegattaFileRefused for a newer version or a file
-    // that is not a regatta file of a version this program reads, and
-    // riz::ArchiveError for bad or truncated data.
+    // Reads a whole file into a fresh regatta. Throws RegattaFileRefused for
+    // a newer version or a file that is not a regatta file of a version this
+    // program reads, and riz::ArchiveError for bad or truncated data.
     static RegattaFileContent Load(std::span<const std::uint8_t> bytes);
 
     // Largest file that is read at all.

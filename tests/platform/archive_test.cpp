@@ -51,7 +51,9 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
     return all;
 }
 
-Bytes Ascii(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Ascii(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 ArchiveError::Cause CauseOf(const std::function<void()>& f) {
     try {
@@ -94,8 +96,8 @@ TEST(ArchiveStrings, LengthPrefixesAndCodePage) {
 TEST(ArchiveStrings, TextOutsideTheCodePageUsesUtf16Form) {
     const std::string text = "Łódź"; // Ł and ź are not in Windows-1252
     Bytes bytes = Store([&](Archive& ar) { ar << text; });
-    EXPECT_EQ(bytes, (Bytes{0xFF, 0xFE, 0xFF, 0x04, 0x41, 0x01, 0xF3, 0x00, 0x64, 0x00, 0x7A,
-                            0x01}));
+    EXPECT_EQ(bytes,
+              (Bytes{0xFF, 0xFE, 0xFF, 0x04, 0x41, 0x01, 0xF3, 0x00, 0x64, 0x00, 0x7A, 0x01}));
     Archive in = Archive::ForLoading(bytes);
     std::string back;
     in >> back;
@@ -124,8 +126,8 @@ TEST(ArchiveValues, LittleEndianIntegersAndFloats) {
         ar << std::uint8_t{0x12} << std::int16_t{-2} << std::uint32_t{0x01020304}
            << std::int32_t{-1} << 1.5;
     });
-    EXPECT_EQ(bytes, (Bytes{0x12, 0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0,
-                            0, 0, 0, 0, 0, 0xF8, 0x3F}));
+    EXPECT_EQ(bytes, (Bytes{0x12, 0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0,
+                            0, 0, 0, 0, 0xF8, 0x3F}));
     Archive in = Archive::ForLoading(bytes);
     std::uint8_t a;
     std::int16_t b;
@@ -153,10 +155,10 @@ TEST(ArchiveObjects, NewClassClassReferenceBackReferenceAndNull) {
     Bytes expected = Concat({
         {0xFF, 0xFF, 0x03, 0x00, 0x08, 0x00},
         Ascii("TestItem"),
-        {0x07, 0, 0, 0, 0x00, 0x00},    // value 7, null reference
-        {0x01, 0x80},                   // class index 1
-        {0x08, 0, 0, 0, 0x02, 0x00},    // value 8, back-reference to object 2
-        {0x00, 0x00},                   // null object
+        {0x07, 0, 0, 0, 0x00, 0x00}, // value 7, null reference
+        {0x01, 0x80},                // class index 1
+        {0x08, 0, 0, 0, 0x02, 0x00}, // value 8, back-reference to object 2
+        {0x00, 0x00},                // null object
     });
     EXPECT_EQ(bytes, expected);
 
@@ -170,6 +172,42 @@ TEST(ArchiveObjects, NewClassClassReferenceBackReferenceAndNull) {
     EXPECT_EQ(b->schemaSeen, 3);
     EXPECT_EQ(b->ref, a.get());
     EXPECT_EQ(c, nullptr);
+}
+
+// Every archive numbers its classes and objects afresh, also one that
+// follows another on the same thread (and takes over its memory) or runs
+// while another is open; classes written in turn keep their own indices.
+TEST(ArchiveObjects, EachArchiveIndexesItsOwnObjects) {
+    TestItem first, second;
+    OtherThing other;
+    second.ref = &first;
+    const auto writeAll = [&](Archive& ar) {
+        ar.WriteObject(&first);  // class 1, object 2
+        ar.WriteObject(&other);  // class 3, object 4
+        ar.WriteObject(&second); // class 1 again, object 5 referring to 2
+        ar.WriteObject(&other);  // object 4 again
+    };
+    const Bytes once = Store(writeAll);
+    const Bytes expected = Concat({
+        {0xFF, 0xFF, 0x03, 0x00, 0x08, 0x00},
+        Ascii("TestItem"),
+        {0, 0, 0, 0, 0x00, 0x00},
+        {0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00},
+        Ascii("OtherThing"),
+        {0x01, 0x80},
+        {0, 0, 0, 0, 0x02, 0x00},
+        {0x04, 0x00},
+    });
+    EXPECT_EQ(once, expected);
+    EXPECT_EQ(Store(writeAll), expected);
+    Bytes inner;
+    const Bytes outer = Store([&](Archive& ar) {
+        writeAll(ar);
+        inner = Store(writeAll);
+    });
+    EXPECT_EQ(inner, expected);
+    EXPECT_EQ(outer, expected);
+    EXPECT_EQ(Store(writeAll), expected);
 }
 
 TEST(ArchiveObjects, LargeIndicesUseThirtyTwoBitTags) {
@@ -197,9 +235,9 @@ TEST(ArchiveObjects, LargeIndicesUseThirtyTwoBitTags) {
     OtherThing late1, late2;
     Bytes bigClassRef = Store([&](Archive& ar) {
         for (auto& item : items)
-            ar.WriteObject(&item);  // class 1, objects 2..0x8001
-        ar.WriteObject(&late1);     // class 0x8002, object 0x8003
-        ar.WriteObject(&late2);     // class reference, object 0x8004
+            ar.WriteObject(&item); // class 1, objects 2..0x8001
+        ar.WriteObject(&late1);    // class 0x8002, object 0x8003
+        ar.WriteObject(&late2);    // class reference, object 0x8004
     });
     Bytes classTag(bigClassRef.end() - 6, bigClassRef.end());
     EXPECT_EQ(classTag, (Bytes{0xFF, 0x7F, 0x02, 0x80, 0x00, 0x80}));
@@ -251,7 +289,8 @@ TEST(ArchiveErrors, BadInput) {
         {"class name too long", {0xFF, 0xFF, 1, 0, 0xFF, 0xFF}, ArchiveError::Cause::BadClass},
         {"reference before any object", {0x05, 0x00}, ArchiveError::Cause::BadIndex},
         {"class reference to nothing", {0x01, 0x80}, ArchiveError::Cause::BadIndex},
-        {"big reference to nothing", {0xFF, 0x7F, 0x00, 0x00, 0x00, 0x10},
+        {"big reference to nothing",
+         {0xFF, 0x7F, 0x00, 0x00, 0x00, 0x10},
          ArchiveError::Cause::BadIndex},
         {"reference to a class entry",
          Concat({{0xFF, 0xFF, 3, 0, 8, 0}, Ascii("TestItem"), {7, 0, 0, 0, 0x01, 0x00}}),
@@ -265,9 +304,9 @@ TEST(ArchiveErrors, BadInput) {
 
 TEST(ArchiveErrors, LengthsBeyondTheInputThrowWithoutAllocating) {
     const Bytes cases[] = {
-        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},             // 2 GiB string
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, // 2 GiB string
         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-         0xFF},                                                  // 64-bit string length
+         0xFF},                                                 // 64-bit string length
         {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, // 2 G UTF-16 units
     };
     for (const auto& bytes : cases) {

@@ -61,3 +61,41 @@ TEST(Win1252, OrderingFollowsTheCodePageBytes) {
     // Characters outside the code page sort after all of it.
     EXPECT_LT(w::Compare("ÿ", "Ł"), 0);
 }
+
+// Sorting by the keys must give Compare's order for every pair, at the edges
+// of the one-byte form (0xFE, 0xFF), outside the code page, in broken UTF-8
+// (which ranks as U+FFFD) and where one text starts the other.
+TEST(Win1252, CompareKeysOrderLikeCompare) {
+    const std::string texts[] = {"",
+                                 "A",
+                                 "Ab",
+                                 "Abc",
+                                 "Zander",
+                                 "abel",
+                                 "Müller",
+                                 "Muller",
+                                 "Mz",
+                                 "€uro",
+                                 "þ",
+                                 "ÿ",
+                                 "ÿa",
+                                 "ÿÿ",
+                                 "Ł",
+                                 "Łódź",
+                                 "\xEF\xBF\xBD",
+                                 "\xC3",
+                                 "a\xC3",
+                                 "😀",
+                                 "a\xFF"
+                                 "b",
+                                 "ÿ\x01",
+                                 std::string("a\0b", 3)};
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            std::string ka, kb;
+            w::AppendCompareKey(ka, a);
+            w::AppendCompareKey(kb, b);
+            EXPECT_EQ(sign(ka.compare(kb)), sign(w::Compare(a, b))) << a << " / " << b;
+        }
+}

@@ -34,7 +34,6 @@ protected:
         riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
         SetRegattaSettings(nullptr);
         SetScoreSystemEditor(nullptr);
-        g_nFileVersion = kRegattaFileVersion;
     }
 };
 
@@ -693,8 +692,8 @@ Bytes FleetBlock(int version) {
 }
 
 void ReadFleet(CFleetSystem& fleet, const Bytes& bytes, int version) {
-    g_nFileVersion = version;
     riz::Archive ar = riz::Archive::ForLoading(bytes);
+    ar.SetFileVersion(version);
     fleet.Serialize(ar);
     EXPECT_EQ(ar.Remaining(), 0u);
 }
@@ -804,14 +803,12 @@ TEST_F(FleetSystemTest, RefusesBadBlocks) {
     // Every prefix of a good block is refused with an archive error.
     for (std::size_t length = 0; length < good.size(); ++length) {
         CFleetSystem fleet;
-        g_nFileVersion = 8223;
         riz::Archive ar = riz::Archive::ForLoading(std::span(good.data(), length));
         EXPECT_THROW(fleet.Serialize(ar), riz::ArchiveError) << length;
     }
     // Group counts outside 0..255, and tables larger than the archive.
     for (std::int32_t groups : {-1, 256, 0x7FFFFFFF}) {
         CFleetSystem fleet;
-        g_nFileVersion = 8223;
         const Bytes bad = ArchiveBytes().I32(0).I32(1).I32(0).I32(3).I32(0).I32(groups).Get();
         riz::Archive ar = riz::Archive::ForLoading(bad);
         EXPECT_THROW(fleet.Serialize(ar), riz::ArchiveError) << groups;

@@ -6,7 +6,6 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
-#include "tests/regatta/data/file_version_scope.h"
 #include "tests/regatta/data/regatta_play.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +20,6 @@ using riz::test::Bytes;
 using riz::test::CountingHost;
 using riz::test::EnterResult;
 using riz::test::Entry;
-using riz::test::FileVersionScope;
 using riz::test::GroupsEditor;
 using riz::test::Lots;
 using riz::test::Total;
@@ -560,8 +558,9 @@ ArchiveBytes ConfiguredBlockAfterType() {
     return b;
 }
 
-void LoadBlock(CHMSSystem& system, const Bytes& bytes) {
+void LoadBlock(CHMSSystem& system, const Bytes& bytes, int version = kRegattaFileVersion) {
     riz::Archive ar = riz::Archive::ForLoading(bytes);
+    ar.SetFileVersion(version);
     system.Serialize(ar);
     EXPECT_EQ(ar.Remaining(), 0u);
 }
@@ -608,20 +607,20 @@ TEST(HMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
     const CDiscardsArray defaults{{5, 1, 1}, {11, 2, 1}, {20, 3, 2}, {28, 4, 2}};
     {
         // 8219: no point scheme, no discard table.
-        FileVersionScope version(8219);
         CHMSSystem system;
         system.m_discards = {{1, 1, 1}};
-        LoadBlock(system, ArchiveBytes(ConfiguredBlockAfterType()).Count(2).I32(7).I32(7).Get());
+        LoadBlock(system, ArchiveBytes(ConfiguredBlockAfterType()).Count(2).I32(7).I32(7).Get(),
+                  8219);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLowWinner);
         EXPECT_EQ(system.m_discards, defaults);
         EXPECT_EQ(system.m_groupSizes, (Sizes{7, 7}));
     }
     {
         // 8222: the point scheme, still no discard table.
-        FileVersionScope version(8222);
         CHMSSystem system;
         LoadBlock(system,
-                  ArchiveBytes(ConfiguredBlockAfterType()).I32(1).Count(2).I32(7).I32(7).Get());
+                  ArchiveBytes(ConfiguredBlockAfterType()).I32(1).Count(2).I32(7).I32(7).Get(),
+                  8222);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLinear);
         EXPECT_EQ(system.m_discards, defaults);
     }

@@ -6,7 +6,6 @@
 #include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
-#include "tests/regatta/data/file_version_scope.h"
 #include "tests/regatta/data/regatta_play.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,6 @@ using riz::test::Bytes;
 using riz::test::CountingHost;
 using riz::test::EnterResult;
 using riz::test::Entry;
-using riz::test::FileVersionScope;
 using riz::test::GroupsEditor;
 using riz::test::Lots;
 using riz::test::Total;
@@ -187,8 +185,9 @@ TEST(MMSRegattaTest, NineSailorsWithAGroupChange) {
 
 namespace {
 
-void LoadBlock(CMMSSystem& system, const Bytes& bytes) {
+void LoadBlock(CMMSSystem& system, const Bytes& bytes, int version = kRegattaFileVersion) {
     riz::Archive ar = riz::Archive::ForLoading(bytes);
+    ar.SetFileVersion(version);
     system.Serialize(ar);
     EXPECT_EQ(ar.Remaining(), 0u);
 }
@@ -211,17 +210,15 @@ TEST(MMSSystemFileTest, WritesItsBlockByteForByte) {
 TEST(MMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
     const CDiscardsArray oldFiles{{5, 1, 1}, {10, 2, 1}, {15, 3, 2}, {20, 4, 2}};
     {
-        FileVersionScope version(8219);
         CMMSSystem system;
-        LoadBlock(system, ArchiveBytes().I32(2).Count(2).I32(5).I32(5).Get());
+        LoadBlock(system, ArchiveBytes().I32(2).Count(2).I32(5).I32(5).Get(), 8219);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLowWinner); // the constructor's
         EXPECT_EQ(system.m_discards, oldFiles);
         EXPECT_EQ(system.m_groupSizes, (Sizes{5, 5}));
     }
     {
-        FileVersionScope version(8222);
         CMMSSystem system;
-        LoadBlock(system, ArchiveBytes().I32(2).I32(1).Count(2).I32(5).I32(5).Get());
+        LoadBlock(system, ArchiveBytes().I32(2).I32(1).Count(2).I32(5).I32(5).Get(), 8222);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLinear);
         EXPECT_EQ(system.m_discards, oldFiles);
     }

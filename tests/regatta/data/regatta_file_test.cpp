@@ -5,7 +5,6 @@
 
 #include "platform/profile.h"
 #include "tests/regatta/data/archive_bytes.h"
-#include "tests/regatta/data/file_version_scope.h"
 #include "tests/regatta/data/regatta_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,6 @@ using riz::test::AddSailors;
 using riz::test::ArchiveBytes;
 using riz::test::Bytes;
 using riz::test::EnterResult;
-using riz::test::FileVersionScope;
 using riz::test::FleetEditor;
 using riz::test::Sailor;
 
@@ -25,9 +23,11 @@ Bytes Write(CRegatta& regatta) {
     return riz::test::StoreWith([&](riz::Archive& ar) { regatta.Serialize(ar); });
 }
 
-// Reads `bytes` into `regatta`; the whole input must be used.
-void Read(CRegatta& regatta, const Bytes& bytes) {
+// Reads `bytes` of file version `version` into `regatta`; the whole input
+// must be used.
+void Read(CRegatta& regatta, const Bytes& bytes, int version = kRegattaFileVersion) {
     riz::Archive ar = riz::Archive::ForLoading(bytes);
+    ar.SetFileVersion(version);
     regatta.Serialize(ar);
     EXPECT_EQ(ar.Remaining(), 0u);
 }
@@ -188,9 +188,8 @@ TEST(RegattaFileTest, ReadsEveryOlderVersion) {
     riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "7,1,0");
     for (int v : {8215, 8216, 8218, 8219, 8220, 8221, 8222}) {
         SCOPED_TRACE(v);
-        FileVersionScope scope(v);
         CRegatta regatta;
-        Read(regatta, OldFile(v));
+        Read(regatta, OldFile(v), v);
         EXPECT_EQ(regatta.m_strClass, "Kl");
         EXPECT_TRUE(regatta.m_bStarted);
         EXPECT_EQ(regatta.m_nReserved2, 12);
@@ -227,7 +226,6 @@ TEST(RegattaFileTest, ReadsEveryOlderVersion) {
         EXPECT_EQ(group->GetAt(1)->m_nPlace, 2);
 
         // Written again, it is a file of the current version.
-        g_nFileVersion = kRegattaFileVersion;
         const Bytes current = Write(regatta);
         CRegatta again;
         Read(again, current);
@@ -292,9 +290,9 @@ TEST(RegattaFileTest, RefusesHostileContent) {
     cases.push_back({"newer version", good, 8224});
     cases.push_back({"version before 8215", good, 8214});
     for (const Case& c : cases) {
-        FileVersionScope scope(c.version);
         CRegatta regatta;
         riz::Archive ar = riz::Archive::ForLoading(c.bytes);
+        ar.SetFileVersion(c.version);
         EXPECT_THROW(regatta.Serialize(ar), ArchiveError) << c.what;
         EXPECT_EQ(regatta.m_strTitle, "") << c.what;
     }
@@ -303,12 +301,11 @@ TEST(RegattaFileTest, RefusesHostileContent) {
 // Next groups are checked where they are used, never on reading: a file can
 // hold a next group beyond a race's groups after the groups were changed.
 TEST(RegattaFileTest, NextGroupsAreNotCheckedOnReading) {
-    FileVersionScope scope(8222);
     Bytes b = OldFile(8222);
     const std::size_t nextGroup = b.size() - 4 * 3 - 2;
     ASSERT_EQ(b[nextGroup], 1);
     b[nextGroup] = 9;
     CRegatta regatta;
-    Read(regatta, b);
+    Read(regatta, b, 8222);
     EXPECT_EQ(regatta.GetGroup(0, 0)->GetAt(1)->m_nNextGroup, 9);
 }

@@ -12,12 +12,6 @@ using riz::test::Bytes;
 
 namespace {
 
-// Restores the file version after a test that reads an older one.
-struct FileVersionScope {
-    explicit FileVersionScope(int version) { g_nFileVersion = version; }
-    ~FileVersionScope() { g_nFileVersion = kRegattaFileVersion; }
-};
-
 CTurnMember* AddEntry(CTurnGroup& group, CSailor* sailor, int place, int points = 0) {
     auto m = std::make_unique<CTurnMember>();
     m->m_pSailor = sailor;
@@ -175,7 +169,6 @@ TEST(TurnArchiveTest, OlderVersionsHoldExtraValuesAndNoDoneFlag) {
                  {8219, false, false, true},
                  {8223, false, false, true}};
     for (const Case& c : cases) {
-        FileVersionScope scope(c.version);
         ArchiveBytes b;
         b.NewClass(2, "CTurn");
         if (c.before)
@@ -188,6 +181,7 @@ TEST(TurnArchiveTest, OlderVersionsHoldExtraValuesAndNoDoneFlag) {
             b.I32(0);
         b.Count(0);
         riz::Archive ar = riz::Archive::ForLoading(b.Get());
+        ar.SetFileVersion(c.version);
         auto turn = ar.ReadOwned<CTurn>();
         EXPECT_EQ(ar.Remaining(), 0u) << c.version;
         EXPECT_EQ(turn->m_nNumber, 2) << c.version;

@@ -224,6 +224,34 @@ TEST(SailorDatabaseModel, StoringARecordSortsByNameInWindows1252Order) {
     EXPECT_EQ(model.StoreRecord(added, values), 0);
 }
 
+// Sorting by a column whose texts share a long start, differ only after
+// eight more bytes, end early, hold umlauts or stand twice: code page order,
+// equal texts in their previous order.
+TEST(SailorDatabaseModel, SortingByClubFollowsTheCodePageOrder) {
+    SailorDatabaseModel model = ModelWith({"A", "B", "C", "D", "E", "F", "G"});
+    const char* clubs[] = {"Modellsegelclub Seestadt 2",
+                           "Modellsegelclub Seestadt 10",
+                           "Modellsegelclub Ölsee",
+                           "Modellsegelclub Seestadt",
+                           "Modellsegelclub Zell",
+                           "Modellsegelclub Seestadt 2",
+                           "Modellsegelclub "};
+    for (int row = 0; row < 7; ++row) {
+        CSailorDB values = *model.GetRecord(row);
+        values.m_strClub = clubs[row];
+        model.StoreRecord(row, values);
+    }
+    model.Sort(3);
+    std::vector<std::string> order;
+    for (int row = 0; row < model.GetRowCount(); ++row)
+        order.push_back(model.GetRecord(row)->m_strName + ":" + model.GetRecord(row)->m_strClub);
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "G:Modellsegelclub ", "D:Modellsegelclub Seestadt",
+                         "B:Modellsegelclub Seestadt 10", "A:Modellsegelclub Seestadt 2",
+                         "F:Modellsegelclub Seestadt 2", "E:Modellsegelclub Zell",
+                         "C:Modellsegelclub Ölsee"}));
+}
+
 TEST(SailorDatabaseModel, ClubsAppearOnceIgnoringCase) {
     SailorDatabaseModel model = ModelWith({"A", "B", "C", "D"});
     const char* clubs[] = {"MSC Ölsee", "msc ölsee", "", "Aachen"};

@@ -1,7 +1,6 @@
 #include "regatta/document/regatta_file.h"
 
 #include "platform/folders.h"
-#include "regatta/data/file_version.h"
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/test_environment.h"
@@ -19,7 +18,6 @@ namespace {
 
 // The regatta part alone, as the regatta stores it.
 Bytes RegattaBytes(CRegatta& regatta) {
-    g_nFileVersion = kRegattaFileVersion;
     return riz::test::StoreWith([&](riz::Archive& ar) { regatta.Serialize(ar); });
 }
 
@@ -68,7 +66,6 @@ TEST(RegattaFileTest, NewRegattaFileIsVersionRegattaAndWindowStates) {
         expected = ArchiveBytes().Append(expected).I32(s.mode).I32(s.group).I32(s.race).Get();
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), (Bytes{0x1F, 0x20, 0, 0}));
-    EXPECT_EQ(g_nFileVersion, 8223);
 
     // Without windows the file ends in a count of 0.
     Bytes bare = RegattaFile::Store(regatta, {});
@@ -102,7 +99,6 @@ TEST(RegattaFileTest, VersionTable) {
     // 8215: the regatta only; no window count.
     RegattaFileContent v8215 = RegattaFile::Load(OldFile(8215, "Pokal").Get());
     EXPECT_EQ(v8215.version, 8215);
-    EXPECT_EQ(g_nFileVersion, 8215);
     EXPECT_EQ(v8215.regatta.m_strTitle, "Pokal");
     EXPECT_EQ(v8215.windowCount, 0);
     EXPECT_TRUE(v8215.viewStates.empty());
