@@ -242,7 +242,7 @@ TEST_F(RegattaViewTest, StartHintPrintsTheCallsOncePerDocument) {
 
     std::vector<std::pair<int, int>> calls;
     InstallAutomaticPrints(std::make_unique<riz::test::RecordingPrints>(&calls));
-    CRegattaViewHint started(kHintStarted);
+    ViewHint started(kHintStarted);
     doc->UpdateAllViews(nullptr, &started);
     InstallAutomaticPrints(nullptr);
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}));
@@ -251,7 +251,7 @@ TEST_F(RegattaViewTest, StartHintPrintsTheCallsOncePerDocument) {
 
     // Race 2 (number 1) deleted: the view on it moves back, the other stays.
     doc->GetRegattaViews()[0]->RunCommand(ViewCommand::NextRace);
-    CRegattaViewHint deleted(kHintTurnDeleted, 1);
+    ViewHint deleted(kHintTurnDeleted, 1);
     doc->UpdateAllViews(nullptr, &deleted);
     EXPECT_EQ(doc->GetRegattaViews()[0]->GetViewState(), (RegattaViewState{2, 0, 0}));
 }
