@@ -17,7 +17,7 @@ bool ResultEntryViewHost::CanRun() const {
 }
 
 RegattaDialogResult ResultEntryViewHost::EnterResult(CTurn& turn, CTurnGroup& group,
-                                                      ResultEntryChoice& choice) {
+                                                     ResultEntryChoice& choice) {
     CResultDlg dialog(nullptr, m_view.GetRegattaDoc()->m_regatta, turn, group, choice.completed,
                       choice.print);
     if (dialog.ShowModal() == wxID_OK) {
