@@ -14,10 +14,6 @@ namespace {
 constexpr int kCellMargin = 12;
 constexpr int kHeadingMargin = 24;
 
-std::string ColumnKey(int column) {
-    return "ColWidth" + FormatInt(column);
-}
-
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CReportCtrl, wxListCtrl);
@@ -47,20 +43,20 @@ int CReportCtrl::GetSelectedItem() const {
     return static_cast<int>(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
 }
 
-void CReportCtrl::RestoreColumnWidths(const std::string& section) {
+void CReportCtrl::RestoreColumnWidths(const std::string& section, const std::string& keyPrefix) {
     const Profile& profile = AppProfile();
     for (int column = 0; column < GetColumnCount(); ++column) {
-        int width = profile.GetProfileInt(section, ColumnKey(column), 0);
+        int width = profile.GetProfileInt(section, keyPrefix + FormatInt(column), 0);
         if (width <= 0)
             width = GetFittingColumnWidth(column);
         SetColumnWidth(column, width);
     }
 }
 
-void CReportCtrl::SaveColumnWidths(const std::string& section) const {
+void CReportCtrl::SaveColumnWidths(const std::string& section, const std::string& keyPrefix) const {
     Profile& profile = AppProfile();
     for (int column = 0; column < GetColumnCount(); ++column)
-        profile.WriteProfileInt(section, ColumnKey(column), GetColumnWidth(column));
+        profile.WriteProfileInt(section, keyPrefix + FormatInt(column), GetColumnWidth(column));
 }
 
 int CReportCtrl::GetFittingColumnWidth(int column) const {

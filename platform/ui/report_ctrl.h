@@ -32,12 +32,13 @@ public:
     // The first selected row, -1 when none is selected.
     int GetSelectedItem() const;
 
-    // Column widths kept in profile section `section` under "ColWidth0",
-    // "ColWidth1", ...: a stored width wins; a column without one is made as
-    // wide as its heading and its widest entry, so both can be read. Called
-    // once the rows are in.
-    void RestoreColumnWidths(const std::string& section);
-    void SaveColumnWidths(const std::string& section) const;
+    // Column widths kept in profile section `section` under the key prefix
+    // followed by the column's index ("ColWidth0", "ColWidth1", ...): a
+    // stored width wins; a column without one is made as wide as its heading
+    // and its widest entry, so both can be read. Called once the rows are in.
+    void RestoreColumnWidths(const std::string& section, const std::string& keyPrefix = "ColWidth");
+    void SaveColumnWidths(const std::string& section,
+                          const std::string& keyPrefix = "ColWidth") const;
 
 private:
     int GetFittingColumnWidth(int column) const;

@@ -31,9 +31,9 @@ wxString Wx(const std::string& text) {
 }
 
 // The window that shows the certificate, white behind the layout.
-class CCertificateCanvas : public wxWindow {
+class CertificateCanvas : public wxWindow {
 public:
-    CCertificateCanvas(wxWindow* parent, CUrkundenView* view)
+    CertificateCanvas(wxWindow* parent, CUrkundenView* view)
         : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
           m_pView(view) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -144,7 +144,7 @@ bool CUrkundenView::OnCreate(wxDocument* document, long flags) {
     if (!wxView::OnCreate(document, flags))
         return false;
     auto* frame = new CUrkundenFrame(document, this, wxGetApp().GetMainFrame());
-    auto* canvas = new CCertificateCanvas(frame, this);
+    auto* canvas = new CertificateCanvas(frame, this);
     m_pCanvas = canvas;
     frame->SetViewWindow(canvas);
     if (CRegattaDoc* regattaDoc = GetRegattaDoc())

@@ -215,7 +215,7 @@ void CRegattaApp::SaveRecentFiles() {
 }
 
 void CRegattaApp::UpdateAllDocuments(int hint) {
-    CRegattaViewHint object(hint);
+    ViewHint object(hint);
     for (wxDocument* document : m_docManager->GetDocumentsVector())
         document->UpdateAllViews(nullptr, &object);
 }

@@ -252,7 +252,7 @@ void CRegattaDoc::MarkModified() {
 }
 
 void CRegattaDoc::UpdateViews(int hint, long value) {
-    CRegattaViewHint object(hint, value);
+    ViewHint object(hint, value);
     UpdateAllViews(nullptr, &object);
 }
 

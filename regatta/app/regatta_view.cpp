@@ -65,7 +65,7 @@ wxFont CreateViewFont(const std::string& face, int tenths, wxFontWeight weight) 
 
 // The value that comes with a hint (the race number, the picture).
 long HintValue(const wxObject* hint) {
-    auto* regattaHint = dynamic_cast<const CRegattaViewHint*>(hint);
+    auto* regattaHint = dynamic_cast<const ViewHint*>(hint);
     return regattaHint ? regattaHint->m_nValue : 0;
 }
 
@@ -73,14 +73,14 @@ long HintValue(const wxObject* hint) {
 
 // The scrolled window of a regatta view: paints the bands over its whole
 // visible area and lets the view draw the picture on them.
-class CRegattaCanvas : public wxScrolledWindow {
+class RegattaCanvas : public wxScrolledWindow {
 public:
-    explicit CRegattaCanvas(CChildFrame* frame)
+    explicit RegattaCanvas(CChildFrame* frame)
         : wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE),
           m_pFrame(frame) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
-        Bind(wxEVT_PAINT, &CRegattaCanvas::OnPaint, this);
+        Bind(wxEVT_PAINT, &RegattaCanvas::OnPaint, this);
     }
 
 private:
@@ -139,7 +139,7 @@ bool CRegattaView::OnCreate(wxDocument* doc, long flags) {
     if (!wxView::OnCreate(doc, flags))
         return false;
     auto* frame = new CChildFrame(doc, this, wxGetApp().GetMainFrame());
-    auto* canvas = new CRegattaCanvas(frame);
+    auto* canvas = new RegattaCanvas(frame);
     m_pCanvas = canvas;
     frame->SetViewWindow(canvas);
     CreateFonts();
@@ -292,11 +292,11 @@ void CRegattaView::ShowPosition(int race, int group) {
 }
 
 void CRegattaView::OnEnterResult(wxCommandEvent&) {
-    CResultEntryViewHost(*this).Run();
+    ResultEntryViewHost(*this).Run();
 }
 
 void CRegattaView::OnUpdateEnterResult(wxUpdateUIEvent& event) {
-    event.Enable(CResultEntryViewHost(*this).CanRun());
+    event.Enable(ResultEntryViewHost(*this).CanRun());
 }
 
 void CRegattaView::OnPrint(wxCommandEvent& event) {

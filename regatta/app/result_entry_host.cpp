@@ -7,17 +7,17 @@
 #include "regatta/document/automatic_prints.h"
 #include "regatta/document/live_upload.h"
 
-void CResultEntryViewHost::Run() {
+void ResultEntryViewHost::Run() {
     ResultEntry(m_view.GetRegattaDoc()->m_regatta, *this, GetAutomaticPrints())
         .Run(m_view.GetViewState());
 }
 
-bool CResultEntryViewHost::CanRun() const {
+bool ResultEntryViewHost::CanRun() const {
     return ResultEntry::CanEnterResult(m_view.GetRegattaDoc()->m_regatta, m_view.GetViewState());
 }
 
-RegattaDialogResult CResultEntryViewHost::EnterResult(CTurn& turn, CTurnGroup& group,
-                                                      ResultEntryChoice& choice) {
+RegattaDialogResult ResultEntryViewHost::EnterResult(CTurn& turn, CTurnGroup& group,
+                                                     ResultEntryChoice& choice) {
     CResultDlg dialog(nullptr, m_view.GetRegattaDoc()->m_regatta, turn, group, choice.completed,
                       choice.print);
     if (dialog.ShowModal() == wxID_OK) {
@@ -29,42 +29,42 @@ RegattaDialogResult CResultEntryViewHost::EnterResult(CTurn& turn, CTurnGroup& g
                                : RegattaDialogResult::Cancelled;
 }
 
-void CResultEntryViewHost::ShowPosition(int race, int group) {
+void ResultEntryViewHost::ShowPosition(int race, int group) {
     m_view.ShowPosition(race, group);
 }
 
-void CResultEntryViewHost::MarkModified() {
+void ResultEntryViewHost::MarkModified() {
     m_view.GetRegattaDoc()->Modify(true);
 }
 
-void CResultEntryViewHost::SaveDocument() {
+void ResultEntryViewHost::SaveDocument() {
     m_view.GetRegattaDoc()->Save();
 }
 
-void CResultEntryViewHost::UploadResults() {
+void ResultEntryViewHost::UploadResults() {
     GetLiveUpload().UploadResults(m_view.GetRegattaDoc()->m_regatta);
 }
 
-void CResultEntryViewHost::UpdateAllViews() {
+void ResultEntryViewHost::UpdateAllViews() {
     m_view.GetRegattaDoc()->UpdateAllViews();
 }
 
-bool CResultEntryViewHost::IsAutoSaveSet() const {
+bool ResultEntryViewHost::IsAutoSaveSet() const {
     return wxGetApp().GetSettings().GetAutoSave();
 }
 
-bool CResultEntryViewHost::IsAutoUpdateSet() const {
+bool ResultEntryViewHost::IsAutoUpdateSet() const {
     return wxGetApp().GetSettings().GetAutoUpdate();
 }
 
-bool CResultEntryViewHost::IsAutoPrintAllSet() const {
+bool ResultEntryViewHost::IsAutoPrintAllSet() const {
     return wxGetApp().GetSettings().GetAutoPrintAll();
 }
 
-bool CResultEntryViewHost::GetAutoPrint() const {
+bool ResultEntryViewHost::GetAutoPrint() const {
     return wxGetApp().GetSettings().GetAutoPrint();
 }
 
-void CResultEntryViewHost::SetAutoPrint(bool print) {
+void ResultEntryViewHost::SetAutoPrint(bool print) {
     wxGetApp().GetSettings().SetAutoPrint(print);
 }

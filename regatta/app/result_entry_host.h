@@ -7,10 +7,10 @@
 
 class CRegattaView;
 
-class CResultEntryViewHost : public ResultEntryHost {
+class ResultEntryViewHost : public ResultEntryHost {
 public:
     // The view is not owned and must outlive the host.
-    explicit CResultEntryViewHost(CRegattaView& view) : m_view(view) {}
+    explicit ResultEntryViewHost(CRegattaView& view) : m_view(view) {}
 
     // The command for the group the view shows, with the installed automatic
     // prints.

@@ -14,7 +14,7 @@ std::uint32_t At(const std::vector<std::uint32_t>& values, int index) {
 
 } // namespace
 
-std::vector<std::string> SeedingTableItems(const CGroupMatrix* table) {
+std::vector<std::string> SeedingTableItems(const GroupMatrix* table) {
     std::vector<std::string> items;
     if (!table)
         return items;
@@ -49,7 +49,7 @@ void ApplyFleetGroupSizes(CFleetSystem& system, const std::vector<std::uint32_t>
 
 // --- SeedingTableModel ---
 
-SeedingTableModel::SeedingTableModel(std::vector<std::uint32_t> sizes, const CGroupMatrix& table)
+SeedingTableModel::SeedingTableModel(std::vector<std::uint32_t> sizes, const GroupMatrix& table)
     : sizes_(std::move(sizes)), table_(table) {}
 
 std::vector<std::string> SeedingTableModel::GetColumnItems() const {
@@ -171,7 +171,7 @@ void FleetGroupState::RestoreTo(CFleetSystem& system) const {
     system.m_nSeedingMode = seedingMode_;
     system.m_nMainRaceMode = mainRaceMode_;
     system.m_pSeedingMatrix =
-        seedingTable_ ? std::make_unique<CGroupMatrix>(*seedingTable_) : nullptr;
+        seedingTable_ ? std::make_unique<GroupMatrix>(*seedingTable_) : nullptr;
     system.m_promoted = promoted_;
     system.m_relegated = relegated_;
 }

@@ -16,7 +16,7 @@
 
 // One "%c = " + the row's cells joined by " + " per row of `table`; empty
 // without a table.
-std::vector<std::string> SeedingTableItems(const CGroupMatrix* table);
+std::vector<std::string> SeedingTableItems(const GroupMatrix* table);
 
 // One "%c - %d / %d " (letter, promoted, relegated) per group.
 std::vector<std::string> MainRaceCountItems(const std::vector<std::uint32_t>& promoted,
@@ -37,9 +37,9 @@ void ApplyFleetGroupSizes(CFleetSystem& system, const std::vector<std::uint32_t>
 // group's finishers who go to the row group. Works on its own copy.
 class SeedingTableModel {
 public:
-    SeedingTableModel(std::vector<std::uint32_t> sizes, const CGroupMatrix& table);
+    SeedingTableModel(std::vector<std::uint32_t> sizes, const GroupMatrix& table);
 
-    const CGroupMatrix& GetTable() const { return table_; }
+    const GroupMatrix& GetTable() const { return table_; }
     int GetGroupCount() const { return table_.GetSize(); }
     std::vector<std::string> GetRowItems() const { return SeedingTableItems(&table_); }
     // "A", "B", ... one per group.
@@ -53,7 +53,7 @@ public:
 
 private:
     std::vector<std::uint32_t> sizes_;
-    CGroupMatrix table_;
+    GroupMatrix table_;
 };
 
 // The promotion/relegation editor: promoting g's first finishers into g - 1
@@ -101,7 +101,7 @@ private:
     BaseGroupState base_;
     std::int32_t seedingMode_;
     std::int32_t mainRaceMode_;
-    std::optional<CGroupMatrix> seedingTable_;
+    std::optional<GroupMatrix> seedingTable_;
     std::vector<std::uint32_t> promoted_;
     std::vector<std::uint32_t> relegated_;
 };

@@ -34,7 +34,7 @@ std::string FormatValue(std::uint32_t value) {
 // A G x G table as the file holds it, row by row. Stored only when `present`;
 // a missing table or cell is written as 0. Loading replaces the table (or
 // drops it when not present) and checks the size against the archive first.
-void SerializeMatrix(riz::Archive& ar, std::unique_ptr<CGroupMatrix>& matrix, int groups,
+void SerializeMatrix(riz::Archive& ar, std::unique_ptr<GroupMatrix>& matrix, int groups,
                      bool present) {
     if (ar.IsStoring()) {
         if (!present)
@@ -52,7 +52,7 @@ void SerializeMatrix(riz::Archive& ar, std::unique_ptr<CGroupMatrix>& matrix, in
     if (cells * sizeof(std::int32_t) > ar.Remaining())
         throw riz::ArchiveError(riz::ArchiveError::Cause::EndOfFile,
                                 "group table exceeds the archive");
-    auto read = std::make_unique<CGroupMatrix>(groups);
+    auto read = std::make_unique<GroupMatrix>(groups);
     for (int row = 0; row < groups; ++row) {
         for (int column = 0; column < groups; ++column) {
             std::int32_t value = 0;
@@ -78,27 +78,27 @@ std::uint8_t ToNextGroup(int group) {
 
 } // namespace
 
-// --- CGroupMatrix ---
+// --- GroupMatrix ---
 
-CGroupMatrix::CGroupMatrix(int size)
+GroupMatrix::GroupMatrix(int size)
     : size_(std::max(size, 0)),
       cells_(static_cast<std::size_t>(size_) * static_cast<std::size_t>(size_), 0) {}
 
-std::int32_t CGroupMatrix::Get(int row, int column) const {
+std::int32_t GroupMatrix::Get(int row, int column) const {
     if (row < 0 || row >= size_ || column < 0 || column >= size_)
         return 0;
     return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(size_) +
                   static_cast<std::size_t>(column)];
 }
 
-void CGroupMatrix::Set(int row, int column, std::int32_t value) {
+void GroupMatrix::Set(int row, int column, std::int32_t value) {
     if (row < 0 || row >= size_ || column < 0 || column >= size_)
         return;
     cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(size_) +
            static_cast<std::size_t>(column)] = value;
 }
 
-std::string CGroupMatrix::FormatRow(int row) const {
+std::string GroupMatrix::FormatRow(int row) const {
     std::string text;
     for (int column = 0; column < size_; ++column) {
         if (column > 0)
@@ -193,7 +193,7 @@ std::string CFleetSystem::FormatCounts(const char* lineStart,
     return text;
 }
 
-std::string CFleetSystem::FormatMatrix(const char* lineStart, const CGroupMatrix* matrix) const {
+std::string CFleetSystem::FormatMatrix(const char* lineStart, const GroupMatrix* matrix) const {
     std::string text;
     if (!matrix)
         return text;
@@ -268,9 +268,9 @@ void CFleetSystem::SetGroups(int groups, int sailors) {
     m_relegated.clear();
 }
 
-CGroupMatrix CFleetSystem::BuildSeedingMatrix() const {
+GroupMatrix CFleetSystem::BuildSeedingMatrix() const {
     const int groups = m_nGroups;
-    CGroupMatrix matrix(groups);
+    GroupMatrix matrix(groups);
     if (groups <= 0)
         return matrix;
     std::uint32_t base = std::numeric_limits<std::uint32_t>::max();
@@ -306,7 +306,7 @@ void CFleetSystem::SetSeedingMode(int mode) {
     m_pSeedingMatrix.reset();
     m_nSeedingMode = mode;
     if (mode == 0)
-        m_pSeedingMatrix = std::make_unique<CGroupMatrix>(BuildSeedingMatrix());
+        m_pSeedingMatrix = std::make_unique<GroupMatrix>(BuildSeedingMatrix());
 }
 
 void CFleetSystem::SetMainRaceMode(int mode) {
@@ -331,7 +331,7 @@ void CFleetSystem::SetMainRaceMode(int mode) {
 
 // --- scoring ---
 
-CGroupMatrix CFleetSystem::SeedingMatrixForScoring() const {
+GroupMatrix CFleetSystem::SeedingMatrixForScoring() const {
     return m_pSeedingMatrix ? *m_pSeedingMatrix : BuildSeedingMatrix();
 }
 
@@ -373,7 +373,7 @@ void CFleetSystem::ScoreSeedingRace(CTurnMember& entry, const CTurnGroup& group,
         entry.m_nNextGroup = NoNextGroup; // the first main race comes from the standings
         return;
     }
-    const CGroupMatrix matrix = SeedingMatrixForScoring();
+    const GroupMatrix matrix = SeedingMatrixForScoring();
     std::int64_t sum = 0;
     for (int target = 0; target < matrix.GetSize(); ++target) {
         sum += matrix.Get(target, g);

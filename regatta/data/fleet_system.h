@@ -14,9 +14,9 @@
 // A square table of 32-bit values, one row and one column per group (the
 // seeding table and the Italian main-race table). It keeps its own size:
 // cells outside it read as 0 and writes outside it are ignored.
-class CGroupMatrix {
+class GroupMatrix {
 public:
-    explicit CGroupMatrix(int size);
+    explicit GroupMatrix(int size);
 
     int GetSize() const { return size_; }
     std::int32_t Get(int row, int column) const;
@@ -24,7 +24,7 @@ public:
     // The row's cells "%d" joined by " + " ("3 + 4 + 3").
     std::string FormatRow(int row) const;
 
-    bool operator==(const CGroupMatrix&) const = default;
+    bool operator==(const GroupMatrix&) const = default;
 
 private:
     int size_;
@@ -96,17 +96,17 @@ public:
     std::vector<std::uint32_t> m_seedRelegated; // new-draw mode; stored and described only
     std::vector<std::uint32_t> m_seedPromoted;  // new-draw mode; stored and described only
     // Italian main-race table; stored and described only. Null: none.
-    std::unique_ptr<CGroupMatrix> m_pMainMatrix;
+    std::unique_ptr<GroupMatrix> m_pMainMatrix;
     // Seeding table: cell (t, g) is the number of group g's finishers who go
     // to group t of the next seeding race. Null: none.
-    std::unique_ptr<CGroupMatrix> m_pSeedingMatrix;
+    std::unique_ptr<GroupMatrix> m_pSeedingMatrix;
 
 private:
     // The Italian seeding table for the current group sizes.
-    CGroupMatrix BuildSeedingMatrix() const;
+    GroupMatrix BuildSeedingMatrix() const;
     // The table that seeding races are scored with: the stored one, or in
     // the new-draw mode (which forms no groups itself) one built from the sizes.
-    CGroupMatrix SeedingMatrixForScoring() const;
+    GroupMatrix SeedingMatrixForScoring() const;
     void ScoreSeedingRace(CTurnMember& entry, const CTurnGroup& group, int turnNumber,
                           int sailorCount, PenaltyAdditions penalties) const;
     void ScoreMainRace(CTurnMember& entry, const CTurn& turn, const CTurnGroup& group,
@@ -120,5 +120,5 @@ private:
     std::string FormatCounts(const char* lineStart, const std::vector<std::uint32_t>& promoted,
                              const std::vector<std::uint32_t>& relegated,
                              const char* lineEnd) const;
-    std::string FormatMatrix(const char* lineStart, const CGroupMatrix* matrix) const;
+    std::string FormatMatrix(const char* lineStart, const GroupMatrix* matrix) const;
 };

@@ -34,24 +34,6 @@ bool IsExcluded(const CSailor& sailor) {
     return static_cast<std::uint32_t>(sailor.m_nTotal) >= kExcludedTotal;
 }
 
-enum class AgeClass { All, Junior, Senior };
-
-CSailorPtrList SelectSailors(const CSailorList& sailors, AgeClass age, bool all, bool ranking1,
-                             bool ranking2) {
-    CSailorPtrList selected;
-    for (const auto& sailor : sailors) {
-        if (age == AgeClass::Junior && !sailor->m_bJunior)
-            continue;
-        if (age == AgeClass::Senior && sailor->m_bJunior)
-            continue;
-        const bool listed =
-            all || (ranking1 && sailor->m_bRanking1) || (ranking2 && sailor->m_bRanking2);
-        if (listed && !IsExcluded(*sailor))
-            selected.push_back(sailor.get());
-    }
-    return selected;
-}
-
 // Position of each sailor in a list, found by pointer. A small open-addressing
 // table: scoring looks up every entry of every race, so this is kept cheap.
 class SailorIndex {
@@ -102,15 +84,27 @@ CRegatta::CRegatta(CRegatta&&) noexcept = default;
 CRegatta& CRegatta::operator=(CRegatta&&) noexcept = default;
 
 CSailorPtrList CRegatta::GetSailors(bool all, bool ranking1, bool ranking2) const {
-    return SelectSailors(m_sailors, AgeClass::All, all, ranking1, ranking2);
+    return GetClassSailors(AgeClass::All, all, ranking1, ranking2);
 }
 
 CSailorPtrList CRegatta::GetJuniorSailors(bool all, bool ranking1, bool ranking2) const {
-    return SelectSailors(m_sailors, AgeClass::Junior, all, ranking1, ranking2);
+    return GetClassSailors(AgeClass::Junior, all, ranking1, ranking2);
 }
 
 CSailorPtrList CRegatta::GetSeniorSailors(bool all, bool ranking1, bool ranking2) const {
-    return SelectSailors(m_sailors, AgeClass::Senior, all, ranking1, ranking2);
+    return GetClassSailors(AgeClass::Senior, all, ranking1, ranking2);
+}
+
+CSailorPtrList CRegatta::GetClassSailors(AgeClass ageClass, bool all, bool ranking1,
+                                         bool ranking2) const {
+    CSailorPtrList selected;
+    for (const auto& sailor : m_sailors) {
+        const bool listed =
+            all || (ranking1 && sailor->m_bRanking1) || (ranking2 && sailor->m_bRanking2);
+        if (listed && AgeClassTakes(ageClass, *sailor) && !IsExcluded(*sailor))
+            selected.push_back(sailor.get());
+    }
+    return selected;
 }
 
 void CRegatta::CalculatePoints() {
@@ -174,6 +168,11 @@ void CRegatta::CalculatePoints() {
             candidate.member->m_bCounted = false;
             sailors[s]->m_nDiscarded = WrappingAdd(sailors[s]->m_nDiscarded, candidate.points);
         }
+
+    // The ranks a file stores are those of the whole list, kept with the
+    // points; views, prints and exports rank copies.
+    CSailorPtrList listed = GetSailors(true, false, false);
+    RankSailors(false, listed);
 }
 
 void CRegatta::RankSailors(bool provisional, CSailorPtrList& list) const {
@@ -261,8 +260,6 @@ bool CRegatta::Start(int type) {
     byLot.SortByLotNumber();
     m_pScoreSystem->CreateTurn(*this, byLot, 0);
     CalculatePoints();
-    CSailorPtrList ranked = GetSailors(true, false, false);
-    RankSailors(false, ranked);
     m_bStarted = true;
     return true;
 }

@@ -4,6 +4,7 @@
 // scoring system. The document holds one regatta and stores it in place.
 #pragma once
 
+#include "regatta/data/age_class.h"
 #include "regatta/data/sailor.h"
 #include "regatta/data/turn.h"
 
@@ -43,8 +44,11 @@ public:
     CSailorPtrList GetSailors(bool all, bool ranking1, bool ranking2) const;
     CSailorPtrList GetJuniorSailors(bool all, bool ranking1, bool ranking2) const;
     CSailorPtrList GetSeniorSailors(bool all, bool ranking1, bool ranking2) const;
+    // The same for the sailors of one age class.
+    CSailorPtrList GetClassSailors(AgeClass ageClass, bool all, bool ranking1, bool ranking2) const;
 
-    // Totals and discards of every sailor from the done groups.
+    // Totals and discards of every sailor from the done groups, then the
+    // ranks of the listed sailors (below 50000 tenths) among all of them.
     void CalculatePoints();
     // Sorts `list` into standings order (net, total, with `provisional` the
     // largest single result, draw number; all unsigned) and writes the ranks;

@@ -197,13 +197,13 @@ std::vector<ParticipantPrintPart> SailorListModel::GetPrintParts() {
     std::vector<ParticipantPrintPart> parts;
     if (profile.GetProfileInt("Layout", "PrintSenior", 0) != 0)
         parts.push_back({riz::LoadStringWithDefault(IDS_SAILOR_CLASS_SENIOR, "Allg. Klasse"),
-                         SailorClass::Senior});
+                         AgeClass::Senior});
     if (profile.GetProfileInt("Layout", "PrintJunior", 0) != 0)
         parts.push_back(
-            {riz::LoadStringWithDefault(IDS_SAILOR_CLASS_JUNIOR, "Jugend"), SailorClass::Junior});
+            {riz::LoadStringWithDefault(IDS_SAILOR_CLASS_JUNIOR, "Jugend"), AgeClass::Junior});
     if (profile.GetProfileInt("Layout", "PrintAll", 1) != 0)
         parts.push_back(
-            {riz::LoadStringWithDefault(IDS_SAILOR_CLASS_ALL, "Gesamt"), SailorClass::All});
+            {riz::LoadStringWithDefault(IDS_SAILOR_CLASS_ALL, "Gesamt"), AgeClass::All});
     return parts;
 }
 
@@ -213,8 +213,7 @@ void SailorListModel::FillPrintPart(const ParticipantPrintPart& part, CFormEnv& 
     env.AddAttrib("[Altersklasse]", part.title);
     const auto yes = [](bool flag) { return std::string(flag ? "Ja" : ""); };
     for (const CSailor* sailor : m_rows) {
-        if ((part.sailorClass == SailorClass::Senior && sailor->m_bJunior) ||
-            (part.sailorClass == SailorClass::Junior && !sailor->m_bJunior))
+        if (!AgeClassTakes(part.ageClass, *sailor))
             continue;
         CFormEnvRow& row = rows.emplace_back();
         row.AddAttrib("[Leer]", std::string());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "layout/layout_print_job.h"
+#include "regatta/data/age_class.h"
 #include "regatta/database/sailor_db.h"
 
 #include <array>
@@ -40,10 +41,9 @@ enum SailorDialogTextId : unsigned {
 };
 
 // One part of the participant-list print: its title and which sailors.
-enum class SailorClass { All = 0, Senior = 1, Junior = 2 };
 struct ParticipantPrintPart {
     std::string title; // "[Altersklasse]"
-    SailorClass sailorClass;
+    AgeClass ageClass;
 };
 
 class SailorListModel {

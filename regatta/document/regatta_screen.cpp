@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "platform/string_table.h"
+#include "regatta/data/ranked_sailors.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
 
@@ -57,7 +58,7 @@ const std::string& ShownSailNumber(const CSailor& sailor) {
 
 } // namespace
 
-RegattaScreen BuildStandingsScreen(CRegatta& regatta) {
+RegattaScreen BuildStandingsScreen(const CRegatta& regatta) {
     RegattaScreen screen;
     screen.lineCount = regatta.m_sailors.GetCount() + kStandingsFirstSailorLine;
     Add(screen, 0, 1, ScreenAlign::Left, ScreenFont::Large, regatta.m_strTitle);
@@ -79,10 +80,10 @@ RegattaScreen BuildStandingsScreen(CRegatta& regatta) {
         riz::LoadStringWithDefault(kIdsPoints, "Punkte"));
 
     // GetSailors leaves out the sailors at 50000 tenths or more.
-    CSailorPtrList sailors = regatta.GetSailors(true, false, false);
-    regatta.RankSailors(false, sailors);
+    // Ranked on copies: drawing never changes what a save writes.
+    const RankedSailors ranked(regatta, regatta.GetSailors(true, false, false));
     int line = kStandingsFirstSailorLine;
-    for (const CSailor* sailor : sailors) {
+    for (const CSailor* sailor : ranked.GetList()) {
         Add(screen, line, 9, ScreenAlign::Right, ScreenFont::Bold, FormatRank(sailor->m_nRank));
         Add(screen, line, 11, ScreenAlign::Left, ScreenFont::Normal, ShownSailNumber(*sailor));
         Add(screen, line, 23, ScreenAlign::Left, ScreenFont::Normal, sailor->GetFullName());

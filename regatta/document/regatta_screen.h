@@ -34,9 +34,8 @@ struct RegattaScreen {
 constexpr int kScreenColumns = 90;
 
 // The standings: title, results line, headings and one line per ranked
-// sailor (sailors at 50000 tenths or more are left out). Writes the ranks
-// into the sailors, as ranking does.
-RegattaScreen BuildStandingsScreen(CRegatta& regatta);
+// sailor (sailors at 50000 tenths or more are left out), ranked on copies.
+RegattaScreen BuildStandingsScreen(const CRegatta& regatta);
 
 // The group `group` of race `race`. Both indices are first limited to the
 // last race and the last group of that race and written back; a negative

@@ -12,9 +12,9 @@ enum RegattaViewHint : int {
     kHintViewFont = 4,
 };
 
-class CRegattaViewHint : public wxObject {
+class ViewHint : public wxObject {
 public:
-    explicit CRegattaViewHint(int hint, long value = 0) : m_nHint(hint), m_nValue(value) {}
+    explicit ViewHint(int hint, long value = 0) : m_nHint(hint), m_nValue(value) {}
     int m_nHint;
     long m_nValue;
 };
@@ -22,6 +22,6 @@ public:
 // The hint number of an UpdateAllViews object: 0 (redraw) for none or
 // another object.
 inline int GetViewHint(const wxObject* hint) {
-    auto* regattaHint = dynamic_cast<const CRegattaViewHint*>(hint);
+    auto* regattaHint = dynamic_cast<const ViewHint*>(hint);
     return regattaHint ? regattaHint->m_nHint : kHintRedraw;
 }

@@ -1,6 +1,7 @@
 #include "regatta/print/print_parts.h"
 
 #include "platform/numbers.h"
+#include "regatta/data/ranked_sailors.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
 
@@ -52,31 +53,27 @@ private:
     int m_taken = 0;
 };
 
-// Whether a race print of the class in `slot` takes a sailor.
+// Whether a race print of the class in `slot` takes a sailor: only the
+// complete list's slots take anyone.
 bool SlotTakes(int slot, const CSailor& sailor) {
-    switch (slot) {
-    case PrintSlot(kListComplete, kClassAll):
-        return true;
-    case PrintSlot(kListComplete, kClassSenior):
-        return !sailor.m_bJunior;
-    case PrintSlot(kListComplete, kClassJunior):
-        return sailor.m_bJunior;
-    default:
-        return false;
-    }
+    for (AgeClass ageClass : kAgeClasses)
+        if (slot == PrintSlot(kListComplete, ageClass))
+            return AgeClassTakes(ageClass, sailor);
+    return false;
 }
 
 } // namespace
 
-std::string_view GetAgeClassText(int ageClass) {
+std::string_view GetAgeClassText(AgeClass ageClass) {
     switch (ageClass) {
-    case kClassSenior:
+    case AgeClass::Senior:
         return "Allg. Klasse";
-    case kClassJunior:
+    case AgeClass::Junior:
         return "Junioren";
-    default:
-        return "Gesamt";
+    case AgeClass::All:
+        break;
     }
+    return "Gesamt";
 }
 
 std::string GetRaceLayoutKey(const CTurnGroup* group, bool callLayoutSet) {
@@ -90,7 +87,7 @@ RegattaPrintParts::RegattaPrintParts(CRegatta& regatta, LayoutLoader loader)
 
 RegattaPrintParts::~RegattaPrintParts() = default;
 
-CPrintPart& RegattaPrintParts::AddPart(int slot, int ageClass, CSailorPtrList sailors) {
+CPrintPart& RegattaPrintParts::AddPart(int slot, AgeClass ageClass, CSailorPtrList sailors) {
     auto part = std::make_unique<CPrintPart>();
     part->m_env.AddAttrib("[Altersklasse]", std::string(GetAgeClassText(ageClass)));
     m_regatta.FillAliases(part->m_env);
@@ -107,37 +104,25 @@ void RegattaPrintParts::BuildPrintParts(const PrintClasses& classes, const Print
         if (group && !group->m_bDone)
             built = {true, false, false}; // a race call: all sailors only
     }
-    if (built.all)
-        AddPart(PrintSlot(kListComplete, kClassAll), kClassAll,
-                m_regatta.GetSailors(true, false, false));
-    if (built.senior)
-        AddPart(PrintSlot(kListComplete, kClassSenior), kClassSenior,
-                m_regatta.GetSeniorSailors(true, false, false));
-    if (built.junior)
-        AddPart(PrintSlot(kListComplete, kClassJunior), kClassJunior,
-                m_regatta.GetJuniorSailors(true, false, false));
+    const bool chosen[] = {built.all, built.senior, built.junior};
+    for (AgeClass ageClass : kAgeClasses)
+        if (chosen[static_cast<int>(ageClass)])
+            AddPart(PrintSlot(kListComplete, ageClass), ageClass,
+                    m_regatta.GetClassSailors(ageClass, true, false, false));
 }
 
 void RegattaPrintParts::BuildFinalPrintParts(const FinalPrintChoice& choice) {
-    const bool classes[3] = {choice.all, choice.senior, choice.junior};
-    const bool lists[3] = {choice.complete, choice.ranking1, choice.ranking2};
-    for (int ageClass = 0; ageClass < 3; ++ageClass) {
-        if (!classes[ageClass])
+    const bool classes[] = {choice.all, choice.senior, choice.junior};
+    const bool lists[] = {choice.complete, choice.ranking1, choice.ranking2};
+    for (AgeClass ageClass : kAgeClasses) {
+        if (!classes[static_cast<int>(ageClass)])
             continue;
         for (int list = 0; list < 3; ++list) {
             if (!lists[list])
                 continue;
-            const bool all = list == kListComplete;
-            const bool ranking1 = list == kListRanking1;
-            const bool ranking2 = list == kListRanking2;
-            CSailorPtrList sailors;
-            if (ageClass == kClassAll)
-                sailors = m_regatta.GetSailors(all, ranking1, ranking2);
-            else if (ageClass == kClassSenior)
-                sailors = m_regatta.GetSeniorSailors(all, ranking1, ranking2);
-            else
-                sailors = m_regatta.GetJuniorSailors(all, ranking1, ranking2);
-            AddPart(PrintSlot(list, ageClass), ageClass, std::move(sailors));
+            AddPart(PrintSlot(list, ageClass), ageClass,
+                    m_regatta.GetClassSailors(ageClass, list == kListComplete,
+                                              list == kListRanking1, list == kListRanking2));
         }
     }
 }
@@ -159,11 +144,13 @@ bool RegattaPrintParts::FillStandingsAliases(int slot, std::string_view pointsKe
     }
     RankingSpread spread1(count1);
     RankingSpread spread2(count2);
-    m_regatta.RankSailors(false, part->m_sailors);
+    // A class or ranking list ranks among itself: on copies, so the ranks a
+    // save writes stay those of the whole list.
+    const RankedSailors ranked(m_regatta, part->m_sailors);
 
     int position = 1;
     double previousNet = -1.0;
-    for (const CSailor* sailor : part->m_sailors) {
+    for (const CSailor* sailor : ranked.GetList()) {
         if (IsExcluded(*sailor))
             continue;
         const double net = UnsignedPoints(sailor->m_nTotal) - UnsignedPoints(sailor->m_nDiscarded);

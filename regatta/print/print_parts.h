@@ -9,6 +9,7 @@
 #include "layout/form_element_list.h"
 #include "layout/form_env.h"
 #include "layout/layout_print_job.h"
+#include "regatta/data/age_class.h"
 #include "regatta/data/sailor.h"
 
 #include <array>
@@ -27,12 +28,11 @@ enum PrintPartsTextId : unsigned {
     IDS_PRINT_RACE_RESULT = 61202, // "Rizazaz Laufergebnis"
 };
 
-// Age classes (the class part of a slot) and standings lists (the list part).
-enum PrintClass { kClassAll = 0, kClassSenior = 1, kClassJunior = 2 };
+// Standings lists (the list part of a slot; the age class is the class part).
 enum PrintList { kListComplete = 0, kListRanking1 = 1, kListRanking2 = 2 };
 constexpr int kPrintSlots = 9;
-constexpr int PrintSlot(int list, int ageClass) {
-    return 3 * list + ageClass;
+constexpr int PrintSlot(int list, AgeClass ageClass) {
+    return 3 * list + static_cast<int>(ageClass);
 }
 
 // The race that a race index shows: -1 (no race chosen yet) is race 0, as
@@ -42,7 +42,7 @@ constexpr int ShownRaceIndex(int race) {
 }
 
 // "Gesamt", "Allg. Klasse" or "Junioren".
-std::string_view GetAgeClassText(int ageClass);
+std::string_view GetAgeClassText(AgeClass ageClass);
 
 // One part: the layout (loaded into the part itself), the page-wide values
 // and the table rows they point to once filled, and the sailors of a
@@ -142,7 +142,7 @@ public:
     LayoutPrintJob TakeJob();
 
 private:
-    CPrintPart& AddPart(int slot, int ageClass, CSailorPtrList sailors);
+    CPrintPart& AddPart(int slot, AgeClass ageClass, CSailorPtrList sailors);
 
     CRegatta& m_regatta;
     LayoutLoader m_loadLayout;

@@ -1,5 +1,6 @@
 #include "regatta/upload/upload_data.h"
 
+#include "regatta/data/ranked_sailors.h"
 #include "regatta/data/regatta.h"
 
 #include <memory>
@@ -61,16 +62,8 @@ UploadRegatta CopyRegattaForUpload(const CRegatta& regatta) {
         copy.sailors.push_back(CopySailor(*sailor));
 
     // Ranking writes the sailors' ranks: rank copies, not the regatta's.
-    const CSailorPtrList listed = regatta.GetSailors(true, false, false);
-    std::vector<CSailor> rankedCopies;
-    rankedCopies.reserve(listed.size());
-    for (const CSailor* sailor : listed)
-        rankedCopies.push_back(*sailor);
-    CSailorPtrList ranked;
-    for (CSailor& sailor : rankedCopies)
-        ranked.push_back(&sailor);
-    regatta.RankSailors(false, ranked);
-    for (const CSailor* sailor : ranked)
+    const RankedSailors ranked(regatta, regatta.GetSailors(true, false, false));
+    for (const CSailor* sailor : ranked.GetList())
         copy.standings.push_back({CopySailor(*sailor), static_cast<std::uint32_t>(sailor->m_nRank),
                                   static_cast<std::uint32_t>(sailor->m_nTotal),
                                   static_cast<std::uint32_t>(sailor->m_nDiscarded)});

@@ -93,12 +93,12 @@ void CFleetSystemDlg::RefreshLists() {
 void CFleetSystemDlg::OnManualSeeding() {
     if (m_fleet.m_nGroups < 1)
         return;
-    const CGroupMatrix table =
-        m_fleet.m_pSeedingMatrix ? *m_fleet.m_pSeedingMatrix : CGroupMatrix(m_fleet.m_nGroups);
+    const GroupMatrix table =
+        m_fleet.m_pSeedingMatrix ? *m_fleet.m_pSeedingMatrix : GroupMatrix(m_fleet.m_nGroups);
     CItalianDlg dialog(this, m_fleet.m_groupSizes, table);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    m_fleet.m_pSeedingMatrix = std::make_unique<CGroupMatrix>(dialog.GetTable());
+    m_fleet.m_pSeedingMatrix = std::make_unique<GroupMatrix>(dialog.GetTable());
     RefreshLists();
 }
 

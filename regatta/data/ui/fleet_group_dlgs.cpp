@@ -73,7 +73,7 @@ bool CGroupDlg::TransferDataFromWindow() {
 // --- CItalianDlg ---
 
 CItalianDlg::CItalianDlg(wxWindow* parent, std::vector<std::uint32_t> sizes,
-                         const CGroupMatrix& table)
+                         const GroupMatrix& table)
     : model_(std::move(sizes), table) {
     riz::LoadDialogResource(this, parent, "CItalianDlg");
     m_lbResultGroups = riz::FindControl<wxListBox>(this, "IDC_RESULT_GROUPS");

@@ -39,9 +39,9 @@ private:
 // result group; every row and column must add up to its group's size.
 class CItalianDlg : public wxDialog {
 public:
-    CItalianDlg(wxWindow* parent, std::vector<std::uint32_t> sizes, const CGroupMatrix& table);
+    CItalianDlg(wxWindow* parent, std::vector<std::uint32_t> sizes, const GroupMatrix& table);
 
-    const CGroupMatrix& GetTable() const { return model_.GetTable(); }
+    const GroupMatrix& GetTable() const { return model_.GetTable(); }
     bool TransferDataFromWindow() override;
 
     wxListBox* GetGroupList() const { return m_lbGroups; }

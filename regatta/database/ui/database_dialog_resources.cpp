@@ -31,11 +31,4 @@ void InsertColumns(riz::CReportCtrl& list, const std::string& section, const std
     }
 }
 
-void SaveColumnWidths(const riz::CReportCtrl& list, const std::string& section,
-                      const std::string& keyPrefix) {
-    for (int i = 0; i < list.GetColumnCount(); ++i)
-        riz::AppProfile().WriteProfileInt(section, keyPrefix + riz::FormatInt(i),
-                                          list.GetColumnWidth(i));
-}
-
 } // namespace database_dialogs

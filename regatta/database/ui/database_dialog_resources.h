@@ -27,11 +27,9 @@ struct Column {
 };
 
 // Inserts the columns with the widths stored in profile section `section`
-// under `keyPrefix` followed by the column's index.
+// under `keyPrefix` followed by the column's index (as
+// CReportCtrl::SaveColumnWidths writes them), else their default widths.
 void InsertColumns(riz::CReportCtrl& list, const std::string& section, const std::string& keyPrefix,
                    std::initializer_list<Column> columns);
-// Writes the column widths back there.
-void SaveColumnWidths(const riz::CReportCtrl& list, const std::string& section,
-                      const std::string& keyPrefix);
 
 } // namespace database_dialogs

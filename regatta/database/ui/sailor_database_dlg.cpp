@@ -1,19 +1,13 @@
 #include "regatta/database/ui/sailor_database_dlg.h"
 
-#include "platform/number_field.h"
-#include "platform/numbers.h"
 #include "platform/ui/report_ctrl.h"
-#include "platform/ui/xrc_dialog.h"
 #include "platform/ui/ui_helpers.h"
+#include "platform/ui/xrc_dialog.h"
 #include "regatta/database/ui/database_dialog_resources.h"
 #include "regatta/database/ui/take_sailor_event.h"
 
-#include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -24,9 +18,6 @@ constexpr char kColumnKey[] = "ColWidth";
 wxString Wx(const std::string& text) {
     return wxString::FromUTF8(text);
 }
-std::string Utf8(const wxString& text) {
-    return text.utf8_string();
-}
 
 } // namespace
 
@@ -36,17 +27,7 @@ CSailorDatabaseDlg::CSailorDatabaseDlg(wxWindow* parent, const CSailorList* sail
     using riz::FindControl;
     database_dialogs::LoadDialog(this, parent, "CSailorDatabaseDlg");
     m_list = FindControl<riz::CReportCtrl>(this, "IDC_RECORDS");
-    m_editName = FindControl<wxTextCtrl>(this, "IDC_NAME");
-    m_editVorname = FindControl<wxTextCtrl>(this, "IDC_VORNAME");
-    m_editSail = FindControl<wxTextCtrl>(this, "IDC_SAIL");
-    m_comboClub = FindControl<wxComboBox>(this, "IDC_CLUB");
-    m_comboBand = FindControl<wxChoice>(this, "IDC_BAND");
-    m_checkYouth = FindControl<wxCheckBox>(this, "IDC_YOUTH");
-    m_checkRank1 = FindControl<wxCheckBox>(this, "IDC_RANK1");
-    m_checkRank2 = FindControl<wxCheckBox>(this, "IDC_RANK2");
-    for (std::size_t i = 0; i < m_editChannel.size(); ++i)
-        m_editChannel[i] =
-            FindControl<wxTextCtrl>(this, ("IDC_CHANNEL" + std::to_string(i + 1)).c_str());
+    m_fields = SailorRecordFields::Find(this);
     m_btnDelete = FindControl<wxWindow>(this, "IDC_DELETE");
     m_btnTake = FindControl<wxWindow>(this, "IDC_TAKE");
 
@@ -57,7 +38,7 @@ CSailorDatabaseDlg::CSailorDatabaseDlg(wxWindow* parent, const CSailorList* sail
                                      {IDS_SAILDB_COLUMN_CLUB, "Verein", 200}});
     m_model.Load(readPath);
     m_bUpdating = true;
-    FillClubCombo(wxString());
+    m_fields.FillClubs(m_model.GetClubs(), wxString());
     m_bUpdating = false;
     FillList(m_model.GetRecord(0));
 
@@ -73,14 +54,14 @@ CSailorDatabaseDlg::CSailorDatabaseDlg(wxWindow* parent, const CSailorList* sail
     Bind(wxEVT_BUTTON, &CSailorDatabaseDlg::OnAddRegattaSailors, this, XRCID("IDC_ADD_REGATTA"));
     Bind(wxEVT_BUTTON, &CSailorDatabaseDlg::OnFinish, this, wxID_OK);
     const auto store = [this](wxCommandEvent&) { StoreRecord(); };
-    for (wxTextCtrl* edit : {m_editName, m_editVorname, m_editSail})
+    for (wxTextCtrl* edit : {m_fields.name, m_fields.vorname, m_fields.sailNo})
         edit->Bind(wxEVT_TEXT, store);
-    m_comboClub->Bind(wxEVT_TEXT, store);
-    m_comboClub->Bind(wxEVT_COMBOBOX, &CSailorDatabaseDlg::OnClubChosen, this);
-    for (wxCheckBox* check : {m_checkYouth, m_checkRank1, m_checkRank2})
+    m_fields.club->Bind(wxEVT_TEXT, store);
+    m_fields.club->Bind(wxEVT_COMBOBOX, &CSailorDatabaseDlg::OnClubChosen, this);
+    for (wxCheckBox* check : {m_fields.youth, m_fields.ranking1, m_fields.ranking2})
         check->Bind(wxEVT_CHECKBOX, store);
-    m_comboBand->Bind(wxEVT_CHOICE, store);
-    for (wxTextCtrl* edit : m_editChannel)
+    m_fields.band->Bind(wxEVT_CHOICE, store);
+    for (wxTextCtrl* edit : m_fields.channels)
         edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { StoreChannels(); });
 
     // "Beenden" is the only way that saves: Escape and the close box discard.
@@ -97,7 +78,7 @@ CSailorDatabaseDlg::CSailorDatabaseDlg(wxWindow* parent, const CSailorList* sail
 }
 
 void CSailorDatabaseDlg::EndModal(int retCode) {
-    database_dialogs::SaveColumnWidths(*m_list, kColumnSection, kColumnKey);
+    m_list->SaveColumnWidths(kColumnSection, kColumnKey);
     riz::SaveWindowPlacement(kPlacementKey, this);
     wxDialog::EndModal(retCode);
 }
@@ -141,22 +122,7 @@ void CSailorDatabaseDlg::ShowRecord() {
     if (!record)
         return;
     m_bUpdating = true;
-    m_editName->ChangeValue(Wx(record->m_strName));
-    m_editVorname->ChangeValue(Wx(record->m_strVorname));
-    m_editSail->ChangeValue(Wx(record->m_strSailNo));
-    for (std::size_t i = 0; i < m_editChannel.size(); ++i)
-        m_editChannel[i]->ChangeValue(Wx(riz::FormatInt(record->m_nChannels[i])));
-    m_checkYouth->SetValue(record->m_bJunior);
-    m_checkRank1->SetValue(record->m_bRanking1);
-    m_checkRank2->SetValue(record->m_bRanking2);
-    // The band entry that begins with the band's number.
-    const wxString band = Wx(riz::FormatInt(record->m_nBand));
-    int bandIndex = wxNOT_FOUND;
-    for (unsigned i = 0; i < m_comboBand->GetCount() && bandIndex == wxNOT_FOUND; ++i)
-        if (m_comboBand->GetString(i).StartsWith(band))
-            bandIndex = static_cast<int>(i);
-    m_comboBand->SetSelection(bandIndex);
-    FillClubCombo(Wx(record->m_strClub));
+    m_fields.Show(*record, m_model.GetClubs());
     m_bUpdating = false;
     EnableControls();
 }
@@ -169,16 +135,8 @@ void CSailorDatabaseDlg::StoreRecord() {
     if (!record)
         return;
     CSailorDB values = *record;
-    values.m_strName = Utf8(m_editName->GetValue());
-    values.m_strVorname = Utf8(m_editVorname->GetValue());
-    values.m_strSailNo = Utf8(m_editSail->GetValue());
-    values.m_strClub = Utf8(m_comboClub->GetValue());
-    values.m_bJunior = m_checkYouth->GetValue();
-    values.m_bRanking1 = m_checkRank1->GetValue();
-    values.m_bRanking2 = m_checkRank2->GetValue();
-    values.m_nBand = riz::ParseIntPrefix(Utf8(m_comboBand->GetStringSelection()));
-    for (std::size_t i = 0; i < m_editChannel.size(); ++i)
-        values.m_nChannels[i] = riz::ParseNumberFieldInt(Utf8(m_editChannel[i]->GetValue()));
+    m_fields.Store(values);
+    m_fields.StoreChannels(values);
 
     const bool sortedByName = m_model.GetSortColumn() == 0;
     const int newRow = m_model.StoreRecord(row, values);
@@ -197,45 +155,22 @@ void CSailorDatabaseDlg::StoreRecord() {
     } else {
         WriteRow(row);
     }
-    FillClubCombo(m_comboClub->GetValue());
+    m_fields.FillClubs(m_model.GetClubs(), m_fields.club->GetValue());
     m_bUpdating = false;
 }
 
 void CSailorDatabaseDlg::StoreChannels() {
     if (m_bUpdating)
         return;
-    CSailorDB* record = GetSelectedRecord();
-    if (!record)
-        return;
-    for (std::size_t i = 0; i < m_editChannel.size(); ++i)
-        record->m_nChannels[i] = riz::ParseNumberFieldInt(Utf8(m_editChannel[i]->GetValue()));
-}
-
-void CSailorDatabaseDlg::FillClubCombo(const wxString& text) {
-    // Refilling keeps what the user is typing and where.
-    const long insertion = m_comboClub->GetInsertionPoint();
-    m_comboClub->Clear();
-    for (const std::string& club : m_model.GetClubs())
-        m_comboClub->Append(Wx(club));
-    int match = wxNOT_FOUND;
-    for (unsigned i = 0; i < m_comboClub->GetCount() && match == wxNOT_FOUND; ++i)
-        if (m_comboClub->GetString(i).StartsWith(text))
-            match = static_cast<int>(i);
-    m_comboClub->ChangeValue(match != wxNOT_FOUND && !text.empty()
-                                 ? m_comboClub->GetString(static_cast<unsigned>(match))
-                                 : text);
-    m_comboClub->SetInsertionPoint(std::min<long>(insertion, m_comboClub->GetLastPosition()));
+    if (CSailorDB* record = GetSelectedRecord())
+        m_fields.StoreChannels(*record);
 }
 
 void CSailorDatabaseDlg::EnableControls() {
     const bool selected = GetSelectedRecord() != nullptr;
-    for (wxWindow* control : std::initializer_list<wxWindow*>{
-             m_btnDelete, m_btnTake, m_editName, m_editVorname, m_editSail, m_comboClub,
-             m_comboBand, m_checkYouth, m_checkRank1, m_checkRank2})
-        control->Enable(selected);
-    const bool crystals = selected && m_comboBand->GetStringSelection() != "2400";
-    for (wxTextCtrl* edit : m_editChannel)
-        edit->Enable(crystals);
+    m_btnDelete->Enable(selected);
+    m_btnTake->Enable(selected);
+    m_fields.Enable(selected);
 }
 
 void CSailorDatabaseDlg::OnItemSelected(wxListEvent&) {
@@ -256,7 +191,7 @@ void CSailorDatabaseDlg::OnNew(wxCommandEvent&) {
         WriteRow(row);
     }
     SelectRow(row);
-    m_editName->SetFocus();
+    m_fields.name->SetFocus();
 }
 
 void CSailorDatabaseDlg::OnDelete(wxCommandEvent&) {
@@ -282,7 +217,7 @@ void CSailorDatabaseDlg::OnAddRegattaSailors(wxCommandEvent&) {
         return;
     m_model.AddRegattaSailors(*m_pSailors);
     m_bUpdating = true;
-    FillClubCombo(wxString());
+    m_fields.FillClubs(m_model.GetClubs(), wxString());
     m_bUpdating = false;
     FillList(m_model.GetRecord(0));
 }
@@ -296,7 +231,7 @@ void CSailorDatabaseDlg::OnClubChosen(wxCommandEvent&) {
     if (m_bUpdating)
         return;
     m_bUpdating = true;
-    m_comboClub->ChangeValue(m_comboClub->GetStringSelection());
+    m_fields.club->ChangeValue(m_fields.club->GetStringSelection());
     m_bUpdating = false;
     StoreRecord();
 }

@@ -7,18 +7,14 @@
 #pragma once
 
 #include "regatta/database/sailor_database_model.h"
+#include "regatta/database/ui/sailor_record_fields.h"
 
 #include <wx/dialog.h>
 
-#include <array>
 #include <string>
 
 class CSailorList;
-class wxCheckBox;
-class wxChoice;
-class wxComboBox;
 class wxListEvent;
-class wxTextCtrl;
 namespace riz {
 class CReportCtrl;
 }
@@ -44,7 +40,6 @@ private:
     void ShowRecord();
     void StoreRecord();
     void StoreChannels();
-    void FillClubCombo(const wxString& text);
     void EnableControls();
 
     void OnItemSelected(wxListEvent& event);
@@ -62,15 +57,7 @@ private:
     bool m_bUpdating = false; // controls are being filled: their events store nothing
 
     riz::CReportCtrl* m_list = nullptr;
-    wxTextCtrl* m_editName = nullptr;
-    wxTextCtrl* m_editVorname = nullptr;
-    wxTextCtrl* m_editSail = nullptr;
-    wxComboBox* m_comboClub = nullptr;
-    wxChoice* m_comboBand = nullptr;
-    wxCheckBox* m_checkYouth = nullptr;
-    wxCheckBox* m_checkRank1 = nullptr;
-    wxCheckBox* m_checkRank2 = nullptr;
-    std::array<wxTextCtrl*, CSailorDB::kChannelSlots> m_editChannel{};
+    SailorRecordFields m_fields;
     wxWindow* m_btnDelete = nullptr;
     wxWindow* m_btnTake = nullptr;
 };

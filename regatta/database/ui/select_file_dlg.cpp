@@ -2,8 +2,8 @@
 
 #include "platform/string_table.h"
 #include "platform/ui/report_ctrl.h"
-#include "platform/ui/xrc_dialog.h"
 #include "platform/ui/ui_helpers.h"
+#include "platform/ui/xrc_dialog.h"
 #include "regatta/database/ui/database_dialog_resources.h"
 
 #include <wx/textctrl.h>
@@ -46,7 +46,7 @@ bool CSelectFileDlg::TransferDataFromWindow() {
 }
 
 void CSelectFileDlg::EndModal(int retCode) {
-    database_dialogs::SaveColumnWidths(*m_list, kColumnSection, kColumnKey);
+    m_list->SaveColumnWidths(kColumnSection, kColumnKey);
     riz::SaveWindowPlacement(kPlacementKey, this);
     wxDialog::EndModal(retCode);
 }

@@ -13,8 +13,8 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
-#include "regatta/dialogs/ui/entry_dialog_helpers.h"
 #include "regatta/database/ui/sailor_database_dlg.h"
+#include "regatta/dialogs/ui/entry_dialog_helpers.h"
 #include "regatta/print/ui/regatta_print.h"
 
 #include <wx/checkbox.h>
@@ -47,32 +47,22 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
     : m_regatta(regatta), m_model(regatta), m_lotGenerator(SailorListModel::MakeLotGenerator()) {
     entry_dialogs::LoadDialog(this, parent, "CSailorDlg");
     m_listSailors = riz::FindControl<riz::CReportCtrl>(this, "IDC_SAILORS");
-    m_editName = riz::FindControl<wxTextCtrl>(this, "IDC_NAME");
-    m_editVorname = riz::FindControl<wxTextCtrl>(this, "IDC_VORNAME");
-    m_editSail = riz::FindControl<wxTextCtrl>(this, "IDC_SAIL");
+    m_fields = SailorRecordFields::Find(this);
     m_editSail2 = riz::FindControl<wxTextCtrl>(this, "IDC_SAIL2");
     m_editLot = riz::FindControl<wxTextCtrl>(this, "IDC_LOT");
-    m_comboClub = riz::FindControl<wxComboBox>(this, "IDC_CLUB");
-    m_comboBand = riz::FindControl<wxChoice>(this, "IDC_BAND");
-    m_checkYouth = riz::FindControl<wxCheckBox>(this, "IDC_YOUTH");
-    m_checkRank1 = riz::FindControl<wxCheckBox>(this, "IDC_RANK1");
-    m_checkRank2 = riz::FindControl<wxCheckBox>(this, "IDC_RANK2");
-    for (int i = 0; i < 20; ++i)
-        m_editChannel[static_cast<std::size_t>(i)] =
-            riz::FindControl<wxTextCtrl>(this, ("IDC_CHANNEL" + std::to_string(i + 1)).c_str());
     m_btnDelete = riz::FindControl<wxWindow>(this, "IDC_DELETE");
 
     if (!rank1Text.empty())
-        m_checkRank1->SetLabel(Wx(rank1Text));
+        m_fields.ranking1->SetLabel(Wx(rank1Text));
     if (!rank2Text.empty())
-        m_checkRank2->SetLabel(Wx(rank2Text));
+        m_fields.ranking2->SetLabel(Wx(rank2Text));
     entry_dialogs::InsertColumns(*m_listSailors, {{IDS_SAILOR_COLUMN_LOT, "LosNr"},
                                                   {IDS_SAILOR_COLUMN_NAME, "Name"},
                                                   {IDS_SAILOR_COLUMN_VORNAME, "Vorname"},
                                                   {IDS_SAILOR_COLUMN_CLUB, "Verein"},
                                                   {IDS_SAILOR_COLUMN_SAIL, "Segel Nr."},
                                                   {IDS_SAILOR_COLUMN_CHANNELS, "Kanäle"}});
-    FillClubCombo(wxString());
+    m_fields.FillClubs(m_model.GetClubs(), wxString());
     FillList(m_model.GetSailor(0));
     m_listSailors->RestoreColumnWidths(kColumnSection);
 
@@ -86,15 +76,16 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
     Bind(wxEVT_BUTTON, &CSailorDlg::OnAssignChannels, this, XRCID("IDC_ASSIGN_CHANNELS"));
     Bind(wxEVT_BUTTON, &CSailorDlg::OnFrequencies, this, XRCID("IDC_FREQUENCIES"));
     Bind(wxEVT_BUTTON, &CSailorDlg::OnDatabase, this, XRCID("IDC_DATABASE"));
-    for (wxTextCtrl* edit : {m_editName, m_editVorname, m_editSail, m_editSail2, m_editLot})
+    for (wxTextCtrl* edit :
+         {m_fields.name, m_fields.vorname, m_fields.sailNo, m_editSail2, m_editLot})
         edit->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
     m_editLot->Bind(wxEVT_KILL_FOCUS, &CSailorDlg::OnLotLeft, this);
-    m_comboClub->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
-    m_comboClub->Bind(wxEVT_COMBOBOX, &CSailorDlg::OnClubChosen, this);
-    for (wxCheckBox* check : {m_checkYouth, m_checkRank1, m_checkRank2})
+    m_fields.club->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
+    m_fields.club->Bind(wxEVT_COMBOBOX, &CSailorDlg::OnClubChosen, this);
+    for (wxCheckBox* check : {m_fields.youth, m_fields.ranking1, m_fields.ranking2})
         check->Bind(wxEVT_CHECKBOX, &CSailorDlg::OnFieldChanged, this);
-    m_comboBand->Bind(wxEVT_CHOICE, &CSailorDlg::OnFieldChanged, this);
-    for (wxTextCtrl* edit : m_editChannel)
+    m_fields.band->Bind(wxEVT_CHOICE, &CSailorDlg::OnFieldChanged, this);
+    for (wxTextCtrl* edit : m_fields.channels)
         edit->Bind(wxEVT_TEXT, &CSailorDlg::OnChannelChanged, this);
     Bind(EVT_TAKE_SAILOR, &CSailorDlg::OnTakeSailor, this);
 
@@ -145,24 +136,9 @@ void CSailorDlg::ShowSailor() {
     if (!sailor)
         return;
     m_bUpdating = true;
-    m_editName->ChangeValue(Wx(sailor->m_strName));
-    m_editVorname->ChangeValue(Wx(sailor->m_strVorname));
-    m_editSail->ChangeValue(Wx(sailor->m_strSailNo));
+    m_fields.Show(*sailor, m_model.GetClubs());
     m_editSail2->ChangeValue(Wx(sailor->m_strSailNo2));
     m_editLot->ChangeValue(Wx(riz::FormatInt(static_cast<std::uint32_t>(sailor->m_nLot))));
-    for (std::size_t i = 0; i < m_editChannel.size(); ++i)
-        m_editChannel[i]->ChangeValue(Wx(riz::FormatInt(sailor->m_nChannels[i])));
-    m_checkYouth->SetValue(sailor->m_bJunior);
-    m_checkRank1->SetValue(sailor->m_bRanking1);
-    m_checkRank2->SetValue(sailor->m_bRanking2);
-    // The band entry that begins with the band's number.
-    const wxString band = Wx(riz::FormatInt(sailor->m_nBand));
-    int bandIndex = wxNOT_FOUND;
-    for (unsigned i = 0; i < m_comboBand->GetCount() && bandIndex == wxNOT_FOUND; ++i)
-        if (m_comboBand->GetString(i).StartsWith(band))
-            bandIndex = static_cast<int>(i);
-    m_comboBand->SetSelection(bandIndex);
-    FillClubCombo(Wx(sailor->m_strClub));
     m_bUpdating = false;
     EnableControls();
 }
@@ -171,22 +147,15 @@ void CSailorDlg::StoreSailor() {
     if (m_bUpdating)
         return;
     if (CSailor* sailor = GetSelectedSailor()) {
-        sailor->m_strName = Utf8(m_editName->GetValue());
-        sailor->m_strVorname = Utf8(m_editVorname->GetValue());
-        sailor->m_strSailNo = Utf8(m_editSail->GetValue());
+        m_fields.Store(*sailor);
         sailor->m_strSailNo2 = Utf8(m_editSail2->GetValue());
-        sailor->m_strClub = Utf8(m_comboClub->GetValue());
-        sailor->m_nBand = riz::ParseIntPrefix(Utf8(m_comboBand->GetStringSelection()));
         // Stored as typed ("%u").
         sailor->m_nLot =
             static_cast<std::int32_t>(riz::ParseNumberFieldUnsigned(Utf8(m_editLot->GetValue())));
-        sailor->m_bJunior = m_checkYouth->GetValue();
-        sailor->m_bRanking1 = m_checkRank1->GetValue();
-        sailor->m_bRanking2 = m_checkRank2->GetValue();
         m_model.SetChanged();
         WriteRow(m_listSailors->GetSelectedItem());
         m_bUpdating = true;
-        FillClubCombo(m_comboClub->GetValue());
+        m_fields.FillClubs(m_model.GetClubs(), m_fields.club->GetValue());
         m_bUpdating = false;
     }
     EnableControls();
@@ -206,38 +175,17 @@ void CSailorDlg::StoreChannels() {
     CSailor* sailor = GetSelectedSailor();
     if (!sailor)
         return;
-    for (std::size_t i = 0; i < m_editChannel.size(); ++i)
-        sailor->m_nChannels[i] = riz::ParseNumberFieldInt(Utf8(m_editChannel[i]->GetValue()));
+    m_fields.StoreChannels(*sailor);
     m_model.SetChanged();
     const auto texts = SailorListModel::GetRowTexts(*sailor);
     m_listSailors->SetItem(m_listSailors->GetSelectedItem(), 5, Wx(texts[5]));
 }
 
-void CSailorDlg::FillClubCombo(const wxString& text) {
-    // Refilling keeps what the user is typing and where.
-    const long insertion = m_comboClub->GetInsertionPoint();
-    m_comboClub->Clear();
-    for (const std::string& club : m_model.GetClubs())
-        m_comboClub->Append(Wx(club));
-    int match = wxNOT_FOUND;
-    for (unsigned i = 0; i < m_comboClub->GetCount() && match == wxNOT_FOUND; ++i)
-        if (m_comboClub->GetString(i).StartsWith(text))
-            match = static_cast<int>(i);
-    m_comboClub->ChangeValue(match != wxNOT_FOUND && !text.empty()
-                                 ? m_comboClub->GetString(static_cast<unsigned>(match))
-                                 : text);
-    m_comboClub->SetInsertionPoint(std::min<long>(insertion, m_comboClub->GetLastPosition()));
-}
-
 void CSailorDlg::EnableControls() {
     const bool selected = GetSelectedSailor() != nullptr;
-    for (wxWindow* control : std::initializer_list<wxWindow*>{
-             m_btnDelete, m_editName, m_editVorname, m_editSail, m_editSail2, m_editLot,
-             m_comboBand, m_comboClub, m_checkYouth, m_checkRank1, m_checkRank2})
+    for (wxWindow* control : std::initializer_list<wxWindow*>{m_btnDelete, m_editSail2, m_editLot})
         control->Enable(selected);
-    const bool crystals = selected && m_comboBand->GetStringSelection() != "2400";
-    for (wxTextCtrl* edit : m_editChannel)
-        edit->Enable(crystals);
+    m_fields.Enable(selected);
 }
 
 void CSailorDlg::OnItemSelected(wxListEvent&) {
@@ -259,7 +207,7 @@ void CSailorDlg::OnNew(wxCommandEvent&) {
         WriteRow(row);
     }
     SelectRow(row);
-    m_editName->SetFocus();
+    m_fields.name->SetFocus();
 }
 
 void CSailorDlg::OnDelete(wxCommandEvent&) {
@@ -283,7 +231,7 @@ void CSailorDlg::OnClubChosen(wxCommandEvent&) {
     if (m_bUpdating)
         return;
     m_bUpdating = true;
-    m_comboClub->ChangeValue(m_comboClub->GetStringSelection());
+    m_fields.club->ChangeValue(m_fields.club->GetStringSelection());
     m_bUpdating = false;
     StoreSailor();
 }
@@ -318,7 +266,7 @@ void CSailorDlg::OnTakeSailor(TakeSailorEvent& event) {
         return;
     FillList(m_model.GetSailor(row));
     m_bUpdating = true;
-    FillClubCombo(m_comboClub->GetValue());
+    m_fields.FillClubs(m_model.GetClubs(), m_fields.club->GetValue());
     m_bUpdating = false;
 }
 

@@ -6,22 +6,18 @@
 // TakeSailorEvent sent to this dialog (ProcessWindowEvent, synchronously).
 #pragma once
 
-#include "regatta/dialogs/sailor_list_model.h"
+#include "regatta/database/ui/sailor_record_fields.h"
 #include "regatta/database/ui/take_sailor_event.h"
+#include "regatta/dialogs/sailor_list_model.h"
 
 #include <wx/dialog.h>
 #include <wx/event.h>
 
-#include <array>
 #include <random>
 #include <string>
 
 class CSailorList;
-class wxCheckBox;
-class wxChoice;
-class wxComboBox;
 class wxListEvent;
-class wxTextCtrl;
 namespace riz {
 class CReportCtrl;
 }
@@ -54,7 +50,6 @@ private:
     void ShowSailor();
     void StoreSailor();
     void StoreChannels();
-    void FillClubCombo(const wxString& text);
     void EnableControls();
     CSailor* GetSelectedSailor() const;
     void SelectRow(int row);
@@ -81,16 +76,8 @@ private:
     bool m_bUpdating = false; // controls are being filled: their events store nothing
 
     riz::CReportCtrl* m_listSailors = nullptr;
-    wxTextCtrl* m_editName = nullptr;
-    wxTextCtrl* m_editVorname = nullptr;
-    wxTextCtrl* m_editSail = nullptr;
+    SailorRecordFields m_fields;
     wxTextCtrl* m_editSail2 = nullptr;
     wxTextCtrl* m_editLot = nullptr;
-    wxComboBox* m_comboClub = nullptr;
-    wxChoice* m_comboBand = nullptr;
-    wxCheckBox* m_checkYouth = nullptr;
-    wxCheckBox* m_checkRank1 = nullptr;
-    wxCheckBox* m_checkRank2 = nullptr;
-    std::array<wxTextCtrl*, 20> m_editChannel{};
     wxWindow* m_btnDelete = nullptr;
 };

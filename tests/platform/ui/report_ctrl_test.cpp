@@ -134,6 +134,16 @@ TEST_F(ReportCtrlTest, ColumnsFitTheirTextsUnlessAWidthIsStored) {
     list_->SaveColumnWidths("Liste");
     EXPECT_EQ(AppProfile().GetProfileInt("Liste", "ColWidth0", 0), 150);
     EXPECT_EQ(AppProfile().GetProfileInt("Liste", "ColWidth1", 0), 33);
+
+    // A list that keeps its widths under keys of its own leaves the others.
+    list_->SetColumnWidth(0, 70);
+    list_->SaveColumnWidths("Liste", "FilesColWidth");
+    EXPECT_EQ(AppProfile().GetProfileInt("Liste", "FilesColWidth0", 0), 70);
+    EXPECT_EQ(AppProfile().GetProfileInt("Liste", "ColWidth0", 0), 150);
+    list_->RestoreColumnWidths("Liste");
+    EXPECT_EQ(list_->GetColumnWidth(0), 150);
+    list_->RestoreColumnWidths("Liste", "FilesColWidth");
+    EXPECT_EQ(list_->GetColumnWidth(0), 70);
 }
 
 } // namespace

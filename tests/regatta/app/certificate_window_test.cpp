@@ -15,6 +15,7 @@
 #include "regatta/document/regatta_file.h"
 #include "tests/regatta/app/running_program_test.h"
 #include "tests/regatta/print/print_fixture.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
 #include <filesystem>
@@ -114,7 +115,7 @@ TEST_F(CertificateWindowTest, UrkundenOpensATabWithTheCertificateMenuAndClosesIt
     EXPECT_FALSE(bar->IsChecked(ID_CERT_ALL));
     EXPECT_NE(bar->FindItem(ID_CERT_RANKING2), nullptr);
 
-    riz::test::SaveScreenshot(Frame(), "certificate_window.png");
+    riz::test::ExpectShownAndSave(Frame(), "certificate_window.png");
 
     // "Urkunden" again closes the tab; the regatta window stays.
     RunCommand(ID_REGATTA_CERTIFICATES);

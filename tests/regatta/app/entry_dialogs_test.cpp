@@ -21,6 +21,7 @@
 #include "tests/regatta/data/channel_test_support.h"
 #include "tests/support/dialog_checks.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -36,7 +36,6 @@
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -78,29 +77,6 @@ void ChoosePenalty(wxWindow* dialog, int code) {
     wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
     event.SetEventObject(radio);
     radio->GetEventHandler()->ProcessEvent(event);
-}
-
-// Saves the dialog as shown on the screen into the build folder, through
-// ImageMagick's `import` reading the X server's screen (GTK 3 cannot blit
-// the screen into a bitmap: that gives stale content). Without `import` the
-// screenshot is skipped; it is for people to look at, not checked.
-void Screenshot(wxDialog& dialog, const std::string& name) {
-    // Let the window manager place it and the lists paint their rows.
-    dialog.Raise();
-    dialog.Refresh();
-    for (int i = 0; i < 25; ++i) {
-        dialog.Update();
-        wxMilliSleep(20);
-        wxYield();
-    }
-    if (!wxFileName::FileExists("/usr/bin/import"))
-        return;
-    const wxRect rect = dialog.GetScreenRect();
-    const std::string command = "/usr/bin/import -window root -crop " + std::to_string(rect.width) +
-                                "x" + std::to_string(rect.height) + "+" + std::to_string(rect.x) +
-                                "+" + std::to_string(rect.y) + " '" + RIZ_BUILD_DIR + "/" + name +
-                                "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 // Shows the dialog modally, runs `steps` inside its loop, then ends it by
@@ -333,7 +309,7 @@ TEST(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
         Click(&dialog, "IDC_UP");
         EXPECT_EQ(heat.GetAt(1)->m_nPlace, 1);
         EXPECT_EQ(heat.GetAt(0)->m_nPoints, 43);
-        Screenshot(dialog, "result_dialog.png");
+        riz::test::ExpectShownAndSave(dialog, "result_dialog.png");
         // The reset asks with the stop icon; No keeps everything.
         boxes.Answer(riz::MsgResult::No);
         Click(&dialog, "IDC_RESET");
@@ -419,7 +395,7 @@ TEST(SailorDialogTest, FieldsDeleteTakeExportAndScreenshot) {
         EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "IDC_CHANNEL1")->IsEnabled());
         EXPECT_EQ(Control<wxComboBox>(&dialog, "IDC_CLUB")->GetCount(), 1u);
         dialog.ProcessWindowEvent(take); // the same name again: nothing
-        Screenshot(dialog, "sailor_dialog.png");
+        riz::test::ExpectShownAndSave(dialog, "sailor_dialog.png");
 
         EXPECT_TRUE(dialog.ExportTo(folder + "/teilnehmer.txt"));
         boxes.Answer(riz::MsgResult::Ok);

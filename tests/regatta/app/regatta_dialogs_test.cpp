@@ -30,6 +30,7 @@
 #include "tests/regatta/app/running_program_test.h"
 #include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -412,7 +413,7 @@ TEST_F(RegattaDialogsTest, LayoutsCommandPicksFilesAndWritesTheProfileOnlyOnOk) 
         // Typed text survives a "..." (its chooser cancelled).
         EXPECT_EQ(XRCCTRL(shown, "IDC_LAYOUT4", wxTextCtrl)->GetValue(),
                   wxString::FromUTF8("Aufruf von Hand.rep"));
-        riz::test::SaveScreenshot(shown, "layout_dialog.png");
+        riz::test::ExpectShownAndSave(shown, "layout_dialog.png");
         ClickOk(shown);
     });
     RunCommand(ID_FILE_LAYOUTS);
@@ -469,7 +470,7 @@ TEST_F(RegattaDialogsTest, SailorDatabaseHandsRecordsToTheParticipants) {
             Click(database, XRCID("IDC_TAKE")); // a new participant
             list->SelectItem(1, true);
             Click(database, XRCID("IDC_TAKE")); // "Müller Eva" is there already
-            riz::test::SaveScreenshot(database, "sailor_database_dialog.png");
+            riz::test::ExpectShownAndSave(database, "sailor_database_dialog.png");
             ClickOk(database);
         });
         Click(shown, XRCID("IDC_DATABASE"));
@@ -517,7 +518,7 @@ TEST_F(RegattaDialogsTest, FtpSettingsTogglePasswordAndKeepItOutOfTheProfile) {
     settings.SetAutoUpdate(false);
 }
 
-// Each dialog shown (not modal) with values, for people to look at.
+// Each dialog shown (not modal) with values, on the screen at its size.
 TEST_F(RegattaDialogsTest, Screenshots) {
     CRegatta regatta = riz::test::BuildSmallRegatta();
     regatta.m_strOrganizer = "SV Blauer See";
@@ -527,7 +528,7 @@ TEST_F(RegattaDialogsTest, Screenshots) {
         dialog.TransferDataToWindow();
         dialog.Show();
         Pump(100);
-        riz::test::SaveScreenshot(dialog, name);
+        riz::test::ExpectShownAndSave(dialog, name);
         dialog.Hide();
         Pump(20);
     };

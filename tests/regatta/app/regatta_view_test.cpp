@@ -17,6 +17,7 @@
 #include "tests/regatta/document/recording_prints.h"
 #include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,6 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
-#include <wx/imagpng.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
@@ -82,15 +82,6 @@ protected:
         }
         return bitmap.ConvertToImage();
     }
-
-    static void SaveScreenshot(wxWindow& window, const std::string& name) {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        std::filesystem::create_directories("screenshots");
-        const std::string path = "screenshots/" + name;
-        ASSERT_TRUE(Capture(window).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
-        EXPECT_GT(std::filesystem::file_size(path), 0u);
-    }
 };
 
 } // namespace
@@ -114,7 +105,7 @@ TEST_F(RegattaViewTest, FileWithTwoWindowsReopensThemSideBySideInTheirStates) {
     };
     EXPECT_EQ(selection(views[0]), 0);
     EXPECT_EQ(selection(views[1]), 1);
-    SaveScreenshot(Frame(), "rizazaz_two_windows.png");
+    riz::test::ExpectShownAndSave(Frame(), "rizazaz_two_windows.png");
 
     // Saving writes both windows' positions in window order.
     views[1]->RunCommand(ViewCommand::PrevGroup);
@@ -251,7 +242,7 @@ TEST_F(RegattaViewTest, StartHintPrintsTheCallsOncePerDocument) {
 
     std::vector<std::pair<int, int>> calls;
     InstallAutomaticPrints(std::make_unique<riz::test::RecordingPrints>(&calls));
-    CRegattaViewHint started(kHintStarted);
+    ViewHint started(kHintStarted);
     doc->UpdateAllViews(nullptr, &started);
     InstallAutomaticPrints(nullptr);
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}));
@@ -260,7 +251,7 @@ TEST_F(RegattaViewTest, StartHintPrintsTheCallsOncePerDocument) {
 
     // Race 2 (number 1) deleted: the view on it moves back, the other stays.
     doc->GetRegattaViews()[0]->RunCommand(ViewCommand::NextRace);
-    CRegattaViewHint deleted(kHintTurnDeleted, 1);
+    ViewHint deleted(kHintTurnDeleted, 1);
     doc->UpdateAllViews(nullptr, &deleted);
     EXPECT_EQ(doc->GetRegattaViews()[0]->GetViewState(), (RegattaViewState{2, 0, 0}));
 }
@@ -300,20 +291,17 @@ TEST_F(RegattaViewTest, BandsCoverTheWholeVisibleArea) {
     EXPECT_GT(checked, 10);
 }
 
-// For people to look at: the main window with the sample regatta (or the
-// small test regatta when no sample is there) showing its standings or a
-// race. One picture per test: ctest runs every test in a process of its own,
-// and the screen is read back reliably once per process.
+// The main window with the bundled sample regatta showing its standings or
+// a race. One picture per test: ctest runs every test in a process of its
+// own, and the screen is read back reliably once per process.
 class RegattaScreenshotTest : public RegattaViewTest {
 protected:
     void Shoot(ViewCommand picture, const std::string& name) {
-        const std::string sample = riz::test::TestDataPath("../../examples/Beispielregatta.rgt");
-        CRegatta regatta = riz::test::BuildSmallRegatta();
-        CRegattaDoc* doc =
-            Open(std::filesystem::exists(sample) ? sample : WriteFile(regatta, {{2, 0, 1}}));
+        CRegattaDoc* doc = Open(RIZ_EXAMPLES_FOLDER "/Beispielregatta.rgt");
         ASSERT_NE(doc, nullptr);
+        ASSERT_FALSE(doc->m_regatta.m_turns.IsEmpty()) << "the sample has its races";
         doc->GetRegattaViews().front()->RunCommand(picture);
-        SaveScreenshot(Frame(), name);
+        riz::test::ExpectShownAndSave(Frame(), name);
     }
 };
 

@@ -11,7 +11,6 @@
 #include <wx/docview.h>
 #include <wx/utils.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,29 +26,6 @@ inline void Pump(int rounds = 20) {
         wxMilliSleep(5);
     }
 }
-
-#ifdef RIZ_BUILD_DIR
-// Saves the window as the X server shows it into <build>/screenshots, read
-// back by ImageMagick's `import` (a GTK 3 blit of the screen gives stale
-// pixels). Skipped without `import`; for people to look at, not checked.
-inline void SaveScreenshot(wxWindow& window, const std::string& name) {
-    window.Raise();
-    window.Refresh();
-    window.Update();
-    Pump(100);
-    if (!wxFileExists("/usr/bin/import"))
-        return;
-    const std::string folder = std::string(RIZ_BUILD_DIR) + "/screenshots";
-    std::filesystem::create_directories(folder);
-    const wxRect rect = window.GetScreenRect();
-    const std::string crop = std::to_string(rect.width) + "x" + std::to_string(rect.height) + "+" +
-                             std::to_string(rect.x) + "+" + std::to_string(rect.y);
-    const std::string path = folder + "/" + name;
-    const char* const argv[] = {"/usr/bin/import", "-window",    "root", "-crop",
-                                crop.c_str(),      path.c_str(), nullptr};
-    EXPECT_EQ(wxExecute(argv, wxEXEC_SYNC), 0) << path;
-}
-#endif
 
 // The program started once for the whole suite, with the passwords kept for
 // the session only; one main frame serves all tests of the suite.

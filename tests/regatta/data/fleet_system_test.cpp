@@ -37,7 +37,7 @@ protected:
     }
 };
 
-std::vector<std::vector<std::int32_t>> Rows(const CGroupMatrix& matrix) {
+std::vector<std::vector<std::int32_t>> Rows(const GroupMatrix& matrix) {
     std::vector<std::vector<std::int32_t>> rows(static_cast<std::size_t>(matrix.GetSize()));
     for (int r = 0; r < matrix.GetSize(); ++r)
         for (int c = 0; c < matrix.GetSize(); ++c)
@@ -131,7 +131,7 @@ TEST_F(FleetSystemTest, GroupSizesWithAndWithoutFillA) {
         fleet.m_promoted = {1};
         fleet.m_relegated = {1};
         fleet.m_seedPromoted = {7};
-        fleet.m_pMainMatrix = std::make_unique<CGroupMatrix>(1);
+        fleet.m_pMainMatrix = std::make_unique<GroupMatrix>(1);
         fleet.SetSeedingMode(0);
         fleet.SetGroups(c.groups, c.sailors);
         EXPECT_EQ(fleet.m_groupSizes, c.sizes) << c.groups << "/" << c.sailors;
@@ -246,7 +246,7 @@ TEST_F(FleetSystemTest, TextsOfTheStoredOtherModes) {
     fleet.m_nProvisionalDiscard = 1;
     fleet.m_seedPromoted = {0, 2};
     fleet.m_seedRelegated = {2}; // a missing entry reads as 0
-    fleet.m_pMainMatrix = std::make_unique<CGroupMatrix>(2);
+    fleet.m_pMainMatrix = std::make_unique<GroupMatrix>(2);
     fleet.m_pMainMatrix->Set(0, 0, 1);
     fleet.m_pMainMatrix->Set(0, 1, 3);
     fleet.m_pMainMatrix->Set(1, 0, 3);
@@ -762,7 +762,7 @@ TEST_F(FleetSystemTest, OtherModesRoundTripWithTheirTables) {
     fleet.m_seedPromoted = {0, 2};
     fleet.m_seedRelegated = {2, 0};
     fleet.m_discards.clear();
-    fleet.m_pMainMatrix = std::make_unique<CGroupMatrix>(1);
+    fleet.m_pMainMatrix = std::make_unique<GroupMatrix>(1);
     fleet.m_pMainMatrix->Set(0, 0, 9);
     const ArchiveBytes head = ArchiveBytes().I32(1).I32(1).I32(0).I32(0).I32(3).I32(0).I32(2);
     const Bytes arrays = ArchiveBytes()
@@ -850,7 +850,7 @@ TEST_F(FleetSystemTest, FieldsOfOldRegattaBlocks) {
 }
 
 TEST_F(FleetSystemTest, TablesNeverReadPastTheirSize) {
-    CGroupMatrix matrix(2);
+    GroupMatrix matrix(2);
     matrix.Set(1, 1, 4);
     matrix.Set(2, 0, 9); // outside: ignored
     matrix.Set(-1, 0, 9);
@@ -866,7 +866,7 @@ TEST_F(FleetSystemTest, TablesNeverReadPastTheirSize) {
     CFleetSystem fleet;
     fleet.m_nGroups = 3;
     fleet.m_groupSizes = {10, 10};
-    fleet.m_pSeedingMatrix = std::make_unique<CGroupMatrix>(matrix);
+    fleet.m_pSeedingMatrix = std::make_unique<GroupMatrix>(matrix);
     fleet.m_promoted = {0};
     CheckScores(fleet, {
                            {0, 2, 1, PenaltyNone, 0, 0, 1, 1},

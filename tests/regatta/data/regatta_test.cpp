@@ -115,6 +115,25 @@ TEST(RegattaTest, CalculatePointsDiscardsTheWorstCountableResults) {
     EXPECT_TRUE(regatta.GetGroup(1, 0)->GetAt(0)->m_bCounted);
 }
 
+TEST(RegattaTest, CalculatePointsRanksAmongTheWholeList) {
+    CRegatta regatta;
+    AddSailors(regatta, 4);
+    CSailor* s1 = Sailor(regatta, 1);
+    CSailor* s2 = Sailor(regatta, 2);
+    CSailor* s3 = Sailor(regatta, 3);
+    CSailor* s4 = Sailor(regatta, 4);
+    s2->m_bJunior = true; // first among the juniors, third overall
+    for (CSailor* s : {s1, s2, s3, s4})
+        s->m_nRank = 99;
+    AddDoneTurn(regatta, {{s1, 10}, {s2, 20}, {s3, 10}, {s4, 50000}});
+
+    regatta.CalculatePoints();
+    EXPECT_EQ(s1->m_nRank, 1);
+    EXPECT_EQ(s3->m_nRank, 1);
+    EXPECT_EQ(s2->m_nRank, 3);
+    EXPECT_EQ(s4->m_nRank, 99) << "a sailor left out of the standings keeps his rank";
+}
+
 TEST(RegattaTest, RankSailorsUsesOneStrictOrder) {
     CRegatta regatta;
     AddSailors(regatta, 5);

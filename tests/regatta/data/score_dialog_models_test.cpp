@@ -107,7 +107,7 @@ TEST(FleetDialogModelTest, ANewGroupCountRebuildsSizesTableAndCountsDroppingManu
 }
 
 TEST(FleetDialogModelTest, SeedingTableEditorChecksRowsThenColumns) {
-    CGroupMatrix table(2);
+    GroupMatrix table(2);
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c)
             table.Set(r, c, 5);

@@ -5,8 +5,14 @@
 
 #include "layout/render/recording_surface.h"
 #include "regatta/data/score_system.h"
+#include "regatta/document/regatta_file.h"
+#include "regatta/document/regatta_screen.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace riz::test {
 namespace {
@@ -239,6 +245,46 @@ TEST_F(PrintPartsTest, FinalPrintBuildsAPartPerClassAndListInSlotOrder) {
     choice.complete = choice.ranking1 = false;
     none.BuildFinalPrintParts(choice);
     EXPECT_EQ(none.GetPartCount(), 0);
+}
+
+// A save writes the ranks of the whole list, whatever was drawn or printed
+// before: classes and ranking lists rank among themselves on copies.
+TEST_F(PrintPartsTest, PrintsAndTheStandingsPictureLeaveTheSavedBytesAsTheyWere) {
+    CSailorPtrList listed = regatta.GetSailors(true, false, false);
+    regatta.RankSailors(false, listed);
+    const std::vector<std::uint8_t> saved = RegattaFile::Store(regatta, {});
+
+    BuildStandingsScreen(regatta);
+    EXPECT_EQ(RegattaFile::Store(regatta, {}), saved) << "standings picture";
+
+    const struct Case {
+        const char* what;
+        std::function<void(RegattaPrintParts&)> build;
+        PrintSubject subject;
+    } cases[] = {
+        {"junior print",
+         [](RegattaPrintParts& parts) {
+             parts.BuildPrintParts({false, false, true}, PrintSubject::Standings());
+         },
+         PrintSubject::Standings()},
+        {"senior print",
+         [](RegattaPrintParts& parts) {
+             parts.BuildPrintParts({false, true, false}, PrintSubject::Standings());
+         },
+         PrintSubject::Standings()},
+        {"final print of every class and list",
+         [](RegattaPrintParts& parts) {
+             parts.BuildFinalPrintParts({true, true, true, true, true, true});
+         },
+         PrintSubject::Standings("Endstand")},
+    };
+    for (const Case& c : cases) {
+        RegattaPrintParts parts(regatta, loader.Loader());
+        c.build(parts);
+        parts.FillAll(c.subject, false);
+        EXPECT_EQ(RegattaFile::Store(regatta, {}), saved) << c.what;
+    }
+    EXPECT_EQ(loader.keys.size(), 1u + 1u + 9u) << "every part was filled";
 }
 
 TEST_F(PrintPartsTest, AutomaticPrintBuildsOnlyTheAllSailorsPart) {

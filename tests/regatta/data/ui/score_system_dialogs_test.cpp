@@ -18,18 +18,16 @@
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/dialog_checks.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
-#include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,27 +36,6 @@ namespace {
 
 using riz::test::AddSailors;
 using riz::test::MessageBoxRecorder;
-
-// Saves what `window` shows on the screen as screenshots/<name>.png, through
-// ImageMagick's `import`, which reads the X server's screen with the windows
-// on it (GTK 3 cannot blit a window into a bitmap). Without `import` the
-// screenshot is skipped: it is for people to look at, not checked.
-void Screenshot(wxWindow* window, const std::string& name) {
-    // Give the X server time to map and paint the window.
-    for (int i = 0; i < 30; ++i) {
-        window->Update();
-        wxYield();
-        wxMilliSleep(10);
-    }
-    if (!wxFileName::FileExists("/usr/bin/import"))
-        return;
-    wxFileName::Mkdir("screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const wxRect rect = window->GetScreenRect();
-    const std::string command = "/usr/bin/import -window root -crop " + std::to_string(rect.width) +
-                                "x" + std::to_string(rect.height) + "+" + std::to_string(rect.x) +
-                                "+" + std::to_string(rect.y) + " screenshots/" + name + ".png";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-}
 
 void SendCommand(wxWindow* control, wxEventType type, int selection = 0) {
     wxCommandEvent event(type, control->GetId());
@@ -177,7 +154,7 @@ TEST_F(ScoreSystemDialogsTest, DiscardTableNewEditDeleteAndListOrder) {
                                dialog.GetDiscardsEdit()->SetValue("4");
                                EXPECT_EQ(list->GetItemText(3, 0), "20");
                                EXPECT_EQ(list->GetItemText(3, 1), "4");
-                               Screenshot(&dialog, "discards_dlg");
+                               riz::test::ExpectShownAndSave(dialog, "discards_dlg.png");
                                // Delete row 1, then the last row.
                                list->SelectItem(1, true);
                                Press(&dialog, "IDC_DELETE");
@@ -234,7 +211,7 @@ TEST_F(ScoreSystemDialogsTest, ALetterInAPenaltyFieldKeepsTheDialogOpen) {
         EXPECT_EQ(Text(dialog.GetEdit(3)), "3");
         EXPECT_EQ(RunModal(dialog,
                            [&] {
-                               Screenshot(&dialog, "penalties_dlg");
+                               riz::test::ExpectShownAndSave(dialog, "penalties_dlg.png");
                                dialog.GetEdit(4)->SetValue("2x");
                                EXPECT_FALSE(PressOk(&dialog));
                                ASSERT_EQ(boxes_.Shown().size(), 1u);
@@ -262,7 +239,7 @@ TEST_F(ScoreSystemDialogsTest, DoubleClickChoosesTheSystem) {
                        [&] {
                            SelectInList(dialog.GetList(), 1);
                            EXPECT_EQ(Text(dialog.GetDescriptionEdit()).substr(0, 10), "HMS System");
-                           Screenshot(&dialog, "select_score_system_dlg");
+                           riz::test::ExpectShownAndSave(dialog, "select_score_system_dlg.png");
                            SendCommand(dialog.GetList(), wxEVT_LISTBOX_DCLICK, 1);
                        }),
               wxID_OK);
@@ -281,7 +258,7 @@ TEST_F(ScoreSystemDialogsTest, FleetStartRefusesDisallowedCountsAndFormsTheFirst
                   (std::vector<std::string>{"A - 15", "B - 16", "C - 16"}));
         EXPECT_EQ(dialog->GetSeedingList()->GetCount(), 3u);
         EXPECT_EQ(dialog->GetPromotionList()->GetCount(), 3u);
-        Screenshot(dialog, "fleet_system_dlg");
+        riz::test::ExpectShownAndSave(*dialog, "fleet_system_dlg.png");
         // Counts not allowed are ignored while typing and refused on OK.
         for (const char* typed : {"30", "0", "", "27"}) {
             dialog->GetGroupsEdit()->SetValue(typed);
@@ -319,7 +296,7 @@ TEST_F(ScoreSystemDialogsTest, FleetManualEditorsCheckAndCoupleAndCancelKeepsThe
         WithNested<CGroupDlg>([&] { Press(dialog, "IDC_MANUAL_SIZES"); },
                               [&](CGroupDlg& sizes) {
                                   sizes.GetStartersEdit()->SetValue("12");
-                                  Screenshot(&sizes, "group_dlg");
+                                  riz::test::ExpectShownAndSave(sizes, "group_dlg.png");
                                   EXPECT_FALSE(PressOk(&sizes));
                                   EXPECT_NE(boxes_.Shown().back().text.find("Summe der Starter"),
                                             std::string::npos);
@@ -336,7 +313,7 @@ TEST_F(ScoreSystemDialogsTest, FleetManualEditorsCheckAndCoupleAndCancelKeepsThe
         // Seeding table: a changed cell that breaks the sums is refused.
         WithNested<CItalianDlg>([&] { Press(dialog, "IDC_MANUAL_SEEDING"); },
                                 [&](CItalianDlg& table) {
-                                    Screenshot(&table, "italian_dlg");
+                                    riz::test::ExpectShownAndSave(table, "italian_dlg.png");
                                     table.GetCountEdit()->SetValue("5");
                                     EXPECT_EQ(ListItems(table.GetGroupList())[0], "A = 5 + 3 + 3");
                                     EXPECT_FALSE(PressOk(&table));
@@ -354,7 +331,7 @@ TEST_F(ScoreSystemDialogsTest, FleetManualEditorsCheckAndCoupleAndCancelKeepsThe
                 counts.GetUpEdit()->SetValue("3");
                 EXPECT_EQ(ListItems(counts.GetGroupList()),
                           (std::vector<std::string>{"A - 0/2", "B - 2/3", "C - 3/0"}));
-                Screenshot(&counts, "flotten_dlg");
+                riz::test::ExpectShownAndSave(counts, "flotten_dlg.png");
                 EXPECT_TRUE(PressOk(&counts));
             });
         EXPECT_EQ(ListItems(dialog->GetPromotionList()),
@@ -406,7 +383,7 @@ TEST_F(ScoreSystemDialogsTest, FleetRunningGroupsCancelRestoresTheGroups) {
                        [&] {
                            dialog.GetGroupsEdit()->SetValue("3");
                            EXPECT_EQ(fleet.m_nGroups, 3);
-                           Screenshot(&dialog, "fleet_system_groups_dlg");
+                           riz::test::ExpectShownAndSave(dialog, "fleet_system_groups_dlg.png");
                            Press(&dialog, wxID_CANCEL);
                        }),
               wxID_CANCEL);
@@ -479,7 +456,7 @@ TEST_F(ScoreSystemDialogsTest, HmsStartOffersCountsBySailorsAndShowsDistribution
         SendCommand(choice, wxEVT_CHOICE, 2);
         EXPECT_EQ(Text(dialog->GetSecondRaceEdit()), "A: 8 B: 8 C: 4 D: 10 ");
         EXPECT_EQ(Text(dialog->GetLaterRacesEdit()), "A: 7 B: 7 C: 6 D: 10 ");
-        Screenshot(dialog, "hms_system_dlg");
+        riz::test::ExpectShownAndSave(*dialog, "hms_system_dlg.png");
         EXPECT_TRUE(PressOk(dialog));
     });
     ASSERT_TRUE(regatta.Start(3));
@@ -514,7 +491,7 @@ TEST_F(ScoreSystemDialogsTest, HmsRunningGroupsCancelRestoresTheGroups) {
                        [&] {
                            SelectChoice(dialog.GetGroupChoice(), "2");
                            EXPECT_EQ(hms.m_nGroups, 2);
-                           Screenshot(&dialog, "hms_system_groups_dlg");
+                           riz::test::ExpectShownAndSave(dialog, "hms_system_groups_dlg.png");
                            Press(&dialog, wxID_CANCEL);
                        }),
               wxID_CANCEL);
@@ -538,7 +515,7 @@ TEST_F(ScoreSystemDialogsTest, MmsStartWithATypedGroupCount) {
         EXPECT_EQ(dialog->GetSizesList()->GetCount(), 3u);
         EXPECT_FALSE(PressOk(dialog));
         dialog->GetGroupsEdit()->SetValue("3");
-        Screenshot(dialog, "mms_system_dlg");
+        riz::test::ExpectShownAndSave(*dialog, "mms_system_dlg.png");
         EXPECT_TRUE(PressOk(dialog));
     });
     ASSERT_TRUE(regatta.Start(2));
@@ -557,7 +534,7 @@ TEST_F(ScoreSystemDialogsTest, MmsRunningGroupsCancelRestoresTheGroups) {
                        [&] {
                            dialog.GetGroupsEdit()->SetValue("3");
                            EXPECT_EQ(mms.m_nGroups, 3);
-                           Screenshot(&dialog, "mms_system_groups_dlg");
+                           riz::test::ExpectShownAndSave(dialog, "mms_system_groups_dlg.png");
                            Press(&dialog, wxID_CANCEL);
                        }),
               wxID_CANCEL);
