@@ -195,7 +195,7 @@ void CRegattaDoc::OnCommand(wxCommandEvent& event) {
             wxGetApp().OpenCertificateFrame(this);
         break;
     case ID_REGATTA_TURN_OVERVIEW: {
-        CTurnDlg dialog(wxGetApp().GetMainFrame(), m_regatta);
+        CTurnDlg dialog(wxGetApp().GetMainFrame(), m_regatta, wxGetApp().GetLayouts());
         dialog.ShowModal();
         break;
     }
@@ -227,7 +227,7 @@ RegattaDialogResult CRegattaDoc::EditNewRegatta() {
 }
 
 RegattaDialogResult CRegattaDoc::EditProperties() {
-    CRegattaDlg dialog(nullptr, m_regatta);
+    CRegattaDlg dialog(nullptr, m_regatta, wxGetApp().GetLayouts());
     if (dialog.ShowModal() == wxID_OK)
         return RegattaDialogResult::Ok;
     return dialog.HasChangedRegatta() ? RegattaDialogResult::CancelledWithChanges
@@ -237,7 +237,8 @@ RegattaDialogResult CRegattaDoc::EditProperties() {
 // The participants dialog changes the sailors in place; a cancel keeps them.
 RegattaDialogResult CRegattaDoc::EditSailors() {
     const RizazazSettings& settings = wxGetApp().GetSettings();
-    CSailorDlg dialog(nullptr, m_regatta, settings.GetRank1Text(), settings.GetRank2Text());
+    CSailorDlg dialog(nullptr, m_regatta, settings.GetRank1Text(), settings.GetRank2Text(),
+                      wxGetApp().GetLayouts());
     if (dialog.ShowModal() == wxID_OK)
         return RegattaDialogResult::Ok;
     return dialog.HasChanged() ? RegattaDialogResult::CancelledWithChanges

@@ -13,8 +13,8 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
-#include "regatta/dialogs/ui/entry_dialog_helpers.h"
 #include "regatta/database/ui/sailor_database_dlg.h"
+#include "regatta/dialogs/ui/entry_dialog_helpers.h"
 #include "regatta/print/ui/regatta_print.h"
 
 #include <wx/checkbox.h>
@@ -43,8 +43,9 @@ std::string Utf8(const wxString& text) {
 } // namespace
 
 CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
-                       const std::string& rank2Text)
-    : m_regatta(regatta), m_model(regatta), m_lotGenerator(SailorListModel::MakeLotGenerator()) {
+                       const std::string& rank2Text, LayoutLoader& layouts)
+    : m_regatta(regatta), m_layouts(layouts), m_model(regatta),
+      m_lotGenerator(SailorListModel::MakeLotGenerator()) {
     entry_dialogs::LoadDialog(this, parent, "CSailorDlg");
     m_listSailors = riz::FindControl<riz::CReportCtrl>(this, "IDC_SAILORS");
     m_editName = riz::FindControl<wxTextCtrl>(this, "IDC_NAME");
@@ -361,8 +362,8 @@ void CSailorDlg::OnPrint(wxCommandEvent&) {
 }
 
 void CSailorDlg::PrintParticipants() {
-    auto layout = std::make_shared<CFormElementPtrList>();
-    if (!CRegattaApp::LoadLayout(GetLayoutKey(PrintLayout::Sailors), *layout, true))
+    std::shared_ptr<CFormElementPtrList> layout = m_layouts.Load(PrintLayout::Sailors, true);
+    if (!layout)
         return;
     RunLayoutPrint(
         this, GetProgramPrintData(),

@@ -6,8 +6,8 @@
 // TakeSailorEvent sent to this dialog (ProcessWindowEvent, synchronously).
 #pragma once
 
-#include "regatta/dialogs/sailor_list_model.h"
 #include "regatta/database/ui/take_sailor_event.h"
+#include "regatta/dialogs/sailor_list_model.h"
 
 #include <wx/dialog.h>
 #include <wx/event.h>
@@ -17,6 +17,7 @@
 #include <string>
 
 class CSailorList;
+class LayoutLoader;
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
@@ -28,11 +29,11 @@ class CReportCtrl;
 
 class CSailorDlg : public wxDialog {
 public:
-    // The regatta is not owned and must outlive the dialog. Non-empty rank
-    // texts (settings Rank1Text, Rank2Text) replace the labels of the two
-    // ranking-list check boxes.
+    // The regatta and the layout loader are not owned and must outlive the
+    // dialog. Non-empty rank texts (settings Rank1Text, Rank2Text) replace
+    // the labels of the two ranking-list check boxes.
     CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
-               const std::string& rank2Text);
+               const std::string& rank2Text, LayoutLoader& layouts);
 
     // Whether the regatta (sailors or races) was changed.
     bool HasChanged() const { return m_model.HasChanged(); }
@@ -76,6 +77,7 @@ private:
     void OnFrequencies(wxCommandEvent& event);
 
     CRegatta& m_regatta;
+    LayoutLoader& m_layouts;
     SailorListModel m_model;
     std::mt19937_64 m_lotGenerator;
     bool m_bUpdating = false; // controls are being filled: their events store nothing
