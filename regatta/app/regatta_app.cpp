@@ -28,7 +28,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <sys/stat.h>
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
@@ -60,15 +59,6 @@ public:
 private:
     int m_nNewDocuments = 0;
 };
-
-bool IsRelativePath(std::string_view path) {
-    return path.empty() || path.front() != '/';
-}
-
-bool FileExists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
 
 } // namespace
 
@@ -120,6 +110,7 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     m_settings = std::make_unique<RizazazSettings>(*m_passwords);
     m_settings->ApplyBundledLayouts(GetLayoutFolder());
     m_layouts = std::make_unique<LayoutFileLoader>(*m_settings, GetLayoutFolder());
+    m_databaseFiles = std::make_unique<SailorDatabaseFiles>(*m_settings, GetDocumentsFolder());
     // Read before any document opens, so a file named on the command line
     // gets the user's view font as well.
     m_settings->Load();
@@ -320,19 +311,4 @@ CUrkundenView* CRegattaApp::OpenCertificateFrame(CRegattaDoc* document) {
         return nullptr;
     view->OnChangeFilename(); // the tab's text
     return dynamic_cast<CUrkundenView*>(view);
-}
-
-std::string CRegattaApp::GetDatabasePath() {
-    std::string name = riz::AppProfile().GetProfileString("Database", "Datei", "SailDB.DAT");
-    if (name.empty())
-        name = "SailDB.DAT";
-    return IsRelativePath(name) ? GetDocumentsFolder() + name : name;
-}
-
-std::string CRegattaApp::FindDatabaseFile() {
-    std::string path = GetDatabasePath();
-    if (FileExists(path))
-        return path;
-    std::string besideProgram = riz::GetProgramFilePath(path, true);
-    return FileExists(besideProgram) ? besideProgram : path;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "regatta/document/rizazaz_settings.h"
+#include "regatta/document/sailor_database_files.h"
 #include "regatta/print/layout_loader.h"
 #include "regatta/print/ui/regatta_print.h"
 
@@ -48,6 +49,8 @@ public:
     // The print layouts by kind, handed to the prints and dialogs.
     LayoutFileLoader& GetLayouts() { return *m_layouts; }
     RegattaPrintServices GetPrintServices() { return {*m_settings, *m_layouts}; }
+    // The sailor database's file, handed to the participants dialog.
+    const SailorDatabaseFiles& GetDatabaseFiles() const { return *m_databaseFiles; }
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     wxDocManager* GetDocManager() const { return m_docManager.get(); }
     // The template of regatta windows (CRegattaDoc, CChildFrame, CRegattaView).
@@ -66,15 +69,9 @@ public:
     static std::string MakeDocumentsFolder();
     // GetDocumentsFolder() + "Layout/": where relative layout names point.
     static std::string GetLayoutFolder();
-    // The sailor database file of section "Database" ("SailDB.DAT" when
-    // empty), relative names below GetDocumentsFolder().
-    static std::string GetDatabasePath();
     // Opens a certificate window on the open document as a new tab; its
     // view, or null when it cannot be created.
     CUrkundenView* OpenCertificateFrame(CRegattaDoc* document);
-    // GetDatabasePath(), unless nothing exists there while a file of the same
-    // name lies in the program's folder: then that one.
-    static std::string FindDatabaseFile();
 
 private:
     void LoadGermanTexts();
@@ -91,6 +88,7 @@ private:
     std::unique_ptr<PasswordStore> m_passwords;
     std::unique_ptr<RizazazSettings> m_settings;
     std::unique_ptr<LayoutFileLoader> m_layouts;
+    std::unique_ptr<SailorDatabaseFiles> m_databaseFiles;
     std::unique_ptr<wxDocManager> m_docManager;
     wxDocTemplate* m_pRegattaTemplate = nullptr;     // owned by the document manager
     wxDocTemplate* m_pCertificateTemplate = nullptr; // owned by the document manager

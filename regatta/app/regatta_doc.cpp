@@ -238,7 +238,7 @@ RegattaDialogResult CRegattaDoc::EditProperties() {
 RegattaDialogResult CRegattaDoc::EditSailors() {
     const RizazazSettings& settings = wxGetApp().GetSettings();
     CSailorDlg dialog(nullptr, m_regatta, settings.GetRank1Text(), settings.GetRank2Text(),
-                      wxGetApp().GetLayouts());
+                      wxGetApp().GetLayouts(), wxGetApp().GetDatabaseFiles());
     if (dialog.ShowModal() == wxID_OK)
         return RegattaDialogResult::Ok;
     return dialog.HasChanged() ? RegattaDialogResult::CancelledWithChanges

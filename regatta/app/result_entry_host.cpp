@@ -5,10 +5,10 @@
 #include "regatta/app/regatta_view.h"
 #include "regatta/dialogs/ui/result_dlg.h"
 #include "regatta/document/automatic_prints.h"
-#include "regatta/document/live_upload.h"
 
 void CResultEntryViewHost::Run() {
-    ResultEntry(m_view.GetRegattaDoc()->m_regatta, *this, GetAutomaticPrints())
+    CRegattaDoc* document = m_view.GetRegattaDoc();
+    ResultEntry(document->m_regatta, *this, document->GetSteps(), GetAutomaticPrints())
         .Run(m_view.GetViewState());
 }
 
@@ -31,30 +31,6 @@ RegattaDialogResult CResultEntryViewHost::EnterResult(CTurn& turn, CTurnGroup& g
 
 void CResultEntryViewHost::ShowPosition(int race, int group) {
     m_view.ShowPosition(race, group);
-}
-
-void CResultEntryViewHost::MarkModified() {
-    m_view.GetRegattaDoc()->Modify(true);
-}
-
-void CResultEntryViewHost::SaveDocument() {
-    m_view.GetRegattaDoc()->Save();
-}
-
-void CResultEntryViewHost::UploadResults() {
-    GetLiveUpload().UploadResults(m_view.GetRegattaDoc()->m_regatta);
-}
-
-void CResultEntryViewHost::UpdateAllViews() {
-    m_view.GetRegattaDoc()->UpdateAllViews();
-}
-
-bool CResultEntryViewHost::IsAutoSaveSet() const {
-    return wxGetApp().GetSettings().GetAutoSave();
-}
-
-bool CResultEntryViewHost::IsAutoUpdateSet() const {
-    return wxGetApp().GetSettings().GetAutoUpdate();
 }
 
 bool CResultEntryViewHost::IsAutoPrintAllSet() const {

@@ -2,8 +2,8 @@
 // one per list (complete standings, ranking list 1, ranking list 2) and age
 // class (all sailors, seniors, juniors), each a layout of its own with its
 // page-wide placeholder values and its table rows. RegattaPrintParts builds
-// and fills them and hands them over as a layout print job. Window-free: the layouts come through a
-// loader the caller gives (the program's CRegattaApp::LoadLayout).
+// and fills them and hands them over as a layout print job. Window-free: the
+// layouts come through the loader the caller gives.
 #pragma once
 
 #include "layout/form_element_list.h"

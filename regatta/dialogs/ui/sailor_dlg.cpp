@@ -9,12 +9,12 @@
 #include "platform/ui/report_ctrl.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/ui/xrc_dialog.h"
-#include "regatta/app/regatta_app.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
 #include "regatta/database/ui/sailor_database_dlg.h"
 #include "regatta/dialogs/ui/entry_dialog_helpers.h"
+#include "regatta/document/sailor_database_files.h"
 #include "regatta/print/ui/regatta_print.h"
 
 #include <wx/checkbox.h>
@@ -43,8 +43,9 @@ std::string Utf8(const wxString& text) {
 } // namespace
 
 CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
-                       const std::string& rank2Text, LayoutLoader& layouts)
-    : m_regatta(regatta), m_layouts(layouts), m_model(regatta),
+                       const std::string& rank2Text, LayoutLoader& layouts,
+                       const SailorDatabaseFiles& database)
+    : m_regatta(regatta), m_layouts(layouts), m_database(database), m_model(regatta),
       m_lotGenerator(SailorListModel::MakeLotGenerator()) {
     entry_dialogs::LoadDialog(this, parent, "CSailorDlg");
     m_listSailors = riz::FindControl<riz::CReportCtrl>(this, "IDC_SAILORS");
@@ -308,8 +309,8 @@ void CSailorDlg::OnFrequencies(wxCommandEvent&) {
 }
 
 void CSailorDlg::OnDatabase(wxCommandEvent&) {
-    CSailorDatabaseDlg database(this, &m_regatta.m_sailors, CRegattaApp::FindDatabaseFile(),
-                                CRegattaApp::GetDatabasePath());
+    CSailorDatabaseDlg database(this, &m_regatta.m_sailors, m_database.FindDatabaseFile(),
+                                m_database.GetDatabasePath());
     database.ShowModal();
 }
 

@@ -18,6 +18,7 @@
 
 class CSailorList;
 class LayoutLoader;
+class SailorDatabaseFiles;
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
@@ -29,11 +30,12 @@ class CReportCtrl;
 
 class CSailorDlg : public wxDialog {
 public:
-    // The regatta and the layout loader are not owned and must outlive the
-    // dialog. Non-empty rank texts (settings Rank1Text, Rank2Text) replace
-    // the labels of the two ranking-list check boxes.
+    // The regatta, the layout loader and the database files are not owned
+    // and must outlive the dialog. Non-empty rank texts (settings Rank1Text,
+    // Rank2Text) replace the labels of the two ranking-list check boxes.
     CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
-               const std::string& rank2Text, LayoutLoader& layouts);
+               const std::string& rank2Text, LayoutLoader& layouts,
+               const SailorDatabaseFiles& database);
 
     // Whether the regatta (sailors or races) was changed.
     bool HasChanged() const { return m_model.HasChanged(); }
@@ -78,6 +80,7 @@ private:
 
     CRegatta& m_regatta;
     LayoutLoader& m_layouts;
+    const SailorDatabaseFiles& m_database;
     SailorListModel m_model;
     std::mt19937_64 m_lotGenerator;
     bool m_bUpdating = false; // controls are being filled: their events store nothing

@@ -1,5 +1,5 @@
 // The application's services without a display: the program's Documents
-// folder and the sailor database's file.
+// folder.
 #include "regatta/app/regatta_app.h"
 
 #include "platform/folders.h"
@@ -39,33 +39,6 @@ TEST_F(RegattaAppServicesTest, DocumentsFolderIsRizazazBelowTheUsersDocuments) {
     EXPECT_EQ(m_strFolder, riz::GetDocumentsFolder() + "/Rizazaz/");
     EXPECT_EQ(m_strFolder.rfind(m_strHome, 0), 0u);
     EXPECT_FALSE(fs::exists(m_strFolder)); // not created
-}
-
-TEST_F(RegattaAppServicesTest, DatabasePathCases) {
-    EXPECT_EQ(CRegattaApp::GetDatabasePath(), m_strFolder + "SailDB.DAT");
-    riz::AppProfile().WriteProfileString("Database", "Datei", "");
-    EXPECT_EQ(CRegattaApp::GetDatabasePath(), m_strFolder + "SailDB.DAT");
-    riz::AppProfile().WriteProfileString("Database", "Datei", "Verein/Segler.DAT");
-    EXPECT_EQ(CRegattaApp::GetDatabasePath(), m_strFolder + "Verein/Segler.DAT");
-    riz::AppProfile().WriteProfileString("Database", "Datei", "/daten/SailDB.DAT");
-    EXPECT_EQ(CRegattaApp::GetDatabasePath(), "/daten/SailDB.DAT");
-}
-
-TEST_F(RegattaAppServicesTest, DatabaseFileBesideTheProgramOnlyWhenTheConfiguredIsMissing) {
-    std::string name = "RizTest" + std::to_string(getpid()) + ".DAT";
-    std::string configured = m_strFolder + name;
-    std::string besideProgram = riz::GetProgramFolder() + name;
-    riz::AppProfile().WriteProfileString("Database", "Datei", name);
-
-    EXPECT_EQ(CRegattaApp::FindDatabaseFile(), configured); // neither exists
-
-    std::ofstream(besideProgram) << "x";
-    EXPECT_EQ(CRegattaApp::FindDatabaseFile(), besideProgram);
-
-    fs::create_directories(m_strFolder);
-    std::ofstream(configured) << "x";
-    EXPECT_EQ(CRegattaApp::FindDatabaseFile(), configured);
-    fs::remove(besideProgram);
 }
 
 } // namespace
