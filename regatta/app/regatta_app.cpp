@@ -130,10 +130,8 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
 
     m_pMainFrame = new CMainFrame(m_docManager.get());
     if (!m_pMainFrame->GetHandle()) {
-        riz::ShowMessageBox(
-            riz::LoadStringWithDefault(IDS_MAIN_FRAME_FAILED,
-                                       "Das Hauptfenster konnte nicht erstellt werden."),
-            riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+        riz::ShowMessageBox(LoadRizazazString(IDS_MAIN_FRAME_FAILED), riz::MsgButtons::Ok,
+                            riz::MsgIcon::Stop);
         return false;
     }
     SetTopWindow(m_pMainFrame);
@@ -212,8 +210,7 @@ void CRegattaApp::UpdateAllDocuments(int hint) {
 }
 
 void CRegattaApp::OnFileOpen(wxCommandEvent&) {
-    wxString filter = wxString::FromUTF8(riz::LoadStringWithDefault(
-        IDS_FILE_FILTER, "Rizazaz (*.rgt)|*.rgt|Alle Dateien (*.*)|*.*|"));
+    wxString filter = wxString::FromUTF8(LoadRizazazString(IDS_FILE_FILTER));
     filter.RemoveLast(filter.EndsWith("|") ? 1 : 0);
     wxFileDialog dialog(
         m_pMainFrame, wxString(),

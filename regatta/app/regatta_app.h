@@ -4,6 +4,7 @@
 // folder, print layouts by key, the sailor database's file).
 #pragma once
 
+#include "regatta/dialogs/ui/sailor_dlg.h"
 #include "regatta/document/rizazaz_settings.h"
 #include "regatta/document/sailor_database_files.h"
 #include "regatta/print/layout_loader.h"
@@ -49,8 +50,10 @@ public:
     // The print layouts by kind, handed to the prints and dialogs.
     LayoutFileLoader& GetLayouts() { return *m_layouts; }
     RegattaPrintServices GetPrintServices() { return {*m_settings, *m_layouts}; }
-    // The sailor database's file, handed to the participants dialog.
-    const SailorDatabaseFiles& GetDatabaseFiles() const { return *m_databaseFiles; }
+    // What the participants dialog is handed.
+    SailorDialogServices GetSailorDialogServices() {
+        return {*m_layouts, *m_databaseFiles, *m_settings};
+    }
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     wxDocManager* GetDocManager() const { return m_docManager.get(); }
     // The template of regatta windows (CRegattaDoc, CChildFrame, CRegattaView).

@@ -4,7 +4,6 @@
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/string_table.h"
 #include "regatta/app/certificate_view.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
@@ -30,8 +29,7 @@ constexpr std::int32_t kFirstVersionWithWindowCount = 8216;
 
 // The filter in the Windows form; wx wants it without the closing '|'.
 wxString FileFilter() {
-    wxString filter = wxString::FromUTF8(riz::LoadStringWithDefault(
-        IDS_FILE_FILTER, "Rizazaz (*.rgt)|*.rgt|Alle Dateien (*.*)|*.*|"));
+    wxString filter = wxString::FromUTF8(LoadRizazazString(IDS_FILE_FILTER));
     while (filter.EndsWith("|"))
         filter.RemoveLast();
     return filter;
@@ -238,7 +236,7 @@ RegattaDialogResult CRegattaDoc::EditProperties() {
 RegattaDialogResult CRegattaDoc::EditSailors() {
     const RizazazSettings& settings = wxGetApp().GetSettings();
     CSailorDlg dialog(nullptr, m_regatta, settings.GetRank1Text(), settings.GetRank2Text(),
-                      wxGetApp().GetLayouts(), wxGetApp().GetDatabaseFiles());
+                      wxGetApp().GetSailorDialogServices());
     if (dialog.ShowModal() == wxID_OK)
         return RegattaDialogResult::Ok;
     return dialog.HasChanged() ? RegattaDialogResult::CancelledWithChanges

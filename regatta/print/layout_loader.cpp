@@ -5,7 +5,6 @@
 #include "platform/errors.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
-#include "platform/string_table.h"
 #include "regatta/res/rizazaz_strings.h"
 
 #include <sys/stat.h>
@@ -53,8 +52,7 @@ std::shared_ptr<CFormElementPtrList> LayoutFileLoader::Load(PrintLayout kind, bo
     const std::string path = ResolveName(m_settings.GetLayoutName(kind));
     if (path.empty()) {
         if (showErrors)
-            ShowStop(
-                riz::LoadStringWithDefault(IDS_NO_LAYOUT, "Es ist kein Drucklayout eingestellt!"));
+            ShowStop(LoadRizazazString(IDS_NO_LAYOUT));
         return nullptr;
     }
     Parsed& parsed = m_parsed[static_cast<std::size_t>(kind)];

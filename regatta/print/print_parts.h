@@ -65,14 +65,6 @@ public:
 // results ("Läufe").
 PrintLayout GetRaceLayoutKey(const CTurnGroup* group, bool callLayoutSet);
 
-// The age-class settings of the ordinary prints ("Layout"/"PrintAll",
-// "PrintSenior", "PrintJunior").
-struct PrintClasses {
-    bool all = true;
-    bool senior = false;
-    bool junior = false;
-};
-
 // The choice of the final standings print (dialog "Endstand drucken ...").
 struct FinalPrintChoice {
     bool all = true;

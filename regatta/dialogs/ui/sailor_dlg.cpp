@@ -43,9 +43,8 @@ std::string Utf8(const wxString& text) {
 } // namespace
 
 CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
-                       const std::string& rank2Text, LayoutLoader& layouts,
-                       const SailorDatabaseFiles& database)
-    : m_regatta(regatta), m_layouts(layouts), m_database(database), m_model(regatta),
+                       const std::string& rank2Text, const SailorDialogServices& services)
+    : m_regatta(regatta), m_services(services), m_model(regatta),
       m_lotGenerator(SailorListModel::MakeLotGenerator()) {
     entry_dialogs::LoadDialog(this, parent, "CSailorDlg");
     m_listSailors = riz::FindControl<riz::CReportCtrl>(this, "IDC_SAILORS");
@@ -309,8 +308,8 @@ void CSailorDlg::OnFrequencies(wxCommandEvent&) {
 }
 
 void CSailorDlg::OnDatabase(wxCommandEvent&) {
-    CSailorDatabaseDlg database(this, &m_regatta.m_sailors, m_database.FindDatabaseFile(),
-                                m_database.GetDatabasePath());
+    CSailorDatabaseDlg database(this, &m_regatta.m_sailors, m_services.database.FindDatabaseFile(),
+                                m_services.database.GetDatabasePath());
     database.ShowModal();
 }
 
@@ -363,11 +362,15 @@ void CSailorDlg::OnPrint(wxCommandEvent&) {
 }
 
 void CSailorDlg::PrintParticipants() {
-    std::shared_ptr<CFormElementPtrList> layout = m_layouts.Load(PrintLayout::Sailors, true);
+    std::shared_ptr<CFormElementPtrList> layout =
+        m_services.layouts.Load(PrintLayout::Sailors, true);
     if (!layout)
         return;
     RunLayoutPrint(
         this, GetProgramPrintData(),
         Wx(riz::LoadStringWithDefault(IDS_SAILOR_PRINT_TITLE, "Rizazaz Teilnehmerliste")),
-        [this, layout] { return m_model.BuildPrintJob(layout); }, LayoutPrintMode::Dialog);
+        [this, layout, classes = m_services.settings.GetPrintClasses()] {
+            return m_model.BuildPrintJob(layout, classes);
+        },
+        LayoutPrintMode::Dialog);
 }

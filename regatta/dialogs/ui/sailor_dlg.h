@@ -18,6 +18,7 @@
 
 class CSailorList;
 class LayoutLoader;
+class RizazazSettings;
 class SailorDatabaseFiles;
 class wxCheckBox;
 class wxChoice;
@@ -28,14 +29,21 @@ namespace riz {
 class CReportCtrl;
 }
 
+// What the participants dialog is handed from the program (none owned; all
+// must outlive the dialog).
+struct SailorDialogServices {
+    LayoutLoader& layouts;
+    const SailorDatabaseFiles& database;
+    const RizazazSettings& settings; // the age classes its print takes
+};
+
 class CSailorDlg : public wxDialog {
 public:
-    // The regatta, the layout loader and the database files are not owned
-    // and must outlive the dialog. Non-empty rank texts (settings Rank1Text,
-    // Rank2Text) replace the labels of the two ranking-list check boxes.
+    // The regatta is not owned and must outlive the dialog. Non-empty rank
+    // texts (settings Rank1Text, Rank2Text) replace the labels of the two
+    // ranking-list check boxes.
     CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
-               const std::string& rank2Text, LayoutLoader& layouts,
-               const SailorDatabaseFiles& database);
+               const std::string& rank2Text, const SailorDialogServices& services);
 
     // Whether the regatta (sailors or races) was changed.
     bool HasChanged() const { return m_model.HasChanged(); }
@@ -79,8 +87,7 @@ private:
     void OnFrequencies(wxCommandEvent& event);
 
     CRegatta& m_regatta;
-    LayoutLoader& m_layouts;
-    const SailorDatabaseFiles& m_database;
+    SailorDialogServices m_services;
     SailorListModel m_model;
     std::mt19937_64 m_lotGenerator;
     bool m_bUpdating = false; // controls are being filled: their events store nothing

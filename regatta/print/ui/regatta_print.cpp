@@ -70,8 +70,7 @@ void PrintAllSailorsDirect(LayoutLoader& layouts, CRegatta& regatta,
 void PrintRegattaView(wxWindow* parent, const RegattaPrintServices& services, CRegatta& regatta,
                       const RegattaViewState& state, LayoutPrintMode mode) {
     const RizazazSettings& settings = services.settings;
-    const PrintClasses classes{settings.GetPrintAll(), settings.GetPrintSenior(),
-                               settings.GetPrintJunior()};
+    const PrintClasses classes = settings.GetPrintClasses();
     const PrintSubject subject = state.mode == kModeRaces
                                      ? PrintSubject::Race(state.race, state.group)
                                      : PrintSubject::Standings();

@@ -459,8 +459,7 @@ TEST_F(RegattaDialogsTest, SailorDatabaseHandsRecordsToTheParticipants) {
     sailor->m_strName = "Müller";
     sailor->m_strVorname = "Eva";
     regatta.m_sailors.AddSailor(std::move(sailor));
-    CSailorDlg participants(nullptr, regatta, "", "", wxGetApp().GetLayouts(),
-                            wxGetApp().GetDatabaseFiles());
+    CSailorDlg participants(nullptr, regatta, "", "", wxGetApp().GetSailorDialogServices());
     WhenShown<CSailorDlg>([](CSailorDlg& shown) {
         WhenShown<CSailorDatabaseDlg>([](CSailorDatabaseDlg& database) {
             auto* list = XRCCTRL(database, "IDC_RECORDS", riz::CReportCtrl);
