@@ -27,21 +27,31 @@ void AddSailors(CRegatta& regatta, int count) {
     }
 }
 
-bool StandingsLayout(std::string_view, CFormElementPtrList& layout) {
-    layout.AddTail(std::make_unique<CFormText>(riz::Point{250, 20}, "[Titel] [Altersklasse]"));
-    auto table = std::make_unique<CFormTable>(riz::Point{30, 80});
-    table->m_szExtent = {440, 600};
-    table->m_bTwoColoured = true;
-    for (const char* code :
-         {"[Rang]", "[Segel]", "[Name]", "[Verein]", "[Rangliste1]", "[Rangliste2]", "[Punkte]"}) {
-        CFormTableEntry entry;
-        entry.m_strText = code;
-        entry.m_nWidth = 14;
-        table->m_columns.push_back(entry);
+// Every layout is the same standings table, built in memory.
+class StandingsLayouts : public LayoutLoader {
+public:
+    std::shared_ptr<CFormElementPtrList> Load(PrintLayout, bool) override {
+        auto layout = std::make_shared<CFormElementPtrList>();
+        Build(*layout);
+        return layout;
     }
-    layout.AddTail(std::move(table));
-    return true;
-}
+
+private:
+    static void Build(CFormElementPtrList& layout) {
+        layout.AddTail(std::make_unique<CFormText>(riz::Point{250, 20}, "[Titel] [Altersklasse]"));
+        auto table = std::make_unique<CFormTable>(riz::Point{30, 80});
+        table->m_szExtent = {440, 600};
+        table->m_bTwoColoured = true;
+        for (const char* code : {"[Rang]", "[Segel]", "[Name]", "[Verein]", "[Rangliste1]",
+                                 "[Rangliste2]", "[Punkte]"}) {
+            CFormTableEntry entry;
+            entry.m_strText = code;
+            entry.m_nWidth = 14;
+            table->m_columns.push_back(entry);
+        }
+        layout.AddTail(std::move(table));
+    }
+};
 
 void BM_FinalPrintOfNineParts(benchmark::State& state) {
     CRegatta regatta;
@@ -49,10 +59,11 @@ void BM_FinalPrintOfNineParts(benchmark::State& state) {
     AddSailors(regatta, static_cast<int>(state.range(0)));
     const FinalPrintChoice everything{true, true, true, true, true, true};
     int pages = 0;
+    StandingsLayouts layouts;
     for (auto _ : state) {
-        RegattaPrintParts parts(regatta, StandingsLayout);
+        RegattaPrintParts parts(regatta, layouts);
         parts.BuildFinalPrintParts(everything);
-        parts.FillAll(PrintSubject::Standings("Endstand"), true);
+        parts.FillAll(PrintSubject::Standings(PrintLayout::FinalStanding), true);
         LayoutPrintJob job = parts.TakeJob();
         RecordingSurface surface;
         LayoutPrintPages printPages;

@@ -14,7 +14,6 @@
 #include "regatta/print/ui/certificate_print.h"
 
 #include <algorithm>
-#include <system_error>
 #include <wx/artprov.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
@@ -23,8 +22,6 @@
 #include <wx/toolbar.h>
 
 namespace {
-
-constexpr std::string_view kLayoutKey = "Urkunden";
 
 wxString Wx(const std::string& text) {
     return wxString::FromUTF8(text);
@@ -167,7 +164,9 @@ bool CUrkundenView::OnClose(bool deleteWindow) {
 }
 
 void CUrkundenView::DrawCertificate(DrawSurface& surface, riz::Size area) {
-    const std::shared_ptr<CFormElementPtrList> layout = GetLayout();
+    // The loader reads the layout again only when its file changed.
+    const std::shared_ptr<CFormElementPtrList> layout =
+        wxGetApp().GetLayouts().Load(PrintLayout::Certificates, false);
     CRegattaDoc* document = GetRegattaDoc();
     if (!layout || !document)
         return;
@@ -175,19 +174,6 @@ void CUrkundenView::DrawCertificate(DrawSurface& surface, riz::Size area) {
     CFormEnv env;
     CertificateList(document->m_regatta, GetChoice()).FillCertificate(env, m_nIndex + 1);
     layout->Print(surface, 1, mapper, env);
-}
-
-std::shared_ptr<CFormElementPtrList> CUrkundenView::GetLayout() {
-    LayoutSource source{CRegattaApp::GetLayoutFile(kLayoutKey), {}, 0};
-    std::error_code error;
-    source.time = std::filesystem::last_write_time(source.name, error);
-    source.size = error ? 0 : std::filesystem::file_size(source.name, error);
-    if (m_layout && source == m_layoutSource && !error)
-        return m_layout;
-    auto layout = std::make_shared<CFormElementPtrList>();
-    m_layout = CRegattaApp::LoadLayout(kLayoutKey, *layout, false) ? layout : nullptr;
-    m_layoutSource = source;
-    return m_layout;
 }
 
 void CUrkundenView::Repaint() {
@@ -230,7 +216,8 @@ void CUrkundenView::OnUpdateStep(wxUpdateUIEvent& event) {
 
 void CUrkundenView::OnPrint(wxCommandEvent& event) {
     if (CRegattaDoc* document = GetRegattaDoc())
-        PrintCertificates(
-            GetFrame(), document->GetUserReadableName(), document->m_regatta, GetChoice(),
-            event.GetId() == wxID_PREVIEW ? LayoutPrintMode::Preview : LayoutPrintMode::Dialog);
+        PrintCertificates(GetFrame(), wxGetApp().GetLayouts(), document->GetUserReadableName(),
+                          document->m_regatta, GetChoice(),
+                          event.GetId() == wxID_PREVIEW ? LayoutPrintMode::Preview
+                                                        : LayoutPrintMode::Dialog);
 }

@@ -10,7 +10,6 @@
 #include "regatta/app/child_frame.h"
 #include "regatta/print/certificates.h"
 
-#include <filesystem>
 #include <memory>
 #include <wx/docview.h>
 #include <wx/weakref.h>
@@ -57,9 +56,6 @@ public:
 
 private:
     CRegattaDoc* GetRegattaDoc() const;
-    // The layout "Urkunden", read again only when its name or file changed;
-    // null when it cannot be loaded.
-    std::shared_ptr<CFormElementPtrList> GetLayout();
     void Repaint();
 
     void OnChoose(wxCommandEvent& event);
@@ -72,16 +68,6 @@ private:
     int m_nSelection = 0;
     int m_nList = 0;
     wxWeakRef<wxWindow> m_pCanvas; // owned by the frame
-
-    // What the cached layout was read from.
-    struct LayoutSource {
-        std::string name;
-        std::filesystem::file_time_type time;
-        std::uintmax_t size = 0;
-        bool operator==(const LayoutSource&) const = default;
-    };
-    std::shared_ptr<CFormElementPtrList> m_layout;
-    LayoutSource m_layoutSource;
 
     wxDECLARE_DYNAMIC_CLASS(CUrkundenView);
     wxDECLARE_EVENT_TABLE();

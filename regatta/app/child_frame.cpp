@@ -1,6 +1,5 @@
 #include "regatta/app/child_frame.h"
 
-#include "platform/string_table.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/menu_bars.h"
@@ -41,15 +40,14 @@ void CChildFrame::CreateToolBar() {
                                wxTB_HORIZONTAL | wxTB_FLAT);
 
     m_pSelector = new wxChoice(m_pToolBar, ID_VIEW_SELECTOR, wxDefaultPosition, wxSize(150, -1));
-    m_pSelector->Append(
-        wxString::FromUTF8(riz::LoadStringWithDefault(IDS_VIEW_STANDINGS, "Punktestand")));
-    m_pSelector->Append(wxString::FromUTF8(riz::LoadStringWithDefault(IDS_VIEW_TURNS, "Läufe")));
+    m_pSelector->Append(wxString::FromUTF8(LoadRizazazString(IDS_VIEW_STANDINGS)));
+    m_pSelector->Append(wxString::FromUTF8(LoadRizazazString(IDS_VIEW_TURNS)));
     m_pSelector->SetSelection(0);
     m_pToolBar->AddControl(m_pSelector);
     m_pToolBar->AddSeparator();
 
-    auto addLabel = [this](unsigned textId, const char* defaultText) {
-        wxString text = wxString::FromUTF8(riz::LoadStringWithDefault(textId, defaultText)) + " ";
+    auto addLabel = [this](RizazazString textId) {
+        wxString text = wxString::FromUTF8(LoadRizazazString(textId)) + " ";
         m_pToolBar->AddControl(new wxStaticText(m_pToolBar, ID_NAVIGATION_LABEL, text,
                                                 wxDefaultPosition, wxSize(60, -1),
                                                 wxALIGN_RIGHT | wxST_NO_AUTORESIZE));
@@ -61,12 +59,12 @@ void CChildFrame::CreateToolBar() {
         m_pToolBar->SetToolLongHelp(id, GetCommandHelp(id));
     };
 
-    addLabel(IDS_LABEL_TURNS, "Läufe");
+    addLabel(IDS_LABEL_TURNS);
     addTool(ID_TURN_PREVIOUS, wxART_GO_BACK);
     addTool(ID_TURN_NEXT, wxART_GO_FORWARD);
     addTool(ID_TURN_LAST, wxART_GOTO_LAST);
     m_pToolBar->AddSeparator();
-    addLabel(IDS_LABEL_GROUPS, "Gruppen");
+    addLabel(IDS_LABEL_GROUPS);
     addTool(ID_GROUP_PREVIOUS, wxART_GO_UP);
     addTool(ID_GROUP_NEXT, wxART_GO_DOWN);
     m_pToolBar->AddSeparator();

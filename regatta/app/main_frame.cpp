@@ -1,7 +1,6 @@
 #include "regatta/app/main_frame.h"
 
 #include "platform/profile.h"
-#include "platform/string_table.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/window_placement.h"
 #include "regatta/app/certificate_view.h"
@@ -41,8 +40,8 @@ const char* const kIndicatorTexts[] = {"UF", "NUM", "RF"};
 
 CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocParentFrame(manager, nullptr, wxID_ANY,
-                       wxString::FromUTF8(riz::LoadStringWithDefault(IDS_APP_NAME, "Rizazaz")),
-                       wxDefaultPosition, wxSize(1000, 720)) {
+                       wxString::FromUTF8(LoadRizazazString(IDS_APP_NAME)), wxDefaultPosition,
+                       wxSize(1000, 720)) {
     riz::RestoreWindowPlacement(kPlacementKey, this);
 
     RizazazMenuBar program = CreateProgramMenuBar();
@@ -176,7 +175,7 @@ void CMainFrame::UpdateMenuBar() {
     }
     if (GetMenuBar() != wanted)
         SetMenuBar(wanted);
-    wxString title = wxString::FromUTF8(riz::LoadStringWithDefault(IDS_APP_NAME, "Rizazaz"));
+    wxString title = wxString::FromUTF8(LoadRizazazString(IDS_APP_NAME));
     if (CChildFrame* active = GetActiveRegattaWindow())
         title += " - " + m_pNotebook->GetPageText(m_pNotebook->FindPage(active));
     SetTitle(title);

@@ -28,7 +28,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <sys/stat.h>
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
@@ -44,8 +43,6 @@ namespace {
 constexpr char kProgramName[] = "Rizazaz";
 constexpr int kRecentFileCount = 4;
 constexpr char kRecentFileSection[] = "Recent File List";
-// Layout files hold pictures; anything larger is not a layout.
-constexpr std::size_t kMaxLayoutBytes = 64u << 20;
 
 // The document manager with Rizazaz's recent-file list of four entries.
 class RegattaDocManager : public wxDocManager {
@@ -62,15 +59,6 @@ public:
 private:
     int m_nNewDocuments = 0;
 };
-
-bool IsRelativePath(std::string_view path) {
-    return path.empty() || path.front() != '/';
-}
-
-bool FileExists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
 
 } // namespace
 
@@ -120,7 +108,9 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     if (!m_passwords)
         m_passwords = CreatePasswordStore();
     m_settings = std::make_unique<RizazazSettings>(*m_passwords);
-    m_settings->ApplyBundledLayouts(GetDocumentsFolder() + "Layout/");
+    m_settings->ApplyBundledLayouts(GetLayoutFolder());
+    m_layouts = std::make_unique<LayoutFileLoader>(*m_settings, GetLayoutFolder());
+    m_databaseFiles = std::make_unique<SailorDatabaseFiles>(*m_settings, GetDocumentsFolder());
     // Read before any document opens, so a file named on the command line
     // gets the user's view font as well.
     m_settings->Load();
@@ -140,10 +130,8 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
 
     m_pMainFrame = new CMainFrame(m_docManager.get());
     if (!m_pMainFrame->GetHandle()) {
-        riz::ShowMessageBox(
-            riz::LoadStringWithDefault(IDS_MAIN_FRAME_FAILED,
-                                       "Das Hauptfenster konnte nicht erstellt werden."),
-            riz::MsgButtons::Ok, riz::MsgIcon::Stop);
+        riz::ShowMessageBox(LoadRizazazString(IDS_MAIN_FRAME_FAILED), riz::MsgButtons::Ok,
+                            riz::MsgIcon::Stop);
         return false;
     }
     SetTopWindow(m_pMainFrame);
@@ -157,7 +145,7 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     // The scoring systems' dialogs at the start and for changing groups.
     static ScoreSystemDialogs scoreSystemDialogs;
     SetScoreSystemEditor(&scoreSystemDialogs);
-    InstallAutomaticPrints(std::make_unique<LayoutAutomaticPrints>());
+    InstallAutomaticPrints(std::make_unique<LayoutAutomaticPrints>(GetPrintServices()));
     InstallLiveUpload(std::make_unique<FtpLiveUpload>([this] {
         return FtpAccess{m_settings->GetServer(), m_settings->GetUserName(),
                          m_settings->GetPassword()};
@@ -186,6 +174,7 @@ void CRegattaApp::Shutdown() {
     Unbind(wxEVT_MENU, &CRegattaApp::OnLayouts, this, ID_FILE_LAYOUTS);
     SetScoreSystemEditor(nullptr);
     InstallLiveUpload(nullptr);
+    InstallAutomaticPrints(nullptr); // they use the settings and the layouts
     WaitForAbandonedUploads(kAbandonedUploadWait);
     m_pMainFrame = nullptr;
     m_pRegattaTemplate = nullptr;
@@ -221,8 +210,7 @@ void CRegattaApp::UpdateAllDocuments(int hint) {
 }
 
 void CRegattaApp::OnFileOpen(wxCommandEvent&) {
-    wxString filter = wxString::FromUTF8(riz::LoadStringWithDefault(
-        IDS_FILE_FILTER, "Rizazaz (*.rgt)|*.rgt|Alle Dateien (*.*)|*.*|"));
+    wxString filter = wxString::FromUTF8(LoadRizazazString(IDS_FILE_FILTER));
     filter.RemoveLast(filter.EndsWith("|") ? 1 : 0);
     wxFileDialog dialog(
         m_pMainFrame, wxString(),
@@ -270,7 +258,7 @@ void CRegattaApp::OnOptions(wxCommandEvent&) {
 
 // "Layouts...": the twelve values in, and all of them back after OK.
 void CRegattaApp::OnLayouts(wxCommandEvent&) {
-    CLayoutDlg dialog(m_pMainFrame, m_settings->GetLayoutChoice(), GetLayoutPath(""));
+    CLayoutDlg dialog(m_pMainFrame, m_settings->GetLayoutChoice(), GetLayoutFolder());
     if (dialog.ShowModal() == wxID_OK)
         m_settings->SetLayoutChoice(dialog.GetChoice());
 }
@@ -308,48 +296,8 @@ std::string CRegattaApp::MakeDocumentsFolder() {
     return documents;
 }
 
-std::string CRegattaApp::GetLayoutPath(std::string_view key) {
-    return GetDocumentsFolder() + "Layout/" + riz::AppProfile().GetProfileString("Layout", key);
-}
-
-std::string CRegattaApp::GetLayoutFile(std::string_view key) {
-    const std::string name = riz::AppProfile().GetProfileString("Layout", key);
-    if (name.empty())
-        return name;
-    return IsRelativePath(name) ? GetLayoutPath(key) : name;
-}
-
-bool CRegattaApp::LoadLayout(std::string_view key, CFormElementPtrList& layout, bool showErrors) {
-    std::string name = riz::AppProfile().GetProfileString("Layout", key);
-    if (name.empty()) {
-        if (showErrors)
-            riz::ShowMessageBox(
-                riz::LoadStringWithDefault(IDS_NO_LAYOUT, "Es ist kein Drucklayout eingestellt!"),
-                riz::MsgButtons::Ok, riz::MsgIcon::Stop);
-        return false;
-    }
-    const std::string path = GetLayoutFile(key);
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = riz::ReadWholeFile(path, kMaxLayoutBytes);
-    } catch (const riz::FileError&) {
-        if (showErrors)
-            riz::ShowMessageBox("Das Drucklayout\n" + path + "\nkann nicht gelesen werden.",
-                                riz::MsgButtons::Ok, riz::MsgIcon::Stop);
-        return false;
-    }
-    try {
-        riz::Archive archive = riz::Archive::ForLoading(bytes);
-        layout.SerializeLayout(archive);
-        return true;
-    } catch (const riz::UserAbort&) {
-        return false; // the reader has told the user already
-    } catch (const std::exception& error) {
-        if (showErrors)
-            riz::ShowMessageBox(riz::FormatExceptionText(error), riz::MsgButtons::Ok,
-                                riz::MsgIcon::Stop);
-        return false;
-    }
+std::string CRegattaApp::GetLayoutFolder() {
+    return GetDocumentsFolder() + "Layout/";
 }
 
 CUrkundenView* CRegattaApp::OpenCertificateFrame(CRegattaDoc* document) {
@@ -360,19 +308,4 @@ CUrkundenView* CRegattaApp::OpenCertificateFrame(CRegattaDoc* document) {
         return nullptr;
     view->OnChangeFilename(); // the tab's text
     return dynamic_cast<CUrkundenView*>(view);
-}
-
-std::string CRegattaApp::GetDatabasePath() {
-    std::string name = riz::AppProfile().GetProfileString("Database", "Datei", "SailDB.DAT");
-    if (name.empty())
-        name = "SailDB.DAT";
-    return IsRelativePath(name) ? GetDocumentsFolder() + name : name;
-}
-
-std::string CRegattaApp::FindDatabaseFile() {
-    std::string path = GetDatabasePath();
-    if (FileExists(path))
-        return path;
-    std::string besideProgram = riz::GetProgramFilePath(path, true);
-    return FileExists(besideProgram) ? besideProgram : path;
 }

@@ -4,7 +4,11 @@
 // folder, print layouts by key, the sailor database's file).
 #pragma once
 
+#include "regatta/dialogs/ui/sailor_dlg.h"
 #include "regatta/document/rizazaz_settings.h"
+#include "regatta/document/sailor_database_files.h"
+#include "regatta/print/layout_loader.h"
+#include "regatta/print/ui/regatta_print.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +16,6 @@
 #include <vector>
 #include <wx/app.h>
 
-class CFormElementPtrList;
 class CMainFrame;
 class CRegattaDoc;
 class CUrkundenView;
@@ -44,6 +47,13 @@ public:
 
     // Valid from Start to Shutdown.
     RizazazSettings& GetSettings() { return *m_settings; }
+    // The print layouts by kind, handed to the prints and dialogs.
+    LayoutFileLoader& GetLayouts() { return *m_layouts; }
+    RegattaPrintServices GetPrintServices() { return {*m_settings, *m_layouts}; }
+    // What the participants dialog is handed.
+    SailorDialogServices GetSailorDialogServices() {
+        return {*m_layouts, *m_databaseFiles, *m_settings};
+    }
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     wxDocManager* GetDocManager() const { return m_docManager.get(); }
     // The template of regatta windows (CRegattaDoc, CChildFrame, CRegattaView).
@@ -60,27 +70,11 @@ public:
     // GetDocumentsFolder(), created when missing: where the open and save-as
     // dialogs start before "LastDir" is known.
     static std::string MakeDocumentsFolder();
-    // GetDocumentsFolder() + "Layout/" + the name stored under `key` in
-    // section "Layout", whether that name is relative or not.
-    static std::string GetLayoutPath(std::string_view key);
-    // The file of the layout named under `key`: an absolute name as it is,
-    // a relative one as GetLayoutPath; empty when no layout is set.
-    static std::string GetLayoutFile(std::string_view key);
-    // Reads the layout named under `key` of section "Layout" (absolute, or
-    // relative to the layout folder) into `layout`, which the caller passes
-    // empty. False when no layout is set or the file cannot be read; with
-    // `showErrors` the reason is shown (a newer layout version has shown its
-    // own message already). After a failure `layout` keeps what was read.
-    static bool LoadLayout(std::string_view key, CFormElementPtrList& layout, bool showErrors);
-    // The sailor database file of section "Database" ("SailDB.DAT" when
-    // empty), relative names below GetDocumentsFolder().
-    static std::string GetDatabasePath();
+    // GetDocumentsFolder() + "Layout/": where relative layout names point.
+    static std::string GetLayoutFolder();
     // Opens a certificate window on the open document as a new tab; its
     // view, or null when it cannot be created.
     CUrkundenView* OpenCertificateFrame(CRegattaDoc* document);
-    // GetDatabasePath(), unless nothing exists there while a file of the same
-    // name lies in the program's folder: then that one.
-    static std::string FindDatabaseFile();
 
 private:
     void LoadGermanTexts();
@@ -96,6 +90,8 @@ private:
 
     std::unique_ptr<PasswordStore> m_passwords;
     std::unique_ptr<RizazazSettings> m_settings;
+    std::unique_ptr<LayoutFileLoader> m_layouts;
+    std::unique_ptr<SailorDatabaseFiles> m_databaseFiles;
     std::unique_ptr<wxDocManager> m_docManager;
     wxDocTemplate* m_pRegattaTemplate = nullptr;     // owned by the document manager
     wxDocTemplate* m_pCertificateTemplate = nullptr; // owned by the document manager

@@ -4,7 +4,6 @@
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/string_table.h"
 #include "regatta/app/certificate_view.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
@@ -28,8 +27,7 @@ namespace {
 
 // The filter in the Windows form; wx wants it without the closing '|'.
 wxString FileFilter() {
-    wxString filter = wxString::FromUTF8(riz::LoadStringWithDefault(
-        IDS_FILE_FILTER, "Rizazaz (*.rgt)|*.rgt|Alle Dateien (*.*)|*.*|"));
+    wxString filter = wxString::FromUTF8(LoadRizazazString(IDS_FILE_FILTER));
     while (filter.EndsWith("|"))
         filter.RemoveLast();
     return filter;
@@ -193,7 +191,7 @@ void CRegattaDoc::OnCommand(wxCommandEvent& event) {
             wxGetApp().OpenCertificateFrame(this);
         break;
     case ID_REGATTA_TURN_OVERVIEW: {
-        CTurnDlg dialog(wxGetApp().GetMainFrame(), m_regatta);
+        CTurnDlg dialog(wxGetApp().GetMainFrame(), m_regatta, wxGetApp().GetLayouts());
         dialog.ShowModal();
         break;
     }
@@ -225,7 +223,7 @@ RegattaDialogResult CRegattaDoc::EditNewRegatta() {
 }
 
 RegattaDialogResult CRegattaDoc::EditProperties() {
-    CRegattaDlg dialog(nullptr, m_regatta);
+    CRegattaDlg dialog(nullptr, m_regatta, wxGetApp().GetLayouts());
     if (dialog.ShowModal() == wxID_OK)
         return RegattaDialogResult::Ok;
     return dialog.HasChangedRegatta() ? RegattaDialogResult::CancelledWithChanges
@@ -235,7 +233,8 @@ RegattaDialogResult CRegattaDoc::EditProperties() {
 // The participants dialog changes the sailors in place; a cancel keeps them.
 RegattaDialogResult CRegattaDoc::EditSailors() {
     const RizazazSettings& settings = wxGetApp().GetSettings();
-    CSailorDlg dialog(nullptr, m_regatta, settings.GetRank1Text(), settings.GetRank2Text());
+    CSailorDlg dialog(nullptr, m_regatta, settings.GetRank1Text(), settings.GetRank2Text(),
+                      wxGetApp().GetSailorDialogServices());
     if (dialog.ShowModal() == wxID_OK)
         return RegattaDialogResult::Ok;
     return dialog.HasChanged() ? RegattaDialogResult::CancelledWithChanges

@@ -63,6 +63,10 @@ public:
     // document with its window.
     bool OnNewDocument() override;
 
+    // The steps on this document (mark, save, upload, update views) for the
+    // commands of its views.
+    DocumentSteps& GetSteps() { return *this; }
+
     CRegatta m_regatta;
 
 private:

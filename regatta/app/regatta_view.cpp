@@ -303,11 +303,12 @@ void CRegattaView::OnPrint(wxCommandEvent& event) {
     LayoutPrintMode command = event.GetId() == wxID_PREVIEW           ? LayoutPrintMode::Preview
                               : event.GetId() == ID_FILE_PRINT_DIRECT ? LayoutPrintMode::Direct
                                                                       : LayoutPrintMode::Dialog;
-    PrintRegattaView(GetFrame(), GetRegattaDoc()->m_regatta, GetViewState(), command);
+    PrintRegattaView(GetFrame(), wxGetApp().GetPrintServices(), GetRegattaDoc()->m_regatta,
+                     GetViewState(), command);
 }
 
 void CRegattaView::OnPrintFinal(wxCommandEvent&) {
-    PrintFinalStandings(GetFrame(), GetRegattaDoc()->m_regatta);
+    PrintFinalStandings(GetFrame(), wxGetApp().GetPrintServices(), GetRegattaDoc()->m_regatta);
 }
 
 void CRegattaView::OnUpdateEnabled(wxUpdateUIEvent& event) {

@@ -5,10 +5,10 @@
 #include "regatta/app/regatta_view.h"
 #include "regatta/dialogs/ui/result_dlg.h"
 #include "regatta/document/automatic_prints.h"
-#include "regatta/document/live_upload.h"
 
 void ResultEntryViewHost::Run() {
-    ResultEntry(m_view.GetRegattaDoc()->m_regatta, *this, GetAutomaticPrints())
+    CRegattaDoc* document = m_view.GetRegattaDoc();
+    ResultEntry(document->m_regatta, *this, document->GetSteps(), GetAutomaticPrints())
         .Run(m_view.GetViewState());
 }
 
@@ -31,30 +31,6 @@ RegattaDialogResult ResultEntryViewHost::EnterResult(CTurn& turn, CTurnGroup& gr
 
 void ResultEntryViewHost::ShowPosition(int race, int group) {
     m_view.ShowPosition(race, group);
-}
-
-void ResultEntryViewHost::MarkModified() {
-    m_view.GetRegattaDoc()->Modify(true);
-}
-
-void ResultEntryViewHost::SaveDocument() {
-    m_view.GetRegattaDoc()->Save();
-}
-
-void ResultEntryViewHost::UploadResults() {
-    GetLiveUpload().UploadResults(m_view.GetRegattaDoc()->m_regatta);
-}
-
-void ResultEntryViewHost::UpdateAllViews() {
-    m_view.GetRegattaDoc()->UpdateAllViews();
-}
-
-bool ResultEntryViewHost::IsAutoSaveSet() const {
-    return wxGetApp().GetSettings().GetAutoSave();
-}
-
-bool ResultEntryViewHost::IsAutoUpdateSet() const {
-    return wxGetApp().GetSettings().GetAutoUpdate();
 }
 
 bool ResultEntryViewHost::IsAutoPrintAllSet() const {

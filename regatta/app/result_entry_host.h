@@ -1,6 +1,6 @@
 // The result-entry command of one regatta view: ResultEntry with the result
-// dialog, the view's position and the steps of the view's document (save
-// path, live upload, view updates) and the program's settings.
+// dialog, the view's position, the program's print settings and the steps
+// of the view's document.
 #pragma once
 
 #include "regatta/document/result_entry.h"
@@ -21,12 +21,6 @@ public:
     RegattaDialogResult EnterResult(CTurn& turn, CTurnGroup& group,
                                     ResultEntryChoice& choice) override;
     void ShowPosition(int race, int group) override;
-    void MarkModified() override;
-    void SaveDocument() override;
-    void UploadResults() override;
-    void UpdateAllViews() override;
-    bool IsAutoSaveSet() const override;
-    bool IsAutoUpdateSet() const override;
     bool IsAutoPrintAllSet() const override;
     bool GetAutoPrint() const override;
     void SetAutoPrint(bool print) override;

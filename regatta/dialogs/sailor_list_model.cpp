@@ -4,7 +4,6 @@
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
-#include "platform/profile.h"
 #include "platform/string_table.h"
 #include "platform/win1252.h"
 #include "regatta/data/regatta.h"
@@ -192,16 +191,15 @@ void SailorListModel::Export(const std::string& path) const {
     riz::WriteFileAtomically(path, GetExportText());
 }
 
-std::vector<ParticipantPrintPart> SailorListModel::GetPrintParts() {
-    const riz::Profile& profile = riz::AppProfile();
+std::vector<ParticipantPrintPart> SailorListModel::GetPrintParts(const PrintClasses& classes) {
     std::vector<ParticipantPrintPart> parts;
-    if (profile.GetProfileInt("Layout", "PrintSenior", 0) != 0)
+    if (classes.senior)
         parts.push_back({riz::LoadStringWithDefault(IDS_SAILOR_CLASS_SENIOR, "Allg. Klasse"),
                          AgeClass::Senior});
-    if (profile.GetProfileInt("Layout", "PrintJunior", 0) != 0)
+    if (classes.junior)
         parts.push_back(
             {riz::LoadStringWithDefault(IDS_SAILOR_CLASS_JUNIOR, "Jugend"), AgeClass::Junior});
-    if (profile.GetProfileInt("Layout", "PrintAll", 1) != 0)
+    if (classes.all)
         parts.push_back(
             {riz::LoadStringWithDefault(IDS_SAILOR_CLASS_ALL, "Gesamt"), AgeClass::All});
     return parts;
@@ -235,10 +233,10 @@ void SailorListModel::FillPrintPart(const ParticipantPrintPart& part, CFormEnv& 
     }
 }
 
-LayoutPrintJob
-SailorListModel::BuildPrintJob(const std::shared_ptr<CFormElementPtrList>& layout) const {
+LayoutPrintJob SailorListModel::BuildPrintJob(const std::shared_ptr<CFormElementPtrList>& layout,
+                                              const PrintClasses& classes) const {
     LayoutPrintJob job;
-    for (const ParticipantPrintPart& part : GetPrintParts()) {
+    for (const ParticipantPrintPart& part : GetPrintParts(classes)) {
         auto printPart = std::make_unique<LayoutPrintPart>(layout);
         FillPrintPart(part, printPart->env, printPart->rows);
         printPart->UseRows();

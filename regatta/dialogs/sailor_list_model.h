@@ -8,6 +8,7 @@
 #include "layout/layout_print_job.h"
 #include "regatta/data/age_class.h"
 #include "regatta/database/sailor_db.h"
+#include "regatta/document/rizazaz_settings.h"
 
 #include <array>
 #include <cstdint>
@@ -99,15 +100,16 @@ public:
     // Writes it atomically; throws riz::FileError.
     void Export(const std::string& path) const;
 
-    // The parts of the print by the profile ("Layout": "PrintSenior",
-    // "PrintJunior", "PrintAll"), in the order seniors, juniors, all.
-    static std::vector<ParticipantPrintPart> GetPrintParts();
+    // The parts of the print for the chosen age classes, in the order
+    // seniors, juniors, all.
+    static std::vector<ParticipantPrintPart> GetPrintParts(const PrintClasses& classes);
     // The values of one part: the regatta's page-wide values and the title
     // in `env`, one row per sailor of the class in the rows' order.
     void FillPrintPart(const ParticipantPrintPart& part, CFormEnv& env,
                        std::vector<CFormEnvRow>& rows) const;
     // The whole print on `layout`: one part per entry of GetPrintParts.
-    LayoutPrintJob BuildPrintJob(const std::shared_ptr<CFormElementPtrList>& layout) const;
+    LayoutPrintJob BuildPrintJob(const std::shared_ptr<CFormElementPtrList>& layout,
+                                 const PrintClasses& classes) const;
 
     // Whether the regatta or a sailor was changed through the model.
     bool HasChanged() const { return m_bChanged; }

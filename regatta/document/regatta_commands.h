@@ -7,6 +7,8 @@
 // record the steps. Window-free.
 #pragma once
 
+#include "regatta/document/document_steps.h"
+
 class CRegatta;
 
 // How a modal dialog that edits the regatta in place ended.
@@ -16,10 +18,8 @@ enum class RegattaDialogResult {
     CancelledWithChanges, // cancelled, but the dialog already changed the regatta
 };
 
-class RegattaCommandHost {
+class RegattaCommandHost : public DocumentSteps {
 public:
-    virtual ~RegattaCommandHost() = default;
-
     virtual CRegatta& GetRegatta() = 0;
 
     // The modal dialogs on the regatta.
@@ -28,17 +28,6 @@ public:
     virtual RegattaDialogResult EditSailors() = 0;
     // The choice of the scoring system; false on cancel.
     virtual bool ChooseScoreSystem(int& type) = 0;
-
-    // The steps after a change.
-    virtual void MarkModified() = 0;
-    // A view hint (view_hint.h) to every view; `value` is the hint's number.
-    virtual void UpdateViews(int hint, long value) = 0;
-    // The save command (a document without a file asks for a name).
-    virtual void SaveDocument() = 0;
-    virtual void UploadResults() = 0;
-    // The settings AutoSave and AutoUpdate, read when they are needed.
-    virtual bool IsAutoSaveSet() const = 0;
-    virtual bool IsAutoUpdateSet() const = 0;
 };
 
 class RegattaCommands {

@@ -2,7 +2,6 @@
 
 #include "platform/archive.h"
 #include "platform/folders.h"
-#include "platform/string_table.h"
 #include "regatta/data/file_version.h"
 #include "regatta/res/rizazaz_strings.h"
 
@@ -13,9 +12,6 @@ namespace {
 constexpr std::int32_t kFirstVersionWithViewStates = 8217;
 constexpr std::size_t kViewStateBytes = 12;
 
-const char* const kNewerVersionDefault = "Diese Datei wurde mit einer neueren\n"
-                                         "Programversion erstellt und kann\n"
-                                         "mit dieser Version nicht gelesen werden!";
 const char* const kNotRegattaFileText =
     "Diese Datei ist keine Regatta-Datei oder wurde mit einer zu alten\n"
     "Programversion erstellt und kann nicht gelesen werden!";
@@ -54,8 +50,7 @@ RegattaFileContent RegattaFile::Load(std::span<const std::uint8_t> bytes) {
     ar >> content.version;
     ar.SetFileVersion(content.version);
     if (content.version > kRegattaFileVersion)
-        throw RegattaFileRefused(
-            riz::LoadStringWithDefault(IDS_NEWER_FILE_VERSION, kNewerVersionDefault));
+        throw RegattaFileRefused(LoadRizazazString(IDS_NEWER_FILE_VERSION));
     // Older files hold nothing this program reads (and layouts and other
     // files land here too); opening them as an empty regatta would let the
     // next automatic save overwrite them.

@@ -4,6 +4,7 @@
 #include "regatta/data/regatta.h"
 #include "regatta/document/automatic_prints.h"
 #include "regatta/document/regatta_view_model.h"
+#include "regatta/document/view_hint.h"
 
 #include <algorithm>
 
@@ -76,8 +77,8 @@ void ResultEntry::Run(const RegattaViewState& position) {
         // The dialog works on the members in place: what it changed stays
         // and must reach the file at the next save.
         if (answer == RegattaDialogResult::CancelledWithChanges)
-            m_host.MarkModified();
-        m_host.UpdateAllViews();
+            m_steps.MarkModified();
+        m_steps.UpdateViews(kHintRedraw, 0);
         return;
     }
     m_host.SetAutoPrint(choice.print);
@@ -92,10 +93,10 @@ void ResultEntry::Run(const RegattaViewState& position) {
     const RaceProgressionResult moved = ProgressAfterResult(m_regatta, input, progressionHost);
     m_host.ShowPosition(moved.turn, moved.group);
 
-    m_host.MarkModified();
-    if (m_host.IsAutoSaveSet())
-        m_host.SaveDocument();
-    if (m_host.IsAutoUpdateSet())
-        m_host.UploadResults();
-    m_host.UpdateAllViews();
+    m_steps.MarkModified();
+    if (m_steps.IsAutoSaveSet())
+        m_steps.SaveDocument();
+    if (m_steps.IsAutoUpdateSet())
+        m_steps.UploadResults();
+    m_steps.UpdateViews(kHintRedraw, 0);
 }

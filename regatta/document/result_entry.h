@@ -2,9 +2,9 @@
 // group the view shows, then the race progression (ProgressAfterResult) with
 // its question, its notice and the automatic prints, and last the document's
 // steps: marked modified, saved (AutoSave), uploaded (AutoUpdate), all views
-// updated. The view supplies the dialog and the document's steps through
-// ResultEntryHost, so the command needs no window and tests record its
-// steps. Window-free.
+// updated. The view supplies the dialog through ResultEntryHost and the
+// document its steps (DocumentSteps), so the command needs no window and
+// tests record its steps. Window-free.
 #pragma once
 
 #include "regatta/document/regatta_commands.h"
@@ -33,14 +33,7 @@ public:
     // The view moves to this race and group (before the views are updated).
     virtual void ShowPosition(int race, int group) = 0;
 
-    // The document's steps.
-    virtual void MarkModified() = 0;
-    virtual void SaveDocument() = 0;
-    virtual void UploadResults() = 0;
-    virtual void UpdateAllViews() = 0;
-    // The settings, read when they are needed.
-    virtual bool IsAutoSaveSet() const = 0;
-    virtual bool IsAutoUpdateSet() const = 0;
+    // The setting AutoPrintAll, read when it is needed.
     virtual bool IsAutoPrintAllSet() const = 0;
     // The print box's stored state (profile "Rizazaz"/"AutoPrint").
     virtual bool GetAutoPrint() const = 0;
@@ -49,9 +42,11 @@ public:
 
 class ResultEntry {
 public:
-    // Regatta, host and prints are not owned and must outlive the command.
-    ResultEntry(CRegatta& regatta, ResultEntryHost& host, AutomaticPrints& prints)
-        : m_regatta(regatta), m_host(host), m_prints(prints) {}
+    // Regatta, host, steps and prints are not owned and must outlive the
+    // command.
+    ResultEntry(CRegatta& regatta, ResultEntryHost& host, DocumentSteps& steps,
+                AutomaticPrints& prints)
+        : m_regatta(regatta), m_host(host), m_steps(steps), m_prints(prints) {}
 
     // Whether a result may be entered for the group that `position` shows:
     // the race picture, and the scoring system allows it.
@@ -65,5 +60,6 @@ public:
 private:
     CRegatta& m_regatta;
     ResultEntryHost& m_host;
+    DocumentSteps& m_steps;
     AutomaticPrints& m_prints;
 };

@@ -166,6 +166,10 @@ void RizazazSettings::SetPrintJunior(bool value) {
     WriteFlag(kSectionLayout, "PrintJunior", value);
 }
 
+PrintClasses RizazazSettings::GetPrintClasses() const {
+    return {GetPrintAll(), GetPrintSenior(), GetPrintJunior()};
+}
+
 LayoutChoice RizazazSettings::GetLayoutChoice() const {
     LayoutChoice choice;
     for (std::size_t i = 0; i < kAllPrintLayouts.size(); ++i)

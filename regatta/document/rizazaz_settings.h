@@ -35,6 +35,13 @@ inline constexpr std::array<PrintLayout, 8> kAllPrintLayouts = {
 // The key of section "Layout" for a print kind.
 std::string_view GetLayoutKey(PrintLayout kind);
 
+// The age classes that the prints and the export take.
+struct PrintClasses {
+    bool all = true;
+    bool senior = false;
+    bool junior = false;
+};
+
 class RizazazSettings : public RegattaSettings {
 public:
     // `passwords` keeps the FTP password (not owned; must outlive this).
@@ -84,6 +91,7 @@ public:
     void SetPrintSenior(bool value);
     bool GetPrintJunior() const;
     void SetPrintJunior(bool value);
+    PrintClasses GetPrintClasses() const;
 
     // The values of the layouts dialog; setting writes all twelve: the eight
     // layout names in the order of kAllPrintLayouts, "PrintAll",

@@ -76,14 +76,14 @@ std::string_view GetAgeClassText(AgeClass ageClass) {
     return "Gesamt";
 }
 
-std::string GetRaceLayoutKey(const CTurnGroup* group, bool callLayoutSet) {
+PrintLayout GetRaceLayoutKey(const CTurnGroup* group, bool callLayoutSet) {
     if (group && !group->m_bDone && callLayoutSet)
-        return "Aufruf";
-    return "Läufe";
+        return PrintLayout::Calls;
+    return PrintLayout::Turns;
 }
 
-RegattaPrintParts::RegattaPrintParts(CRegatta& regatta, LayoutLoader loader)
-    : m_regatta(regatta), m_loadLayout(std::move(loader)) {}
+RegattaPrintParts::RegattaPrintParts(CRegatta& regatta, LayoutLoader& layouts)
+    : m_regatta(regatta), m_layouts(layouts) {}
 
 RegattaPrintParts::~RegattaPrintParts() = default;
 
@@ -131,9 +131,17 @@ void RegattaPrintParts::BuildAllSailorsPart() {
     BuildPrintParts({true, false, false}, PrintSubject::Standings());
 }
 
-bool RegattaPrintParts::FillStandingsAliases(int slot, std::string_view pointsKey) {
+bool RegattaPrintParts::LoadLayout(CPrintPart& part, PrintLayout kind) {
+    std::shared_ptr<CFormElementPtrList> layout = m_layouts.Load(kind, true);
+    if (!layout)
+        return false;
+    part.m_layout = std::move(layout);
+    return true;
+}
+
+bool RegattaPrintParts::FillStandingsAliases(int slot, PrintLayout pointsLayout) {
     CPrintPart* part = GetPart(slot);
-    if (!part || !m_loadLayout(pointsKey, *part))
+    if (!part || !LoadLayout(*part, pointsLayout))
         return false;
 
     int count1 = 0;
@@ -180,7 +188,7 @@ bool RegattaPrintParts::FillRaceAliases(int race, int group, int slot, bool call
     if (!part || !turnGroup)
         return false;
     turnGroup->SortByPlace();
-    if (!m_loadLayout(GetRaceLayoutKey(turnGroup, callLayoutSet), *part))
+    if (!LoadLayout(*part, GetRaceLayoutKey(turnGroup, callLayoutSet)))
         return false;
 
     part->m_env.AddAttrib("[Laufbez]",
@@ -226,7 +234,7 @@ void RegattaPrintParts::FillAll(const PrintSubject& subject, bool callLayoutSet)
         if (subject.race)
             FillRaceAliases(subject.raceIndex, subject.groupIndex, slot, callLayoutSet);
         else
-            FillStandingsAliases(slot, subject.pointsKey);
+            FillStandingsAliases(slot, subject.pointsLayout);
     }
 }
 
@@ -253,8 +261,8 @@ LayoutPrintJob RegattaPrintParts::TakeJob() {
     for (auto& slot : m_pPrintParts) {
         if (!slot)
             continue;
-        std::shared_ptr<CPrintPart> part(std::move(slot));
-        auto printed = std::make_unique<LayoutPrintPart>(part);
+        std::unique_ptr<CPrintPart> part = std::move(slot);
+        auto printed = std::make_unique<LayoutPrintPart>(part->m_layout);
         printed->env = std::move(part->m_env);
         printed->rows = std::move(part->m_rows);
         printed->UseRows();

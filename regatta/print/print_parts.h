@@ -2,8 +2,8 @@
 // one per list (complete standings, ranking list 1, ranking list 2) and age
 // class (all sailors, seniors, juniors), each a layout of its own with its
 // page-wide placeholder values and its table rows. RegattaPrintParts builds
-// and fills them and hands them over as a layout print job. Window-free: the layouts come through a
-// loader the caller gives (the program's CRegattaApp::LoadLayout).
+// and fills them and hands them over as a layout print job. Window-free: the
+// layouts come through the loader the caller gives.
 #pragma once
 
 #include "layout/form_element_list.h"
@@ -11,9 +11,9 @@
 #include "layout/layout_print_job.h"
 #include "regatta/data/age_class.h"
 #include "regatta/data/sailor.h"
+#include "regatta/print/layout_loader.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,37 +44,26 @@ constexpr int ShownRaceIndex(int race) {
 // "Gesamt", "Allg. Klasse" or "Junioren".
 std::string_view GetAgeClassText(AgeClass ageClass);
 
-// One part: the layout (loaded into the part itself), the page-wide values
-// and the table rows they point to once filled, and the sailors of a
-// standings part (not owned). Never moved, so m_env's row pointer stays valid.
-class CPrintPart : public CFormElementPtrList {
+// One part: the layout (shared with the loader; empty until loaded), the
+// page-wide values and the table rows they point to once filled, and the
+// sailors of a standings part (not owned). Never moved, so m_env's row
+// pointer stays valid.
+class CPrintPart {
 public:
     CPrintPart() = default;
     CPrintPart(const CPrintPart&) = delete;
     CPrintPart& operator=(const CPrintPart&) = delete;
 
+    std::shared_ptr<CFormElementPtrList> m_layout = std::make_shared<CFormElementPtrList>();
     std::vector<CFormEnvRow> m_rows;
     CFormEnv m_env;
     CSailorPtrList m_sailors;
 };
 
-// Reads the layout of a key of profile section "Layout" into the (empty)
-// layout; false when there is none or it cannot be read (the loader has told
-// the user). Layout keys: "Punkte", "Endstand", "Aufruf", "Läufe".
-using LayoutLoader = std::function<bool(std::string_view key, CFormElementPtrList& layout)>;
-
-// The layout key of a race group's print: "Aufruf" for a group given and not
-// done while a call layout is set (`callLayoutSet`: profile "Layout"/"Aufruf"
-// not empty), else "Läufe".
-std::string GetRaceLayoutKey(const CTurnGroup* group, bool callLayoutSet);
-
-// The age-class settings of the ordinary prints ("Layout"/"PrintAll",
-// "PrintSenior", "PrintJunior").
-struct PrintClasses {
-    bool all = true;
-    bool senior = false;
-    bool junior = false;
-};
+// The layout of a race group's print: the call ("Aufruf") for a group given
+// and not done while a call layout is set (`callLayoutSet`), else the
+// results ("Läufe").
+PrintLayout GetRaceLayoutKey(const CTurnGroup* group, bool callLayoutSet);
 
 // The choice of the final standings print (dialog "Endstand drucken ...").
 struct FinalPrintChoice {
@@ -86,25 +75,28 @@ struct FinalPrintChoice {
     bool ranking2 = false;
 };
 
-// What one print shows: the standings with a layout key ("Punkte", or
-// "Endstand" for the final print) or one race group.
+// What one print shows: the standings with their layout (the standings, or
+// the final standings for the final print) or one race group.
 struct PrintSubject {
-    static PrintSubject Standings(std::string pointsKey = "Punkte") {
-        return {false, std::move(pointsKey), 0, 0};
+    static PrintSubject Standings(PrintLayout pointsLayout = PrintLayout::Points) {
+        return {false, pointsLayout, 0, 0};
     }
-    static PrintSubject Race(int race, int group) { return {true, "Punkte", race, group}; }
+    static PrintSubject Race(int race, int group) {
+        return {true, PrintLayout::Points, race, group};
+    }
 
     bool race = false;
-    std::string pointsKey = "Punkte";
+    PrintLayout pointsLayout = PrintLayout::Points;
     int raceIndex = 0;
     int groupIndex = 0;
 };
 
 // The parts of one print over a regatta (not owned; must outlive this, and
-// the race prints sort the printed group's entries by place in it).
+// the race prints sort the printed group's entries by place in it). The
+// layouts come from `layouts` (not owned; must outlive this), messages on.
 class RegattaPrintParts {
 public:
-    RegattaPrintParts(CRegatta& regatta, LayoutLoader loader);
+    RegattaPrintParts(CRegatta& regatta, LayoutLoader& layouts);
     ~RegattaPrintParts();
     RegattaPrintParts(const RegattaPrintParts&) = delete;
     RegattaPrintParts& operator=(const RegattaPrintParts&) = delete;
@@ -118,10 +110,10 @@ public:
     // The automatic prints' one part: all sailors, whatever the settings say.
     void BuildAllSailorsPart();
 
-    // Loads the standings layout (`pointsKey`) into the slot's part and
+    // Loads the standings layout (`pointsLayout`) into the slot's part and
     // gives it one row per ranked sailor; false when the layout cannot be
     // loaded or the slot is empty.
-    bool FillStandingsAliases(int slot, std::string_view pointsKey);
+    bool FillStandingsAliases(int slot, PrintLayout pointsLayout);
     // Loads the race layout into the slot's part and gives it the race's
     // values and one row per member of the group that the slot's class
     // takes; false (nothing loaded) without that race or group, or when the
@@ -144,7 +136,11 @@ public:
 private:
     CPrintPart& AddPart(int slot, AgeClass ageClass, CSailorPtrList sailors);
 
+    // Loads the part's layout; false (the part left empty) when it cannot be
+    // loaded.
+    bool LoadLayout(CPrintPart& part, PrintLayout kind);
+
     CRegatta& m_regatta;
-    LayoutLoader m_loadLayout;
+    LayoutLoader& m_layouts;
     std::array<std::unique_ptr<CPrintPart>, kPrintSlots> m_pPrintParts;
 };

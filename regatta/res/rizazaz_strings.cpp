@@ -22,3 +22,10 @@ const riz::StringTableEntry kStrings[] = {
 void InstallRizazazStrings() {
     riz::InstallStringTable(kStrings);
 }
+
+std::string LoadRizazazString(RizazazString id) {
+    for (const riz::StringTableEntry& entry : kStrings)
+        if (entry.id == id)
+            return riz::LoadStringWithDefault(id, entry.text);
+    return riz::LoadString(id);
+}

@@ -3,6 +3,8 @@
 // the program's own (regatta/app/command_ids.h).
 #pragma once
 
+#include <string>
+
 enum RizazazString : unsigned {
     IDS_APP_NAME = 1,
     IDS_MAIN_FRAME_FAILED = 2,
@@ -17,3 +19,7 @@ enum RizazazString : unsigned {
 
 // Installs the table (riz::InstallStringTable); called once at start-up.
 void InstallRizazazStrings();
+
+// The installed text of `id`, or this table's own text when none is
+// installed: each text stands in the table only.
+std::string LoadRizazazString(RizazazString id);

@@ -4,7 +4,6 @@
 #include "platform/message_box.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/ui/xrc_dialog.h"
-#include "regatta/app/regatta_app.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/ui/discards_dlg.h"
 #include "regatta/data/ui/penalties_dlg.h"
@@ -59,9 +58,9 @@ void LoadRegattaDialogResource(wxDialog* dialog, wxWindow* parent, const char* n
     riz::LoadXrcDialog(dialog, parent, name, InitRegattaDialogResources);
 }
 
-void PrintRegattaOverview(wxWindow* parent, const CRegatta& regatta) {
-    auto layout = std::make_shared<CFormElementPtrList>();
-    if (!CRegattaApp::LoadLayout(GetLayoutKey(PrintLayout::Regatta), *layout, true))
+void PrintRegattaOverview(wxWindow* parent, LayoutLoader& layouts, const CRegatta& regatta) {
+    std::shared_ptr<CFormElementPtrList> layout = layouts.Load(PrintLayout::Regatta, true);
+    if (!layout)
         return;
     // The values are taken from the regatta as it is stored.
     auto build = [layout, &regatta] {
@@ -75,8 +74,8 @@ void PrintRegattaOverview(wxWindow* parent, const CRegatta& regatta) {
                    LayoutPrintMode::Dialog);
 }
 
-CRegattaDlg::CRegattaDlg(wxWindow* parent, CRegatta& regatta)
-    : m_regatta(regatta), m_model(regatta) {
+CRegattaDlg::CRegattaDlg(wxWindow* parent, CRegatta& regatta, LayoutLoader& layouts)
+    : m_regatta(regatta), m_layouts(layouts), m_model(regatta) {
     LoadRegattaDialogResource(this, parent, "CRegattaDlg");
     m_description = riz::FindControl<wxTextCtrl>(this, "IDC_DESCRIPTION");
     Bind(
@@ -84,7 +83,7 @@ CRegattaDlg::CRegattaDlg(wxWindow* parent, CRegatta& regatta)
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnPenalties(); }, XRCID("IDC_PENALTIES"));
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { PrintRegattaOverview(this, m_regatta); },
+        wxEVT_BUTTON, [this](wxCommandEvent&) { PrintRegattaOverview(this, m_layouts, m_regatta); },
         XRCID("IDC_PRINT"));
     GetSizer()->SetSizeHints(this);
     CentreOnParent();

@@ -12,6 +12,7 @@
 #include <wx/dialog.h>
 
 class CRegatta;
+class LayoutLoader;
 class wxButton;
 class wxTextCtrl;
 
@@ -23,11 +24,13 @@ void LoadRegattaDialogResource(wxDialog* dialog, wxWindow* parent, const char* n
 // placeholder values, after the print dialog, on the page of the layout's
 // orientation. Stops quietly when the layout cannot be loaded (the loader has
 // said why) or the dialog is cancelled; says so when the job cannot start.
-void PrintRegattaOverview(wxWindow* parent, const CRegatta& regatta);
+void PrintRegattaOverview(wxWindow* parent, LayoutLoader& layouts, const CRegatta& regatta);
 
 class CRegattaDlg : public wxDialog {
 public:
-    CRegattaDlg(wxWindow* parent, CRegatta& regatta);
+    // The regatta and the layout loader are not owned and must outlive the
+    // dialog.
+    CRegattaDlg(wxWindow* parent, CRegatta& regatta, LayoutLoader& layouts);
 
     bool TransferDataToWindow() override;
     // OK: texts and discard table into the regatta, points recalculated.
@@ -45,6 +48,7 @@ private:
     void OnPenalties();
 
     CRegatta& m_regatta;
+    LayoutLoader& m_layouts;
     RegattaPropertiesModel m_model;
     wxTextCtrl* m_description;
 };

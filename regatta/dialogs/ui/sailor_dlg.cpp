@@ -9,12 +9,12 @@
 #include "platform/ui/report_ctrl.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/ui/xrc_dialog.h"
-#include "regatta/app/regatta_app.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
 #include "regatta/database/ui/sailor_database_dlg.h"
 #include "regatta/dialogs/ui/entry_dialog_helpers.h"
+#include "regatta/document/sailor_database_files.h"
 #include "regatta/print/ui/regatta_print.h"
 
 #include <wx/checkbox.h>
@@ -43,8 +43,9 @@ std::string Utf8(const wxString& text) {
 } // namespace
 
 CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
-                       const std::string& rank2Text)
-    : m_regatta(regatta), m_model(regatta), m_lotGenerator(SailorListModel::MakeLotGenerator()) {
+                       const std::string& rank2Text, const SailorDialogServices& services)
+    : m_regatta(regatta), m_services(services), m_model(regatta),
+      m_lotGenerator(SailorListModel::MakeLotGenerator()) {
     entry_dialogs::LoadDialog(this, parent, "CSailorDlg");
     m_listSailors = riz::FindControl<riz::CReportCtrl>(this, "IDC_SAILORS");
     m_fields = SailorRecordFields::Find(this);
@@ -255,8 +256,8 @@ void CSailorDlg::OnFrequencies(wxCommandEvent&) {
 }
 
 void CSailorDlg::OnDatabase(wxCommandEvent&) {
-    CSailorDatabaseDlg database(this, &m_regatta.m_sailors, CRegattaApp::FindDatabaseFile(),
-                                CRegattaApp::GetDatabasePath());
+    CSailorDatabaseDlg database(this, &m_regatta.m_sailors, m_services.database.FindDatabaseFile(),
+                                m_services.database.GetDatabasePath());
     database.ShowModal();
 }
 
@@ -309,11 +310,15 @@ void CSailorDlg::OnPrint(wxCommandEvent&) {
 }
 
 void CSailorDlg::PrintParticipants() {
-    auto layout = std::make_shared<CFormElementPtrList>();
-    if (!CRegattaApp::LoadLayout(GetLayoutKey(PrintLayout::Sailors), *layout, true))
+    std::shared_ptr<CFormElementPtrList> layout =
+        m_services.layouts.Load(PrintLayout::Sailors, true);
+    if (!layout)
         return;
     RunLayoutPrint(
         this, GetProgramPrintData(),
         Wx(riz::LoadStringWithDefault(IDS_SAILOR_PRINT_TITLE, "Rizazaz Teilnehmerliste")),
-        [this, layout] { return m_model.BuildPrintJob(layout); }, LayoutPrintMode::Dialog);
+        [this, layout, classes = m_services.settings.GetPrintClasses()] {
+            return m_model.BuildPrintJob(layout, classes);
+        },
+        LayoutPrintMode::Dialog);
 }

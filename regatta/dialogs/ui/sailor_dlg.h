@@ -17,10 +17,21 @@
 #include <string>
 
 class CSailorList;
+class LayoutLoader;
+class RizazazSettings;
+class SailorDatabaseFiles;
 class wxListEvent;
 namespace riz {
 class CReportCtrl;
 }
+
+// What the participants dialog is handed from the program (none owned; all
+// must outlive the dialog).
+struct SailorDialogServices {
+    LayoutLoader& layouts;
+    const SailorDatabaseFiles& database;
+    const RizazazSettings& settings; // the age classes its print takes
+};
 
 class CSailorDlg : public wxDialog {
 public:
@@ -28,7 +39,7 @@ public:
     // texts (settings Rank1Text, Rank2Text) replace the labels of the two
     // ranking-list check boxes.
     CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
-               const std::string& rank2Text);
+               const std::string& rank2Text, const SailorDialogServices& services);
 
     // Whether the regatta (sailors or races) was changed.
     bool HasChanged() const { return m_model.HasChanged(); }
@@ -71,6 +82,7 @@ private:
     void OnFrequencies(wxCommandEvent& event);
 
     CRegatta& m_regatta;
+    SailorDialogServices m_services;
     SailorListModel m_model;
     std::mt19937_64 m_lotGenerator;
     bool m_bUpdating = false; // controls are being filled: their events store nothing

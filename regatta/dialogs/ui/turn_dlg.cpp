@@ -7,7 +7,6 @@
 #include "platform/ui/report_ctrl.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/ui/xrc_dialog.h"
-#include "regatta/app/regatta_app.h"
 #include "regatta/document/rizazaz_settings.h"
 #include "regatta/print/ui/regatta_print.h"
 
@@ -29,7 +28,8 @@ std::string WidthKey(int column) {
 
 } // namespace
 
-CTurnDlg::CTurnDlg(wxWindow* parent, const CRegatta& regatta) : m_model(regatta) {
+CTurnDlg::CTurnDlg(wxWindow* parent, const CRegatta& regatta, LayoutLoader& layouts)
+    : m_model(regatta), m_layouts(layouts) {
     riz::LoadXrcDialog(this, parent, "CTurnDlg", InitTurnDialogResources);
     m_list = riz::FindControl<riz::CReportCtrl>(this, "IDC_TURNS");
 
@@ -89,8 +89,8 @@ void CTurnDlg::OnColumnClick(wxListEvent& event) {
 }
 
 void CTurnDlg::OnPrint(wxCommandEvent&) {
-    auto layout = std::make_shared<CFormElementPtrList>();
-    if (!CRegattaApp::LoadLayout(GetLayoutKey(PrintLayout::TurnOverview), *layout, true))
+    std::shared_ptr<CFormElementPtrList> layout = m_layouts.Load(PrintLayout::TurnOverview, true);
+    if (!layout)
         return;
     RunLayoutPrint(
         this, GetProgramPrintData(),

@@ -8,6 +8,7 @@
 
 #include <wx/dialog.h>
 
+class LayoutLoader;
 class wxListEvent;
 namespace riz {
 class CReportCtrl;
@@ -15,8 +16,8 @@ class CReportCtrl;
 
 class CTurnDlg : public wxDialog {
 public:
-    // The regatta must outlive the dialog.
-    CTurnDlg(wxWindow* parent, const CRegatta& regatta);
+    // The regatta and the layout loader must outlive the dialog.
+    CTurnDlg(wxWindow* parent, const CRegatta& regatta, LayoutLoader& layouts);
 
     // Stores the first four column widths ("Turns"/"Col0" to "Col3") and the
     // placement ("TurnDialog").
@@ -33,5 +34,6 @@ private:
     void OnPrint(wxCommandEvent& event);
 
     TurnOverviewModel m_model;
+    LayoutLoader& m_layouts;
     riz::CReportCtrl* m_list = nullptr;
 };

@@ -9,5 +9,6 @@
 // The job is named `title` (the document's). Nothing is printed when the
 // layout cannot be loaded (its loader has said why) or the dialog is
 // cancelled. The regatta must outlive a preview.
-void PrintCertificates(wxWindow* parent, const wxString& title, const CRegatta& regatta,
-                       const CertificateChoice& choice, LayoutPrintMode mode);
+void PrintCertificates(wxWindow* parent, LayoutLoader& layouts, const wxString& title,
+                       const CRegatta& regatta, const CertificateChoice& choice,
+                       LayoutPrintMode mode);

@@ -1,7 +1,6 @@
 #include "regatta/print/ui/regatta_print.h"
 
 #include "platform/string_table.h"
-#include "regatta/app/regatta_app.h"
 #include "regatta/data/regatta.h"
 #include "regatta/document/regatta_view_model.h"
 #include "regatta/print/ui/print_final_dlg.h"
@@ -19,52 +18,47 @@ wxPrintData& GetProgramPrintData() {
 
 namespace {
 
-LayoutLoader ProgramLayoutLoader() {
-    return [](std::string_view key, CFormElementPtrList& layout) {
-        return CRegattaApp::LoadLayout(key, layout, true);
-    };
-}
-
-bool CallLayoutSet() {
-    return !wxGetApp().GetSettings().GetLayoutName(PrintLayout::Calls).empty();
+bool CallLayoutSet(const RizazazSettings& settings) {
+    return !settings.GetLayoutName(PrintLayout::Calls).empty();
 }
 
 // A job builder over a regatta's parts: `build` makes the parts, which are
 // filled for the subject.
-LayoutPrintout::Builder RegattaJobBuilder(CRegatta& regatta,
+LayoutPrintout::Builder RegattaJobBuilder(const RegattaPrintServices& services, CRegatta& regatta,
                                           std::function<void(RegattaPrintParts&)> build,
                                           const PrintSubject& subject) {
-    const bool callLayoutSet = CallLayoutSet();
-    return [&regatta, build = std::move(build), subject, callLayoutSet] {
-        RegattaPrintParts parts(regatta, ProgramLayoutLoader());
-        build(parts);
-        parts.FillAll(subject, callLayoutSet);
-        return parts.TakeJob();
-    };
+    const bool callLayoutSet = CallLayoutSet(services.settings);
+    return
+        [&layouts = services.layouts, &regatta, build = std::move(build), subject, callLayoutSet] {
+            RegattaPrintParts parts(regatta, layouts);
+            build(parts);
+            parts.FillAll(subject, callLayoutSet);
+            return parts.TakeJob();
+        };
 }
 
-// Runs a print whose parts `build` makes; a layout of `layoutKey` that
-// cannot be loaded stops it, after the loader's message.
-void RunPrint(wxWindow* parent, CRegatta& regatta, const std::string& layoutKey,
-              std::function<void(RegattaPrintParts&)> build, const PrintSubject& subject,
-              LayoutPrintMode mode) {
-    CFormElementPtrList layout;
-    if (!CRegattaApp::LoadLayout(layoutKey, layout, true))
+// Runs a print whose parts `build` makes; a layout of `kind` that cannot be
+// loaded stops it, after the loader's message.
+void RunPrint(wxWindow* parent, const RegattaPrintServices& services, CRegatta& regatta,
+              PrintLayout kind, std::function<void(RegattaPrintParts&)> build,
+              const PrintSubject& subject, LayoutPrintMode mode) {
+    if (!services.layouts.Load(kind, true))
         return;
     const wxString title = wxString::FromUTF8(regatta.m_strTitle.empty() ? std::string("Rizazaz")
                                                                          : regatta.m_strTitle);
     RunLayoutPrint(parent, GetProgramPrintData(), title,
-                   RegattaJobBuilder(regatta, std::move(build), subject), mode);
+                   RegattaJobBuilder(services, regatta, std::move(build), subject), mode);
 }
 
 // Prints the filled part of all sailors on the chosen printer without a
 // dialog; `fill` fills it and says whether there is anything to print.
-void PrintAllSailorsDirect(CRegatta& regatta, const std::string& documentName,
+void PrintAllSailorsDirect(LayoutLoader& layouts, CRegatta& regatta,
+                           const std::string& documentName,
                            const std::function<bool(RegattaPrintParts&)>& fill) {
     RunLayoutPrint(
         nullptr, GetProgramPrintData(), wxString::FromUTF8(documentName),
-        [&regatta, &fill] {
-            RegattaPrintParts parts(regatta, ProgramLayoutLoader());
+        [&layouts, &regatta, &fill] {
+            RegattaPrintParts parts(regatta, layouts);
             parts.BuildAllSailorsPart();
             return fill(parts) ? parts.TakeJob() : LayoutPrintJob();
         },
@@ -73,27 +67,27 @@ void PrintAllSailorsDirect(CRegatta& regatta, const std::string& documentName,
 
 } // namespace
 
-void PrintRegattaView(wxWindow* parent, CRegatta& regatta, const RegattaViewState& state,
-                      LayoutPrintMode mode) {
-    const RizazazSettings& settings = wxGetApp().GetSettings();
-    const PrintClasses classes{settings.GetPrintAll(), settings.GetPrintSenior(),
-                               settings.GetPrintJunior()};
+void PrintRegattaView(wxWindow* parent, const RegattaPrintServices& services, CRegatta& regatta,
+                      const RegattaViewState& state, LayoutPrintMode mode) {
+    const RizazazSettings& settings = services.settings;
+    const PrintClasses classes = settings.GetPrintClasses();
     const PrintSubject subject = state.mode == kModeRaces
                                      ? PrintSubject::Race(state.race, state.group)
                                      : PrintSubject::Standings();
-    std::string key = subject.pointsKey;
+    PrintLayout kind = subject.pointsLayout;
     if (subject.race)
-        key = GetRaceLayoutKey(
+        kind = GetRaceLayoutKey(
             regatta.GetGroup(ShownRaceIndex(subject.raceIndex), subject.groupIndex),
-            CallLayoutSet());
+            CallLayoutSet(settings));
     RunPrint(
-        parent, regatta, key,
+        parent, services, regatta, kind,
         [classes, subject](RegattaPrintParts& parts) { parts.BuildPrintParts(classes, subject); },
         subject, mode);
 }
 
-void PrintFinalStandings(wxWindow* parent, CRegatta& regatta) {
-    RizazazSettings& settings = wxGetApp().GetSettings();
+void PrintFinalStandings(wxWindow* parent, const RegattaPrintServices& services,
+                         CRegatta& regatta) {
+    RizazazSettings& settings = services.settings;
     CPrintFinalDlg dialog(parent, settings.GetRank1Text(), settings.GetRank2Text());
     dialog.m_bAll = settings.GetPrintAll();
     dialog.m_bSenior = settings.GetPrintSenior();
@@ -112,9 +106,9 @@ void PrintFinalStandings(wxWindow* parent, CRegatta& regatta) {
 
     const FinalPrintChoice choice{dialog.m_bAll,      dialog.m_bSenior,   dialog.m_bJunior,
                                   dialog.m_bComplete, dialog.m_bRanking1, dialog.m_bRanking2};
-    const PrintSubject subject = PrintSubject::Standings("Endstand");
+    const PrintSubject subject = PrintSubject::Standings(PrintLayout::FinalStanding);
     RunPrint(
-        parent, regatta, subject.pointsKey,
+        parent, services, regatta, subject.pointsLayout,
         [choice](RegattaPrintParts& parts) { parts.BuildFinalPrintParts(choice); }, subject,
         LayoutPrintMode::Dialog);
 }
@@ -150,8 +144,8 @@ bool HasDefaultPrinter() {
 void LayoutAutomaticPrints::PrintRaceResult(CRegatta& regatta, int race, int group) {
     if (!HasDefaultPrinter())
         return;
-    const bool callLayoutSet = CallLayoutSet();
-    PrintAllSailorsDirect(regatta,
+    const bool callLayoutSet = CallLayoutSet(m_services.settings);
+    PrintAllSailorsDirect(m_services.layouts, regatta,
                           riz::LoadStringWithDefault(IDS_PRINT_RACE_RESULT, "Rizazaz Laufergebnis"),
                           [race, group, callLayoutSet](RegattaPrintParts& parts) {
                               return parts.FillRaceAliases(race, group, 0, callLayoutSet);
@@ -162,6 +156,9 @@ void LayoutAutomaticPrints::PrintRacePoints(CRegatta& regatta) {
     if (!HasDefaultPrinter())
         return;
     PrintAllSailorsDirect(
-        regatta, riz::LoadStringWithDefault(IDS_PRINT_RACE_POINTS, "Rizazaz Laufergebnis Punkte"),
-        [](RegattaPrintParts& parts) { return parts.FillStandingsAliases(0, "Punkte"); });
+        m_services.layouts, regatta,
+        riz::LoadStringWithDefault(IDS_PRINT_RACE_POINTS, "Rizazaz Laufergebnis Punkte"),
+        [](RegattaPrintParts& parts) {
+            return parts.FillStandingsAliases(0, PrintLayout::Points);
+        });
 }

@@ -13,6 +13,13 @@
 class wxPrintData;
 class wxWindow;
 
+// What the prints are handed: the program's settings and its layout loader
+// (neither owned; both must outlive the prints).
+struct RegattaPrintServices {
+    RizazazSettings& settings;
+    LayoutLoader& layouts;
+};
+
 // The program's printer settings (those of the print set-up command).
 wxPrintData& GetProgramPrintData();
 
@@ -21,13 +28,13 @@ wxPrintData& GetProgramPrintData();
 // settings. Nothing is printed when the layout cannot be loaded (its loader
 // has said why), when the print has no page, or when the dialog is
 // cancelled.
-void PrintRegattaView(wxWindow* parent, CRegatta& regatta, const RegattaViewState& state,
-                      LayoutPrintMode mode);
+void PrintRegattaView(wxWindow* parent, const RegattaPrintServices& services, CRegatta& regatta,
+                      const RegattaViewState& state, LayoutPrintMode mode);
 
 // "Endstand drucken ...": asks for the classes and lists (kept in section
 // "PrintFinal" and the age classes of section "Layout"), then prints the
 // chosen parts with the layout "Endstand" through the print dialog.
-void PrintFinalStandings(wxWindow* parent, CRegatta& regatta);
+void PrintFinalStandings(wxWindow* parent, const RegattaPrintServices& services, CRegatta& regatta);
 
 // Whether the system has a default printer (CUPS's default destination).
 bool HasDefaultPrinter();
@@ -37,6 +44,11 @@ bool HasDefaultPrinter();
 // printed (the loader still names a missing layout).
 class LayoutAutomaticPrints : public AutomaticPrints {
 public:
+    explicit LayoutAutomaticPrints(const RegattaPrintServices& services) : m_services(services) {}
+
     void PrintRaceResult(CRegatta& regatta, int race, int group) override;
     void PrintRacePoints(CRegatta& regatta) override;
+
+private:
+    RegattaPrintServices m_services;
 };

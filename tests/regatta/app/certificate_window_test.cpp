@@ -125,7 +125,7 @@ TEST_F(CertificateWindowTest, UrkundenOpensATabWithTheCertificateMenuAndClosesIt
 }
 
 TEST_F(CertificateWindowTest, RaceOverviewListsTheSailorsAndStoresItsColumnWidths) {
-    CTurnDlg dialog(&Frame(), document->m_regatta);
+    CTurnDlg dialog(&Frame(), document->m_regatta, wxGetApp().GetLayouts());
     riz::CReportCtrl* list = dialog.GetList();
     ASSERT_EQ(list->GetItemCount(), 3);
     EXPECT_EQ(list->GetColumnCount(), 4); // no complete race

@@ -18,6 +18,9 @@
 #include "regatta/data/score_system_factory.h"
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
+#include "regatta/document/password_store.h"
+#include "regatta/document/sailor_database_files.h"
+#include "regatta/print/layout_loader.h"
 #include "tests/regatta/data/channel_test_support.h"
 #include "tests/support/dialog_checks.h"
 #include "tests/support/message_box_recorder.h"
@@ -115,13 +118,24 @@ public:
     void PrintStandings() override {}
 };
 
+// These tests print nothing and open no sailor database: no layout is set.
+class NoLayouts : public LayoutLoader {
+public:
+    std::shared_ptr<CFormElementPtrList> Load(PrintLayout, bool) override { return nullptr; }
+};
+NoLayouts noLayouts;
+SessionPasswordStore passwords;
+RizazazSettings settings{passwords};
+SailorDatabaseFiles databaseFiles{settings, ""};
+SailorDialogServices services{noLayouts, databaseFiles, settings};
+
 const char* const kNames[12] = {"Arndt", "Berg", "Claus", "Dorn", "Ebert", "Fink",
                                 "Graf",  "Hahn", "Imhof", "Jost", "Kern",  "Lutz"};
 
 // Enters 12 sailors through the participants dialog (names, sail numbers,
 // a club) and draws their lots with a seeded generator; OK ends it.
 void EnterSailorsThroughDialog(CRegatta& regatta) {
-    CSailorDlg dialog(nullptr, regatta, "", "");
+    CSailorDlg dialog(nullptr, regatta, "", "", services);
     dialog.SetLotGenerator(std::mt19937_64(7));
     const int result = RunModal(dialog, [&] {
         for (int i = 0; i < 12; ++i) {
@@ -347,11 +361,11 @@ TEST(SailorDialogTest, ColumnsFitTheirTextsUntilWidthsAreStored) {
     sailor->m_strSailNo = "GER 12345";
     regatta.m_sailors.AddSailor(std::move(sailor));
     {
-        CSailorDlg dialog(nullptr, regatta, "", "");
+        CSailorDlg dialog(nullptr, regatta, "", "", services);
         riz::test::ExpectColumnsShowTheirTexts(*Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS"));
     }
     riz::AppProfile().WriteProfileInt("Sailer", "ColWidth3", 55);
-    CSailorDlg dialog(nullptr, regatta, "", "");
+    CSailorDlg dialog(nullptr, regatta, "", "", services);
     EXPECT_EQ(Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS")->GetColumnWidth(3), 55);
 }
 
@@ -359,7 +373,7 @@ TEST(SailorDialogTest, FieldsDeleteTakeExportAndScreenshot) {
     riz::test::MessageBoxRecorder boxes;
     CRegatta regatta;
     const std::string folder = riz::test::MakeTempFolder();
-    CSailorDlg dialog(nullptr, regatta, "Landesrangliste", "");
+    CSailorDlg dialog(nullptr, regatta, "Landesrangliste", "", services);
     EXPECT_EQ(Control<wxCheckBox>(&dialog, "IDC_RANK1")->GetLabel(), "Landesrangliste");
     EXPECT_TRUE(Control<wxButton>(&dialog, "IDC_DATABASE")->IsEnabled());
     EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "IDC_NAME")->IsEnabled());
@@ -429,7 +443,7 @@ TEST(SailorDialogTest, DeletingInAStartedRegattaAsksAndNoKeepsTheSailor) {
     regatta.m_sailors.AddSailor(std::move(sailor));
     regatta.m_turns.AddTail(std::make_unique<CTurn>());
     regatta.m_bStarted = true;
-    CSailorDlg dialog(nullptr, regatta, "", "");
+    CSailorDlg dialog(nullptr, regatta, "", "", services);
     boxes.Answer(riz::MsgResult::No);
     Click(&dialog, "IDC_DELETE");
     EXPECT_EQ(regatta.m_sailors.GetCount(), 1);
@@ -467,7 +481,7 @@ TEST(SailorDialogTest, AssignsChannelsThenShowsTheOverview) {
     riz::test::AddChannelSailors(
         regatta.m_sailors,
         {{"A", 40, {61}}, {"B", 40, {61}}, {"C", 35, {61, 62}}, {"D", 35, {61}}, {"E", 2400, {}}});
-    CSailorDlg dialog(nullptr, regatta, "", "");
+    CSailorDlg dialog(nullptr, regatta, "", "", services);
     auto* list = Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS");
     std::vector<std::string> unplaced;
     std::vector<bool> ticks;

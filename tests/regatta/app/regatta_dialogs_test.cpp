@@ -194,7 +194,7 @@ TEST_F(RegattaDialogsTest, CancelledNewRegattaLeavesNoDocument) {
 
 TEST_F(RegattaDialogsTest, RegattaDialogOkTakesTextsAndDiscards) {
     CRegatta regatta = riz::test::BuildSmallRegatta();
-    CRegattaDlg dialog(nullptr, regatta);
+    CRegattaDlg dialog(nullptr, regatta, wxGetApp().GetLayouts());
     WhenShown<CRegattaDlg>([](CRegattaDlg& shown) {
         EXPECT_TRUE(shown.GetDescriptionEdit()->GetValue().StartsWith("Flottensystem") ||
                     !shown.GetDescriptionEdit()->GetValue().StartsWith("Details"));
@@ -212,7 +212,7 @@ TEST_F(RegattaDialogsTest, RegattaDialogCancelKeepsOnlyConfirmedPenalties) {
     CRegatta regatta;
     regatta.m_strTitle = "Alt";
     const CDiscardsArray discards = regatta.GetScoreSystem().m_discards;
-    CRegattaDlg dialog(nullptr, regatta);
+    CRegattaDlg dialog(nullptr, regatta, wxGetApp().GetLayouts());
     WhenShown<CRegattaDlg>([](CRegattaDlg& shown) {
         EXPECT_EQ(shown.GetDescriptionEdit()->GetValue(),
                   "Details noch nicht\nfestgelegt, da die Rizazaz\nnoch nicht gestartet\nwurde");
@@ -236,7 +236,7 @@ TEST_F(RegattaDialogsTest, RegattaDialogCancelKeepsOnlyConfirmedPenalties) {
 TEST_F(RegattaDialogsTest, OverviewPrintWithoutLayoutSaysSoAndStops) {
     riz::AppProfile().WriteProfileString("Layout", "Rizazaz", "");
     CRegatta regatta;
-    CRegattaDlg dialog(nullptr, regatta);
+    CRegattaDlg dialog(nullptr, regatta, wxGetApp().GetLayouts());
     WhenShown<CRegattaDlg>([](CRegattaDlg& shown) {
         Click(shown, XRCID("IDC_PRINT"));
         Click(shown, wxID_CANCEL);
@@ -460,7 +460,7 @@ TEST_F(RegattaDialogsTest, SailorDatabaseHandsRecordsToTheParticipants) {
     sailor->m_strName = "Müller";
     sailor->m_strVorname = "Eva";
     regatta.m_sailors.AddSailor(std::move(sailor));
-    CSailorDlg participants(nullptr, regatta, "", "");
+    CSailorDlg participants(nullptr, regatta, "", "", wxGetApp().GetSailorDialogServices());
     WhenShown<CSailorDlg>([](CSailorDlg& shown) {
         WhenShown<CSailorDatabaseDlg>([](CSailorDatabaseDlg& database) {
             auto* list = XRCCTRL(database, "IDC_RECORDS", riz::CReportCtrl);
@@ -537,7 +537,7 @@ TEST_F(RegattaDialogsTest, Screenshots) {
         shoot(dialog, "new_regatta_dialog.png");
     }
     {
-        CRegattaDlg dialog(nullptr, regatta);
+        CRegattaDlg dialog(nullptr, regatta, wxGetApp().GetLayouts());
         shoot(dialog, "regatta_dialog.png");
     }
     {

@@ -7,7 +7,6 @@
 #include "layout/render/layout_pdf.h"
 #include "platform/archive.h"
 #include "platform/folders.h"
-#include "platform/profile.h"
 #include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_environment.h"
@@ -36,18 +35,13 @@ bool Has(const std::string& text, const std::string& part) {
 }
 
 TEST(ParticipantPrintTest, ThePdfHoldsSeniorsJuniorsAndAllEachOnItsOwnPage) {
-    riz::Profile& profile = riz::AppProfile();
-    profile.WriteProfileInt("Layout", "PrintSenior", 1);
-    profile.WriteProfileInt("Layout", "PrintJunior", 1);
-    profile.WriteProfileInt("Layout", "PrintAll", 1);
-
     CRegatta regatta;
     regatta.m_strTitle = "Herbstpokal";
     riz::test::AddSailor(regatta, "Albers", "Anton", "GER 11", 1);
     riz::test::AddSailor(regatta, "Brandt", "Berta", "GER 22", 2)->m_bJunior = true;
     riz::test::AddSailor(regatta, "Claasen", "Cord", "GER 33", 3);
     SailorListModel model(regatta);
-    LayoutPrintJob job = model.BuildPrintJob(LoadBundledSailorLayout());
+    LayoutPrintJob job = model.BuildPrintJob(LoadBundledSailorLayout(), {true, true, true});
     ASSERT_EQ(job.size(), 3u);
 
     const std::string pdf = riz::test::MakeTempFolder() + "/Teilnehmer.pdf";

@@ -203,22 +203,13 @@ TEST(SailorListModelTest, TheExportWritesTabSeparatedWindows1252Lines) {
 }
 
 TEST(SailorListModelTest, ThePrintPartsAndTheirValues) {
-    riz::Profile& profile = riz::AppProfile();
-    profile.WriteProfileInt("Layout", "PrintAll", 1);
-    profile.WriteProfileInt("Layout", "PrintSenior", 0);
-    profile.WriteProfileInt("Layout", "PrintJunior", 0);
-    ASSERT_EQ(SailorListModel::GetPrintParts().size(), 1u);
-    profile.WriteProfileInt("Layout", "PrintSenior", 1);
-    profile.WriteProfileInt("Layout", "PrintJunior", 1);
-    const auto parts = SailorListModel::GetPrintParts();
+    ASSERT_EQ(SailorListModel::GetPrintParts({true, false, false}).size(), 1u);
+    const auto parts = SailorListModel::GetPrintParts({true, true, true});
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0].title, "Allg. Klasse");
     EXPECT_EQ(parts[1].title, "Jugend");
     EXPECT_EQ(parts[2].title, "Gesamt");
-    profile.WriteProfileInt("Layout", "PrintAll", 0);
-    profile.WriteProfileInt("Layout", "PrintSenior", 0);
-    profile.WriteProfileInt("Layout", "PrintJunior", 0);
-    EXPECT_TRUE(SailorListModel::GetPrintParts().empty());
+    EXPECT_TRUE(SailorListModel::GetPrintParts({false, false, false}).empty());
 
     CRegatta regatta;
     regatta.m_strTitle = "Pokal";

@@ -7,6 +7,7 @@
 #include "regatta/data/score_system.h"
 #include "regatta/document/automatic_prints.h"
 #include "regatta/document/regatta_view_model.h"
+#include "regatta/document/view_hint.h"
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 
@@ -46,7 +47,7 @@ private:
 
 // The dialog is a function of the test; by default it enters the whole group
 // and is confirmed with the print box as offered.
-class RecordingHost : public ResultEntryHost {
+class RecordingHost : public ResultEntryHost, public DocumentSteps {
 public:
     RecordingHost(CRegatta& regatta, Events& events) : m_regatta(regatta), m_events(events) {
         dialog = [this](CTurn& turn, CTurnGroup&, ResultEntryChoice& choice) {
@@ -69,7 +70,9 @@ public:
     void MarkModified() override { m_events.push_back("modified"); }
     void SaveDocument() override { m_events.push_back("save"); }
     void UploadResults() override { m_events.push_back("upload"); }
-    void UpdateAllViews() override { m_events.push_back("update"); }
+    void UpdateViews(int hint, long) override {
+        m_events.push_back(hint == kHintRedraw ? "update" : "update " + std::to_string(hint));
+    }
     bool IsAutoSaveSet() const override { return autoSave; }
     bool IsAutoUpdateSet() const override { return autoUpdate; }
     bool IsAutoPrintAllSet() const override { return autoPrintAll; }
@@ -105,7 +108,7 @@ protected:
     // Runs the command on race `race`, group `group` of the race picture.
     Events Run(int race, int group) {
         events.clear();
-        ResultEntry(regatta, host, prints).Run({kModeRaces, group, race});
+        ResultEntry(regatta, host, host, prints).Run({kModeRaces, group, race});
         return events;
     }
 
@@ -258,7 +261,7 @@ TEST_F(ResultEntryTest, TheCommandNeedsTheRacePictureAndAGroupTheSystemAllows) {
     Events none;
     RecordingHost emptyHost(empty, none);
     RecordingPrints emptyPrints(none);
-    ResultEntry(empty, emptyHost, emptyPrints).Run({kModeRaces, 0, 0});
+    ResultEntry(empty, emptyHost, emptyHost, emptyPrints).Run({kModeRaces, 0, 0});
     EXPECT_TRUE(none.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "regatta/data/regatta.h"
 #include "regatta/print/print_parts.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,23 +99,38 @@ inline void BuildTableLayout(CFormElementPtrList& layout, const std::string& hea
     layout.AddTail(std::move(table));
 }
 
+// A loader that builds every layout in memory with `build`, by the key of
+// its print kind; `build` returning false is a layout that cannot be loaded.
+class BuildingLoader : public LayoutLoader {
+public:
+    using Build = std::function<bool(std::string_view key, CFormElementPtrList& layout)>;
+    explicit BuildingLoader(Build build) : m_build(std::move(build)) {}
+
+    std::shared_ptr<CFormElementPtrList> Load(PrintLayout kind, bool) override {
+        auto layout = std::make_shared<CFormElementPtrList>();
+        return m_build(GetLayoutKey(kind), *layout) ? layout : nullptr;
+    }
+
+private:
+    Build m_build;
+};
+
 // A loader that builds a table layout for any key and remembers the keys it
 // was asked for; `fail` makes it refuse.
-struct RecordingLoader {
+struct RecordingLoader : BuildingLoader {
+    RecordingLoader()
+        : BuildingLoader([this](std::string_view key, CFormElementPtrList& layout) {
+              keys.emplace_back(key);
+              if (fail)
+                  return false;
+              BuildTableLayout(layout, "[Altersklasse] [Titel]", {"[Rang]", "[Name]", "[Punkte]"},
+                               portrait);
+              return true;
+          }) {}
+
     std::vector<std::string> keys;
     bool fail = false;
     bool portrait = true;
-
-    LayoutLoader Loader() {
-        return [this](std::string_view key, CFormElementPtrList& layout) {
-            keys.emplace_back(key);
-            if (fail)
-                return false;
-            BuildTableLayout(layout, "[Altersklasse] [Titel]", {"[Rang]", "[Name]", "[Punkte]"},
-                             portrait);
-            return true;
-        };
-    }
 };
 
 // The value of the first pair of that name, or "<none>".

@@ -62,7 +62,7 @@ TEST_F(PrintPartsTest, OrdinaryPrintBuildsOnePartPerChosenAgeClass) {
         {{false, true, false}, PrintSubject::Race(0, 7), {1}},
     };
     for (const Case& c : cases) {
-        RegattaPrintParts parts(regatta, loader.Loader());
+        RegattaPrintParts parts(regatta, loader);
         parts.BuildPrintParts(c.classes, c.subject);
         EXPECT_EQ(BuiltSlots(parts), c.slots)
             << "race " << c.subject.race << " group " << c.subject.groupIndex;
@@ -71,7 +71,7 @@ TEST_F(PrintPartsTest, OrdinaryPrintBuildsOnePartPerChosenAgeClass) {
 }
 
 TEST_F(PrintPartsTest, PartsCarryTheirClassTextRegattaValuesAndSailors) {
-    RegattaPrintParts parts(regatta, loader.Loader());
+    RegattaPrintParts parts(regatta, loader);
     parts.BuildPrintParts({true, true, true}, PrintSubject::Standings());
     const std::string classes[] = {"Gesamt", "Allg. Klasse", "Junioren"};
     const std::size_t sailors[] = {4, 2, 2};
@@ -90,9 +90,9 @@ TEST_F(PrintPartsTest, PartsCarryTheirClassTextRegattaValuesAndSailors) {
 
 TEST_F(PrintPartsTest, StandingsRowsRankWithExAndSpreadRankingPoints) {
     AddPrintSailors(regatta, {{"Fritz", 40, 0, false, true, false}}); // ties with Bert and Carl
-    RegattaPrintParts parts(regatta, loader.Loader());
+    RegattaPrintParts parts(regatta, loader);
     parts.BuildPrintParts({true, false, false}, PrintSubject::Standings());
-    ASSERT_TRUE(parts.FillStandingsAliases(0, "Punkte"));
+    ASSERT_TRUE(parts.FillStandingsAliases(0, PrintLayout::Points));
     EXPECT_EQ(loader.keys, Strings{"Punkte"});
     const CPrintPart& part = *parts.GetPart(0);
     EXPECT_EQ(part.m_env.m_pRows, &part.m_rows);
@@ -126,14 +126,14 @@ TEST_F(PrintPartsTest, StandingsRowsRankWithExAndSpreadRankingPoints) {
 }
 
 TEST_F(PrintPartsTest, StandingsSkipExcludedSailorsWithoutTakingAPosition) {
-    RegattaPrintParts parts(regatta, loader.Loader());
+    RegattaPrintParts parts(regatta, loader);
     parts.BuildPrintParts({true, false, false}, PrintSubject::Standings());
     CPrintPart& part = *parts.GetPart(0);
     // A list that holds a left-out sailor (and a second sail number).
     part.m_sailors.push_back(FindSailor(regatta, "Emil"));
     FindSailor(regatta, "Anna")->m_strSailNo2 = "GER 7";
     FindSailor(regatta, "Dora")->m_bRanking1 = false;
-    ASSERT_TRUE(parts.FillStandingsAliases(0, "Endstand"));
+    ASSERT_TRUE(parts.FillStandingsAliases(0, PrintLayout::FinalStanding));
     EXPECT_EQ(loader.keys, Strings{"Endstand"});
     EXPECT_EQ(Column(part, "[Name]"), (Strings{"Anna V", "Carl V", "Bert V", "Dora V"}));
     EXPECT_EQ(Column(part, "[Rang]"), (Strings{"1", "2", "ex.", "4"}));
@@ -152,7 +152,7 @@ TEST_F(PrintPartsTest, RaceRowsFollowTheFinishAndSkipExcludedSailors) {
             true);
     FindSailor(regatta, "Bert")->m_nChannels = {61, 62};
     FindSailor(regatta, "Bert")->m_nBand = 35;
-    RegattaPrintParts parts(regatta, loader.Loader());
+    RegattaPrintParts parts(regatta, loader);
     parts.BuildPrintParts({true, true, true}, PrintSubject::Race(0, 0));
     parts.FillAll(PrintSubject::Race(0, 0), true);
     EXPECT_EQ(loader.keys, (Strings{"Läufe", "Läufe", "Läufe"}));
@@ -190,7 +190,7 @@ TEST_F(PrintPartsTest, RaceRowsFollowTheFinishAndSkipExcludedSailors) {
 
 TEST_F(PrintPartsTest, RaceCallUsesTheCallLayoutAndMissingRacesLoadNothing) {
     AddRace(regatta, {{{"Anna"}, {"Bert"}}, {{"Carl"}, {"Dora"}}}, false);
-    RegattaPrintParts parts(regatta, loader.Loader());
+    RegattaPrintParts parts(regatta, loader);
     parts.BuildPrintParts({true, false, false}, PrintSubject::Race(-1, 1));
     ASSERT_TRUE(parts.FillRaceAliases(-1, 1, 0, true));
     EXPECT_EQ(loader.keys, Strings{"Aufruf"});
@@ -205,21 +205,21 @@ TEST_F(PrintPartsTest, RaceCallUsesTheCallLayoutAndMissingRacesLoadNothing) {
 
     loader.fail = true;
     EXPECT_FALSE(parts.FillRaceAliases(0, 0, 0, true));
-    EXPECT_FALSE(parts.FillStandingsAliases(0, "Punkte"));
+    EXPECT_FALSE(parts.FillStandingsAliases(0, PrintLayout::Points));
 }
 
 TEST(RaceLayoutKeyTest, CallOnlyForAGroupNotDoneWithACallLayout) {
     CTurnGroup open;
     CTurnGroup done;
     done.m_bDone = true;
-    EXPECT_EQ(GetRaceLayoutKey(&open, true), "Aufruf");
-    EXPECT_EQ(GetRaceLayoutKey(&open, false), "Läufe");
-    EXPECT_EQ(GetRaceLayoutKey(&done, true), "Läufe");
-    EXPECT_EQ(GetRaceLayoutKey(nullptr, true), "Läufe");
+    EXPECT_EQ(GetRaceLayoutKey(&open, true), PrintLayout::Calls);
+    EXPECT_EQ(GetRaceLayoutKey(&open, false), PrintLayout::Turns);
+    EXPECT_EQ(GetRaceLayoutKey(&done, true), PrintLayout::Turns);
+    EXPECT_EQ(GetRaceLayoutKey(nullptr, true), PrintLayout::Turns);
 }
 
 TEST_F(PrintPartsTest, FinalPrintBuildsAPartPerClassAndListInSlotOrder) {
-    RegattaPrintParts parts(regatta, loader.Loader());
+    RegattaPrintParts parts(regatta, loader);
     FinalPrintChoice choice;
     choice.all = true;
     choice.junior = true;
@@ -229,7 +229,7 @@ TEST_F(PrintPartsTest, FinalPrintBuildsAPartPerClassAndListInSlotOrder) {
     EXPECT_EQ(BuiltSlots(parts), (std::vector<int>{0, 2, 3, 5}));
     EXPECT_EQ(ValueOf(parts.GetPart(5)->m_env, "[Altersklasse]"), "Junioren");
 
-    parts.FillAll(PrintSubject::Standings("Endstand"), true);
+    parts.FillAll(PrintSubject::Standings(PrintLayout::FinalStanding), true);
     EXPECT_EQ(loader.keys, (Strings{"Endstand", "Endstand", "Endstand", "Endstand"}));
     // Ranking list 1 of all sailors: Carl is not on it; ranks and points
     // are counted within the part.
@@ -241,7 +241,7 @@ TEST_F(PrintPartsTest, FinalPrintBuildsAPartPerClassAndListInSlotOrder) {
     // In the complete standings Carl has an empty list 1 value.
     EXPECT_EQ(Column(*parts.GetPart(0), "[Rangliste1]"), (Strings{"1000", "", "667", "333"}));
 
-    RegattaPrintParts none(regatta, loader.Loader());
+    RegattaPrintParts none(regatta, loader);
     choice.complete = choice.ranking1 = false;
     none.BuildFinalPrintParts(choice);
     EXPECT_EQ(none.GetPartCount(), 0);
@@ -288,7 +288,7 @@ TEST_F(PrintPartsTest, PrintsAndTheStandingsPictureLeaveTheSavedBytesAsTheyWere)
 }
 
 TEST_F(PrintPartsTest, AutomaticPrintBuildsOnlyTheAllSailorsPart) {
-    RegattaPrintParts parts(regatta, loader.Loader());
+    RegattaPrintParts parts(regatta, loader);
     parts.BuildAllSailorsPart();
     EXPECT_EQ(BuiltSlots(parts), std::vector<int>{0});
     EXPECT_EQ(ValueOf(parts.GetPart(0)->m_env, "[Altersklasse]"), "Gesamt");
@@ -302,7 +302,7 @@ TEST_F(PrintPartsTest, AutomaticPrintBuildsOnlyTheAllSailorsPart) {
 TEST_F(PrintPartsTest, GlobalPagesMapToThePartsInSlotOrder) {
     for (int i = 0; i < 150; ++i)
         AddPrintSailors(regatta, {{"J" + std::to_string(i), 100 + i, 0, i % 2 == 0}});
-    RegattaPrintParts parts(regatta, loader.Loader());
+    RegattaPrintParts parts(regatta, loader);
     parts.BuildPrintParts({true, true, true}, PrintSubject::Standings());
     parts.FillAll(PrintSubject::Standings(), true);
 
@@ -335,7 +335,7 @@ TEST_F(PrintPartsTest, GlobalPagesMapToThePartsInSlotOrder) {
 
 TEST_F(PrintPartsTest, LyingLayoutsAreMeasuredOnALyingPage) {
     loader.portrait = false;
-    RegattaPrintParts parts(regatta, loader.Loader());
+    RegattaPrintParts parts(regatta, loader);
     parts.BuildAllSailorsPart();
     parts.FillAll(PrintSubject::Standings(), true);
     LayoutPrintJob job = parts.TakeJob();

@@ -27,15 +27,15 @@ std::string BundledLayoutPath(std::string_view key) {
 }
 
 // Reads the bundled layout files, as the program's loader reads the user's.
-LayoutLoader BundledLayoutLoader(std::vector<std::string>* keys = nullptr) {
-    return [keys](std::string_view key, CFormElementPtrList& layout) {
+BuildingLoader BundledLayoutLoader(std::vector<std::string>* keys = nullptr) {
+    return BuildingLoader([keys](std::string_view key, CFormElementPtrList& layout) {
         if (keys)
             keys->emplace_back(key);
         const std::vector<std::uint8_t> bytes = ReadWholeFile(BundledLayoutPath(key), 1 << 20);
         Archive archive = Archive::ForLoading(bytes);
         layout.SerializeLayout(archive);
         return true;
-    };
+    });
 }
 
 // Prints every page of the parts into a PDF and returns the text of each
@@ -97,7 +97,8 @@ protected:
 };
 
 TEST_F(PrintPdfTest, StandingsPrintEachAgeClassOnItsOwnPages) {
-    RegattaPrintParts parts(regatta, BundledLayoutLoader());
+    BuildingLoader partsLayouts = BundledLayoutLoader();
+    RegattaPrintParts parts(regatta, partsLayouts);
     parts.BuildPrintParts({true, true, true}, PrintSubject::Standings());
     parts.FillAll(PrintSubject::Standings(), true);
     const std::vector<std::string> pages = PrintToPdfPages(parts, "standings");
@@ -120,7 +121,8 @@ TEST_F(PrintPdfTest, StandingsPrintEachAgeClassOnItsOwnPages) {
 
 TEST_F(PrintPdfTest, RaceCallAndResultPrintTheGroupsMembers) {
     std::vector<std::string> keys;
-    RegattaPrintParts call(regatta, BundledLayoutLoader(&keys));
+    BuildingLoader callLayouts = BundledLayoutLoader(&keys);
+    RegattaPrintParts call(regatta, callLayouts);
     call.BuildPrintParts({true, false, false}, PrintSubject::Race(0, 1));
     call.FillAll(PrintSubject::Race(0, 1), true);
     std::vector<std::string> pages = PrintToPdfPages(call, "call");
@@ -132,7 +134,8 @@ TEST_F(PrintPdfTest, RaceCallAndResultPrintTheGroupsMembers) {
     EXPECT_EQ(LineWith(pages[0], "Emil V"), " 3 105 Emil V Club Emil 0");
     EXPECT_EQ(pages[0].find('['), std::string::npos) << pages[0];
 
-    RegattaPrintParts result(regatta, BundledLayoutLoader(&keys));
+    BuildingLoader resultLayouts = BundledLayoutLoader(&keys);
+    RegattaPrintParts result(regatta, resultLayouts);
     result.BuildPrintParts({true, false, true}, PrintSubject::Race(0, 0));
     result.FillAll(PrintSubject::Race(0, 0), true);
     pages = PrintToPdfPages(result, "result");
@@ -147,14 +150,15 @@ TEST_F(PrintPdfTest, RaceCallAndResultPrintTheGroupsMembers) {
 }
 
 TEST_F(PrintPdfTest, FinalStandingsPrintTheChosenListsInSlotOrder) {
-    RegattaPrintParts parts(regatta, BundledLayoutLoader());
+    BuildingLoader partsLayouts = BundledLayoutLoader();
+    RegattaPrintParts parts(regatta, partsLayouts);
     FinalPrintChoice choice;
     choice.all = true;
     choice.junior = true;
     choice.complete = true;
     choice.ranking1 = true;
     parts.BuildFinalPrintParts(choice);
-    parts.FillAll(PrintSubject::Standings("Endstand"), true);
+    parts.FillAll(PrintSubject::Standings(PrintLayout::FinalStanding), true);
     const std::vector<std::string> pages = PrintToPdfPages(parts, "final");
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_NE(pages[0].find("Endstand Gesamt"), std::string::npos) << pages[0];

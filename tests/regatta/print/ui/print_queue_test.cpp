@@ -39,10 +39,11 @@ protected:
     std::vector<std::string> PrintDirect(const std::function<void(RegattaPrintParts&)>& build,
                                          const PrintSubject& subject) {
         auto job = [&] {
-            RegattaPrintParts parts(regatta, [](std::string_view key, CFormElementPtrList& layout) {
+            BuildingLoader layouts([](std::string_view key, CFormElementPtrList& layout) {
                 BuildDefaultLayout(key, layout);
                 return true;
             });
+            RegattaPrintParts parts(regatta, layouts);
             build(parts);
             parts.FillAll(subject, true);
             return parts.TakeJob();
@@ -93,7 +94,7 @@ TEST_F(RegattaPrintQueueTest, FinalStandingsOfTwoPartsArePartByPart) {
     choice.junior = true;
     const auto pages =
         PrintDirect([choice](RegattaPrintParts& parts) { parts.BuildFinalPrintParts(choice); },
-                    PrintSubject::Standings("Endstand"));
+                    PrintSubject::Standings(PrintLayout::FinalStanding));
     ASSERT_EQ(pages.size(), 2u) << "all sailors, then the juniors";
     EXPECT_NE(pages[0].find("SeglerA V"), std::string::npos);
     EXPECT_EQ(pages[1].find("SeglerA V"), std::string::npos) << "not a junior";

@@ -45,7 +45,7 @@ TEST(RegattaPrintoutTest, EachPrintoutBuildsItsPartsOnceBeforeThePageInfo) {
     int builds = 0;
     auto builder = [&] {
         ++builds;
-        RegattaPrintParts parts(regatta, loader.Loader());
+        RegattaPrintParts parts(regatta, loader);
         parts.BuildPrintParts({true, true, true}, PrintSubject::Standings());
         parts.FillAll(PrintSubject::Standings(), true);
         return parts.TakeJob();
