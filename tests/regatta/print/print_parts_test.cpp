@@ -276,10 +276,10 @@ TEST_F(PrintPartsTest, PrintsAndTheStandingsPictureLeaveTheSavedBytesAsTheyWere)
          [](RegattaPrintParts& parts) {
              parts.BuildFinalPrintParts({true, true, true, true, true, true});
          },
-         PrintSubject::Standings("Endstand")},
+         PrintSubject::Standings(PrintLayout::FinalStanding)},
     };
     for (const Case& c : cases) {
-        RegattaPrintParts parts(regatta, loader.Loader());
+        RegattaPrintParts parts(regatta, loader);
         c.build(parts);
         parts.FillAll(c.subject, false);
         EXPECT_EQ(RegattaFile::Store(regatta, {}), saved) << c.what;
