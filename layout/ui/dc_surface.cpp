@@ -5,7 +5,10 @@
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
+#include <wx/fontutil.h>
 #include <wx/image.h>
+
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <climits>
@@ -26,7 +29,7 @@ int RoundToCoordinate(double value) {
 // GDI's background colour for opaque text.
 inline constexpr riz::Colour kOpaqueTextBackground = 0x00FFFFFF;
 // A font height of 0 asks for the default size.
-inline constexpr int kDefaultFontPixels = 16;
+inline constexpr double kDefaultFontSize = 16.0;
 
 wxColour ToWx(riz::Colour colour) {
     return wxColour(riz::RedOf(colour), riz::GreenOf(colour), riz::BlueOf(colour));
@@ -36,21 +39,56 @@ wxString ToWx(std::string_view text) {
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-wxFont MakeFont(const riz::LogFont& font) {
-    const int pixels = font.height == 0 ? kDefaultFontPixels : std::abs(font.height);
-    wxFontInfo info(wxSize(0, pixels));
+wxFontInfo FontInfo(const riz::LogFont& font, double points) {
+    wxFontInfo info(points);
     info.FaceName(font.faceName.empty() ? wxString("Sans") : ToWx(font.faceName))
         .Italic(font.italic != 0)
         .Underlined(font.underline != 0)
         .Strikethrough(font.strikeOut != 0);
     if (font.weight > 0)
         info.Weight(font.weight);
-    return wxFont(info);
+    return info;
+}
+
+// How many logical units of `dc` a point of a wxFont's size takes. Each kind
+// of DC sizes fonts its own way (a printer DC by the screen's resolution,
+// not its own; wx's pixel sizes are cell heights, not ems), so a text is
+// measured on the DC and by pango itself at a known em.
+double MeasureUnitsPerPoint(wxDC& dc) {
+    constexpr int kEm = 1000;
+    // Large on the device, whatever the scale (the preview shrinks a
+    // printer's page onto a bitmap), so that whole pixels make no error.
+    double scaleX = 1;
+    double scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    const double points = std::clamp(kEm * 0.75 / scaleX, 1.0, 1e5);
+    const char* const sample = "Regatta 2024";
+    const wxFont font(wxFontInfo(points).FaceName("Liberation Sans"));
+    dc.SetFont(font);
+    wxCoord onDc = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent(sample, &onDc, &height);
+
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* description =
+        pango_font_description_copy(font.GetNativeFontInfo()->description);
+    pango_font_description_set_absolute_size(description, kEm * PANGO_SCALE);
+    pango_layout_set_font_description(layout, description);
+    pango_layout_set_text(layout, sample, -1);
+    int atEm = 0;
+    pango_layout_get_pixel_size(layout, &atEm, nullptr);
+    pango_font_description_free(description);
+    g_object_unref(layout);
+    g_object_unref(context);
+    if (onDc <= 0 || atEm <= 0)
+        return dc.GetPPI().y > 0 ? dc.GetPPI().y / 72.0 : 1.0;
+    return double(onDc) / atEm * kEm / points;
 }
 
 } // namespace
 
-DcSurface::DcSurface(wxDC& dc) : dc_(dc) {
+DcSurface::DcSurface(wxDC& dc) : dc_(dc), unitsPerPoint_(MeasureUnitsPerPoint(dc)) {
     ApplyState();
 }
 
@@ -82,7 +120,17 @@ void DcSurface::SetBrush(const DrawBrush& brush) {
 
 void DcSurface::SetFont(const riz::LogFont& font) {
     state_.font = font;
-    dc_.SetFont(MakeFont(font));
+    // A negative height is the em, a positive one the cell height: the em
+    // whose ascent plus descent is that height.
+    double em = font.height == 0 ? kDefaultFontSize : std::abs(double(font.height));
+    dc_.SetFont(wxFont(FontInfo(font, std::max(em, 1.0) / unitsPerPoint_)));
+    if (font.height > 0) {
+        const int cell = dc_.GetCharHeight();
+        if (cell > 0) {
+            em = em * em / cell;
+            dc_.SetFont(wxFont(FontInfo(font, std::max(em, 1.0) / unitsPerPoint_)));
+        }
+    }
 }
 
 void DcSurface::SetTextColour(riz::Colour colour) {

@@ -1,7 +1,9 @@
 // The drawing surface on a wxDC: the screen, a printer and the print
 // preview. Clipping and drawing take the DC's logical units, so a preview,
 // which scales the printer's units onto the screen, clips in the same units
-// it draws in. Window code: needs a display.
+// it draws in. Font heights are logical units too, as on the cairo target:
+// the em for a negative height, the cell for a positive one, on every kind
+// of DC alike. Window code: needs a display.
 #pragma once
 
 #include "layout/draw_surface.h"
@@ -57,6 +59,7 @@ private:
     void ApplyState();
 
     wxDC& dc_;
+    double unitsPerPoint_;                 // of a wxFont's size on the DC
     RasterOp dcRasterOp_ = RasterOp::Copy; // what the DC does now (it starts copying)
     State state_;
     std::vector<State> saved_;

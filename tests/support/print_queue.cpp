@@ -2,11 +2,16 @@
 
 #include "tests/support/pdf_text.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -42,6 +47,62 @@ std::vector<std::string> PdfPageTexts(const std::string& pdf) {
     for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
         pages.push_back(text.substr(start, end - start));
     return pages;
+}
+
+namespace {
+
+struct PrintedWord {
+    std::string text;
+    double size = 0; // across the text: the font's ascent plus descent, in points
+};
+
+// The words of each page of a PDF in reading order (pdftotext -bbox).
+std::vector<std::vector<PrintedWord>> PdfPageWords(const std::string& pdf) {
+    const std::string boxes = RunCapture("pdftotext -bbox '" + pdf + "' -");
+    static const std::regex item("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                 "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<std::vector<PrintedWord>> pages;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), item);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (!m[5].matched) {
+            pages.emplace_back();
+            continue;
+        }
+        if (pages.empty())
+            continue;
+        const double width = std::stod(m[3]) - std::stod(m[1]);
+        const double height = std::stod(m[4]) - std::stod(m[2]);
+        // Across the text is the shorter side of a word of three glyphs or
+        // more, whichever way the page is turned; shorter words are left out.
+        if (m[5].length() < 3)
+            continue;
+        pages.back().push_back({m[5], std::min(width, height)});
+    }
+    return pages;
+}
+
+} // namespace
+
+void ExpectSameTextAsPdfTarget(const std::string& printed, const std::string& target) {
+    const auto printedPages = PdfPageWords(printed);
+    const auto targetPages = PdfPageWords(target);
+    ASSERT_EQ(printedPages.size(), targetPages.size()) << "pages";
+    for (std::size_t page = 0; page < targetPages.size(); ++page) {
+        const auto& got = printedPages[page];
+        const auto& want = targetPages[page];
+        ASSERT_FALSE(want.empty()) << "page " << page + 1 << " of the PDF target has no text";
+        std::vector<std::string> gotWords;
+        std::vector<std::string> wantWords;
+        for (const PrintedWord& word : got)
+            gotWords.push_back(word.text);
+        for (const PrintedWord& word : want)
+            wantWords.push_back(word.text);
+        EXPECT_EQ(gotWords, wantWords) << "page " << page + 1;
+        for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i)
+            EXPECT_NEAR(got[i].size / want[i].size, 1.0, 0.02)
+                << "page " << page + 1 << ", \"" << want[i].text << "\"";
+    }
 }
 
 namespace {

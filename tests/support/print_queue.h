@@ -48,6 +48,11 @@ private:
     std::size_t seen_ = 0;
 };
 
+// The resolution of GTK's printer DC at wx's default print quality (high):
+// the PDF target prints in it too, so that rows measured in whole dots
+// break pages alike.
+inline constexpr int kPrinterDotsPerInch = 1200;
+
 // The file as one string (empty when it cannot be read).
 std::string ReadTextFile(const std::string& path);
 
@@ -57,5 +62,10 @@ std::string DocumentAsPdf(const std::string& document, const std::string& folder
 
 // The text of each page of a PDF (pdftotext -layout).
 std::vector<std::string> PdfPageTexts(const std::string& pdf);
+
+// Expects the same words on each page of both PDFs, in the same order, and
+// each word's font as large (to 2 %): the printer got the text of the PDF
+// target in the same size. (Widths may differ a little: the printer kerns.)
+void ExpectSameTextAsPdfTarget(const std::string& printed, const std::string& target);
 
 } // namespace riz::test

@@ -3,6 +3,7 @@
 // same; each printout builds its parts once.
 #include "layout/form_table.h"
 #include "layout/ui/layout_printout.h"
+#include "tests/layout/ui/preview_pages.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <wx/imagpng.h>
 #include <wx/print.h>
 
+#include <cstdlib>
 #include <regex>
 
 namespace {
@@ -75,7 +77,7 @@ struct Counter {
     int builds = 0;
 };
 
-// A job of one lying layout with a table that holds 20 rows a page, 50 rows.
+// A job of one lying layout with a table that holds 17 rows a page, 50 rows.
 LayoutPrintout::Builder ThreePageTable(Counter& counter) {
     return [&counter] {
         ++counter.builds;
@@ -87,7 +89,7 @@ LayoutPrintout::Builder ThreePageTable(Counter& counter) {
         column.m_strText = "Zeile [Nr]";
         column.m_nWidth = 100;
         column.m_font.faceName = "Liberation Sans";
-        column.m_font.height = -200; // 20 units a row: 20 rows a page
+        column.m_font.height = -200; // an em of 20 units, rows of 23: 17 rows a page
         table->m_columns = {column};
         layout->AddTail(std::move(table));
         LayoutPrintJob job;
@@ -134,7 +136,7 @@ TEST(LayoutPrintout, PreviewShowsEveryPageAndPrintingFromItPrintsTheSame) {
     EXPECT_EQ(preview->GetMaxPage(), 3);
     // Built once, though wx begins and ends the printing around each page.
     EXPECT_EQ(previewCounter.builds, 1);
-    const PageRows expected{Range(1, 20), Range(21, 40), Range(41, 50)};
+    const PageRows expected{Range(1, 17), Range(18, 34), Range(35, 50)};
     EXPECT_EQ(previewPrintout->pages, expected);
     ASSERT_EQ(previewPrintout->logicalWidths.size(), 3u);
     for (int difference : previewPrintout->logicalWidths)
@@ -187,9 +189,17 @@ TEST(LayoutPrintout, PageOnASmallBitmapShowsTheWholePage) {
         for (int x = 0; x < image.GetWidth(); ++x)
             if (image.GetRed(x, y) < 128)
                 bottom = y;
-    // 20 rows of 20 units from unit 20 of 500: the last ends near 84 %.
+    // 17 rows of 23 units from unit 20 of 500: the last ends near 82 %.
     EXPECT_GT(bottom, image.GetHeight() * 75 / 100);
     EXPECT_LT(bottom, image.GetHeight() * 88 / 100);
+}
+
+// This binary has no print queue, and no scheduler answers at the socket it
+// is told: the preview of a system without a printer.
+TEST(LayoutPrintout, PreviewWithoutAPrinterShowsRowsWhereThePdfTargetPrintsThem) {
+    const std::string socket = riz::test::MakeTempFolder() + "/no-scheduler";
+    setenv("CUPS_SERVER", socket.c_str(), 1);
+    riz::test::ExpectPreviewPagesAsPdfTarget();
 }
 
 } // namespace

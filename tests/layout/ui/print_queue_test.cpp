@@ -4,7 +4,9 @@
 // no picture: the queue's own PDF has the text as outlines); a lying layout
 // arrives lying and a two-sided one with the duplex option.
 #include "layout/form_table.h"
+#include "layout/render/layout_pdf.h"
 #include "layout/ui/layout_print_runner.h"
+#include "tests/layout/ui/preview_pages.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/print_queue.h"
 #include "tests/support/test_environment.h"
@@ -91,6 +93,10 @@ Printed PrintDirect(const LayoutPrintout::Builder& build) {
     printed.rows = RowsByPage(printed.document);
     EXPECT_EQ(PdfPageCount(printed.job.pdf), int(printed.rows.size()))
         << "the queue's pages are the pages that hold rows";
+    LayoutPrintJob job = build();
+    const std::string target = MakeTempFolder() + "/target.pdf";
+    EXPECT_EQ(PrintJobToPdf(job, target, kPrinterDotsPerInch), int(printed.rows.size()));
+    ExpectSameTextAsPdfTarget(printed.document, target);
     return printed;
 }
 
@@ -145,6 +151,10 @@ TEST_F(PrintQueueTest, DirectTwoSidedPrintCarriesTheDuplexOption) {
     const std::regex options("\\[Job " + std::to_string(printed.job.id) +
                              "\\] argv\\[5\\]=\"[^\"]*Duplex=DuplexNoTumble");
     EXPECT_TRUE(std::regex_search(log, options)) << "job " << printed.job.id;
+}
+
+TEST_F(PrintQueueTest, PreviewWithThePrinterShowsRowsWhereThePdfTargetPrintsThem) {
+    ExpectPreviewPagesAsPdfTarget();
 }
 
 } // namespace

@@ -59,13 +59,14 @@ TEST(RegattaPrintoutTest, EachPrintoutBuildsItsPartsOnceBeforeThePageInfo) {
     printout.OnPreparePrinting();
     int minPage = 0, maxPage = 0, from = 0, to = 0;
     printout.GetPageInfo(&minPage, &maxPage, &from, &to);
-    // 200 sailors: 200 x 8 / 600 + 1 = 3 pages, 100 seniors 2, 100 juniors 2.
-    EXPECT_EQ(maxPage, 7);
+    // Rows of 9 units (an em of 8) in a table of 600: 66 a page. 200 sailors
+    // on 4 pages, 100 seniors on 2, 100 juniors on 2.
+    EXPECT_EQ(maxPage, 8);
     EXPECT_EQ(minPage, 1);
-    EXPECT_TRUE(printout.HasPage(7));
-    EXPECT_FALSE(printout.HasPage(8));
-    EXPECT_TRUE(printout.OnPrintPage(7));
-    EXPECT_FALSE(printout.OnPrintPage(8));
+    EXPECT_TRUE(printout.HasPage(8));
+    EXPECT_FALSE(printout.HasPage(9));
+    EXPECT_TRUE(printout.OnPrintPage(8));
+    EXPECT_FALSE(printout.OnPrintPage(9));
     printout.SetDC(nullptr);
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(loader.keys.size(), 3u) << "each part is filled once";

@@ -1,0 +1,181 @@
+#include "tests/layout/ui/preview_pages.h"
+
+#include "layout/form_table.h"
+#include "layout/render/layout_pdf.h"
+#include "layout/ui/layout_print_runner.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
+#include <wx/imagpng.h>
+#include <wx/print.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace riz::test {
+namespace {
+
+// 50 rows "Zeile n" of 20 units on a lying page: 20 rows a page.
+LayoutPrintJob ThreePageTable() {
+    auto layout = std::make_shared<CFormElementPtrList>();
+    layout->Portrait = false;
+    auto table = std::make_unique<CFormTable>(riz::Point{60, 40});
+    table->m_szExtent = {400, 400};
+    CFormTableEntry column;
+    column.m_strText = "Zeile [Nr]";
+    column.m_nWidth = 100;
+    column.m_font.faceName = "Liberation Sans";
+    column.m_font.height = -200;
+    table->m_columns = {column};
+    layout->AddTail(std::move(table));
+    LayoutPrintJob job;
+    auto part = std::make_unique<LayoutPrintPart>(layout);
+    for (int i = 1; i <= 50; ++i) {
+        CFormEnvRow row;
+        row.SetAttrib("[Nr]", i);
+        part->rows.push_back(row);
+    }
+    part->UseRows();
+    job.push_back(std::move(part));
+    return job;
+}
+
+// Where the ink of a page lies, relative to the page (0 to 1), and how many
+// lines of text it makes.
+struct PageInk {
+    double left = 1, top = 1, right = 0, bottom = 0;
+    int lines = 0;
+};
+
+bool IsInk(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128;
+}
+
+PageInk InkOf(const wxImage& image, const wxRect& page) {
+    PageInk ink;
+    bool inLine = false;
+    for (int y = page.GetTop(); y <= page.GetBottom(); ++y) {
+        bool lineHasInk = false;
+        for (int x = page.GetLeft(); x <= page.GetRight(); ++x) {
+            if (!IsInk(image, x, y))
+                continue;
+            lineHasInk = true;
+            ink.left = std::min(ink.left, double(x - page.GetLeft()) / page.GetWidth());
+            ink.right = std::max(ink.right, double(x - page.GetLeft()) / page.GetWidth());
+            ink.top = std::min(ink.top, double(y - page.GetTop()) / page.GetHeight());
+            ink.bottom = std::max(ink.bottom, double(y - page.GetTop()) / page.GetHeight());
+        }
+        if (lineHasInk && !inLine)
+            ++ink.lines;
+        inLine = lineHasInk;
+    }
+    return ink;
+}
+
+// The paper the canvas painted: the white inside its outline, found from
+// the middle row and column (the margins and the middle of a lying page
+// with a narrow table at the left hold no text).
+wxRect PaperOf(const wxImage& image) {
+    const auto white = [&](int x, int y) {
+        return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 &&
+               image.GetBlue(x, y) == 255;
+    };
+    const int midX = image.GetWidth() / 2;
+    const int midY = image.GetHeight() / 2;
+    int left = 0;
+    while (left < midX && !white(left, midY))
+        ++left;
+    int right = image.GetWidth() - 1;
+    while (right > midX && !white(right, midY))
+        --right;
+    int top = 0;
+    while (top < midY && !white(midX, top))
+        ++top;
+    int bottom = image.GetHeight() - 1;
+    while (bottom > midY && !white(midX, bottom))
+        --bottom;
+    return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+std::vector<wxPreviewFrame*> PreviewFrames() {
+    std::vector<wxPreviewFrame*> frames;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window))
+            frames.push_back(frame);
+    return frames;
+}
+
+// The preview frame that is not in `before` (earlier ones may still wait
+// for their deletion).
+wxPreviewFrame* NewPreviewFrame(const std::vector<wxPreviewFrame*>& before) {
+    for (wxPreviewFrame* frame : PreviewFrames())
+        if (std::find(before.begin(), before.end(), frame) == before.end())
+            return frame;
+    return nullptr;
+}
+
+// The preview a frame shows (wx keeps it to the frame).
+struct PreviewOfFrame : wxPreviewFrame {
+    static wxPrintPreviewBase* Of(wxPreviewFrame& frame) {
+        return frame.*(&PreviewOfFrame::m_printPreview);
+    }
+};
+
+} // namespace
+
+void ExpectPreviewPagesAsPdfTarget() {
+    wxPrintData printData;
+    const std::vector<wxPreviewFrame*> before = PreviewFrames();
+    ASSERT_TRUE(
+        RunLayoutPrint(nullptr, printData, "Test", ThreePageTable, LayoutPrintMode::Preview));
+    wxPreviewFrame* frame = NewPreviewFrame(before);
+    ASSERT_NE(frame, nullptr);
+    wxPrintPreviewBase* preview = PreviewOfFrame::Of(*frame);
+    ASSERT_NE(preview, nullptr);
+    wxPreviewCanvas* canvas = preview->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+
+    const std::string folder = MakeTempFolder();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    LayoutPrintJob target = ThreePageTable();
+    LayoutPrintPart& part = *target.front();
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        // What the canvas does on a page change: render when idle, then paint.
+        ASSERT_TRUE(preview->SetCurrentPage(page));
+        ASSERT_TRUE(preview->UpdatePageRendering());
+        EXPECT_EQ(preview->GetMaxPage(), 3);
+        // Painted as the canvas paints it, on its whole scrolled area.
+        const wxSize area = canvas->GetVirtualSize();
+        wxBitmap painted(area.x, area.y, 24);
+        {
+            wxMemoryDC dc(painted);
+            dc.SetBackground(*wxLIGHT_GREY_BRUSH);
+            dc.Clear();
+            ASSERT_TRUE(preview->PaintPage(canvas, dc));
+        }
+        const wxImage shown = painted.ConvertToImage();
+        shown.SaveFile(wxString::Format("layout_preview_shown%d.png", page), wxBITMAP_TYPE_PNG);
+
+        const std::string png = folder + "/page" + std::to_string(page) + ".png";
+        PrintLayoutPageToPng(*part.layout, part.env, page, png);
+        const wxImage printed(png, wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(printed.IsOk());
+
+        const PageInk want = InkOf(printed, wxRect(printed.GetSize()));
+        const PageInk got = InkOf(shown, PaperOf(shown));
+        ASSERT_GT(want.lines, 0);
+        EXPECT_EQ(got.lines, want.lines) << "rows on the page";
+        EXPECT_NEAR(got.left, want.left, 0.02);
+        EXPECT_NEAR(got.top, want.top, 0.02);
+        EXPECT_NEAR(got.right, want.right, 0.02);
+        EXPECT_NEAR(got.bottom, want.bottom, 0.02);
+    }
+    frame->Destroy();
+}
+
+} // namespace riz::test
