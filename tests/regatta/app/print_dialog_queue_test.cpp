@@ -6,6 +6,10 @@
 
 #include "platform/profile.h"
 #include "regatta/data/regatta.h"
+#include "regatta/document/password_store.h"
+#include "regatta/document/rizazaz_settings.h"
+#include "regatta/document/sailor_database_files.h"
+#include "regatta/print/layout_loader.h"
 #include "tests/regatta/print/default_layouts.h"
 #include "tests/regatta/print/print_fixture.h"
 #include "tests/support/message_box_recorder.h"
@@ -114,7 +118,7 @@ protected:
     // dialog with `choose`; returns the rows of each page that reached the
     // queue.
     std::vector<std::vector<int>> PrintFromDialog(const PrintDialogAnswer::Choice& choose) {
-        CSailorDlg dialog(nullptr, regatta, "", "");
+        CSailorDlg dialog(nullptr, regatta, "", "", services);
         PrintDialogAnswer answer(choose);
         wxCommandEvent click(wxEVT_BUTTON, XRCID("IDC_PRINT"));
         click.SetEventObject(dialog.FindWindow(XRCID("IDC_PRINT")));
@@ -139,6 +143,11 @@ protected:
     static constexpr int kSailors = 70; // more than a page holds
     MessageBoxRecorder boxes;
     CRegatta regatta;
+    SessionPasswordStore passwords;
+    RizazazSettings settings{passwords};
+    LayoutFileLoader layouts{settings, ""};
+    SailorDatabaseFiles databaseFiles{settings, ""};
+    SailorDialogServices services{layouts, databaseFiles, settings};
 };
 
 std::vector<int> AllOf(const std::vector<std::vector<int>>& pages) {
