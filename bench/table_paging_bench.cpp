@@ -19,9 +19,16 @@ namespace {
 
 constexpr int kRows = 16000;
 constexpr double kGoal = 1.1;
+constexpr riz::Size kPrintableArea{4960, 7016}; // A4 at 600 dpi
+constexpr int kRowUnits = 20;
 
 struct TablePrint {
-    explicit TablePrint(int tableHeight) {
+    // `pageHeights` layout pages stacked into one page (with a printable area
+    // as much taller), so a table taller than one page can print on one.
+    TablePrint(int tableHeight, int pageHeights) {
+        const riz::Size page = LayoutPageSize(true);
+        mapper.SetPageSize(page.cx, page.cy * pageHeights);
+        mapper.SetViewSize(kPrintableArea.cx, kPrintableArea.cy * pageHeights);
         auto table = std::make_unique<CFormTable>(riz::Point{20, 20});
         table->m_szExtent = {460, tableHeight};
         for (int c = 0; c < 4; ++c) {
@@ -40,7 +47,6 @@ struct TablePrint {
 
     // Prints every page; returns the pages.
     int PrintAll() {
-        const CFormMapper mapper = MakePrintMapper(true, {4960, 7016}); // A4 at 600 dpi
         const int pages = layout.GetPageCount(surface, mapper, env);
         for (int page = 1; page <= pages; ++page) {
             layout.Print(surface, page, mapper, env);
@@ -49,6 +55,7 @@ struct TablePrint {
         return pages;
     }
 
+    CFormMapper mapper;
     CFormElementPtrList layout;
     std::vector<CFormEnvRow> rows;
     CFormEnv env;
@@ -57,11 +64,11 @@ struct TablePrint {
 
 // Pages of 660 units, and one page tall enough for every row.
 TablePrint& Paged() {
-    static TablePrint print(660);
+    static TablePrint print(660, 1);
     return print;
 }
 TablePrint& Unpaged() {
-    static TablePrint print(kRows * 20);
+    static TablePrint print(kRows * kRowUnits, kRows * kRowUnits / LayoutPageSize(true).cy + 2);
     return print;
 }
 
