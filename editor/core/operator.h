@@ -28,6 +28,9 @@ public:
     // The cursor the view shows at the point, 0 for its default arrow (the
     // program numbers its cursors).
     virtual int OnSetCursor(IOperatorView&, riz::Point) { return 0; }
+    // The view lost the mouse capture (or gives it up before a dialog): a
+    // running drag ends where the mouse was last.
+    virtual void OnCaptureLost(IOperatorView&) {}
 
     // Mouse key flags.
     static constexpr unsigned kKeyShift = 4;

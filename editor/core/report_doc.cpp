@@ -87,14 +87,17 @@ void CReportDoc::AddNewElement(std::unique_ptr<CFormElement> element) {
         ExecuteAction(std::make_unique<CAddAction>(std::move(element)), false);
 }
 
+bool CReportDoc::EditElement(CFormElement& element) {
+    return m_editHook ? m_editHook(element) : element.Edit();
+}
+
 void CReportDoc::EditSelectedElement() {
     ElementArray selected;
     m_layout.GetSelectedElements(selected);
     if (selected.size() != 1)
         return;
     std::unique_ptr<CFormElement> clone = selected.front()->Clone();
-    const bool changed = m_editHook ? m_editHook(*clone) : clone->Edit();
-    if (!changed)
+    if (!EditElement(*clone))
         return;
     OwnedElements after;
     after.push_back(std::move(clone));

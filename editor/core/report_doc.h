@@ -87,6 +87,9 @@ public:
     // A new element from a creating tool, added in front as "Einfügen"; it
     // is not selected.
     void AddNewElement(std::unique_ptr<CFormElement> element);
+    // The element's dialog through the edit hook (else its own Edit); true
+    // when the user changed it.
+    bool EditElement(CFormElement& element);
     // With exactly one element selected: its dialog on a clone; an accepted
     // dialog becomes the change "Eigenschaften".
     void EditSelectedElement();

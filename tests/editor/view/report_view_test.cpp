@@ -1,0 +1,242 @@
+// The layout view in a frame under a display: drawing a line and a text,
+// moving and resizing by dragging, with mouse events sent to the view as the
+// window system sends them; zoom commands, the status texts and the test
+// print's preview.
+#include "editor/view/report_view.h"
+
+#include "../core/editor_fixtures.h"
+#include "editor/tools/new_element_ops.h"
+#include "editor/tools/select_op.h"
+#include "layout/form_text.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/printdlg.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+
+namespace {
+
+using editor_test::AddBox;
+using editor_test::Dump;
+using editor_test::MemoryClipboard;
+
+class ReportViewTest : public testing::Test {
+protected:
+    ReportViewTest() {
+        setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+        InstallEditingTools(doc);
+        frame = new wxFrame(nullptr, wxID_ANY, "Plandor");
+        frame->CreateStatusBar(3);
+        view = new CReportView(frame, doc);
+        frame->SetClientSize(800, 600);
+        frame->Show();
+        Settle();
+        view->OnInitialUpdate();
+        Settle();
+    }
+    ~ReportViewTest() override {
+        frame->Destroy();
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+    }
+    void Send(wxEventType type, riz::Point layoutPoint, bool shift = false) {
+        wxMouseEvent event(type);
+        const wxPoint client = view->LayoutToClient(layoutPoint);
+        event.SetPosition(client);
+        event.SetEventObject(view);
+        event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
+        event.SetShiftDown(shift);
+        view->GetEventHandler()->ProcessEvent(event);
+    }
+    // Press, move in steps to the end, release there.
+    void DragMouse(riz::Point from, riz::Point to, bool shift = false) {
+        Send(wxEVT_LEFT_DOWN, from, shift);
+        for (int step = 1; step <= 4; ++step)
+            Send(wxEVT_MOTION,
+                 {from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4}, shift);
+        Send(wxEVT_LEFT_UP, to, shift);
+        Settle();
+    }
+    wxString Status(int pane) const { return frame->GetStatusBar()->GetStatusText(pane); }
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        view->GetEventHandler()->ProcessEvent(event);
+    }
+
+    MemoryClipboard clipboard;
+    CReportDoc doc{clipboard};
+    wxFrame* frame = nullptr;
+    CReportView* view = nullptr;
+};
+
+TEST_F(ReportViewTest, WholePageWithoutScrollBarsAndThePositionText) {
+    EXPECT_EQ(view->GetScrollSize(), view->GetSize());
+    EXPECT_FALSE(view->HasScrollbar(wxVERTICAL) &&
+                 view->GetScrollRange(wxVERTICAL) > view->GetScrollThumb(wxVERTICAL));
+    Send(wxEVT_MOTION, {0, 0});
+    EXPECT_EQ(Status(1), "X 0   Y 0");
+    EXPECT_EQ(Status(2), "Zoom 100 %");
+    // Outside the page the values go negative.
+    wxMouseEvent event(wxEVT_MOTION);
+    event.SetPosition(wxPoint(1, 1));
+    view->GetEventHandler()->ProcessEvent(event);
+    EXPECT_TRUE(Status(1).StartsWith("X -"));
+}
+
+TEST_F(ReportViewTest, DrawsALineWithTheMouse) {
+    doc.SwitchTool(ToolKind::Line);
+    DragMouse({100, 100}, {300, 200});
+    ASSERT_EQ(doc.GetLayout().GetCount(), 1u);
+    EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormLine@100,100>300,200");
+    EXPECT_FALSE(view->GetTrackingShapes().line) << "the tracking line is gone";
+    EXPECT_EQ(doc.GetCurrentToolKind(), ToolKind::Line);
+}
+
+TEST_F(ReportViewTest, PlacesATextThroughItsDialog) {
+    doc.SetEditHook([](CFormElement& element) {
+        static_cast<CFormText&>(element).m_strText = "Rangliste";
+        return true;
+    });
+    doc.SwitchTool(ToolKind::Text);
+    Send(wxEVT_LEFT_DOWN, {60, 40});
+    Send(wxEVT_LEFT_UP, {60, 40});
+    Settle();
+    ASSERT_EQ(doc.GetLayout().GetCount(), 1u);
+    const auto& text = static_cast<const CFormText&>(doc.GetLayout().GetAt(0));
+    EXPECT_EQ(text.m_strText, "Rangliste");
+    EXPECT_EQ(text.m_ptPosition, (riz::Point{60, 40}));
+    EXPECT_EQ(doc.GetCurrentToolKind(), ToolKind::Select);
+}
+
+TEST_F(ReportViewTest, MovesAndResizesByDragging) {
+    AddBox(doc.GetLayout(), 100, 100, 80, 40);
+    doc.UpdateAllViews();
+    // Grab the body and move by (40, 20): the corner snaps to the grid.
+    DragMouse({120, 120}, {160, 140});
+    EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormAlias@140,120+80x40*!");
+    EXPECT_FALSE(view->HasCapture());
+    EXPECT_EQ(Status(0), "Bereit");
+    // The bottom middle handle makes it 30 units taller.
+    DragMouse({180, 160}, {180, 190});
+    EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormAlias@140,120+80x70*!");
+    doc.OnEditUndo();
+    doc.OnEditUndo();
+    EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormAlias@100,100+80x40*!");
+}
+
+TEST_F(ReportViewTest, AMouseMoveRepaintsOnlyTheDraggedArea) {
+    AddBox(doc.GetLayout(), 100, 100, 20, 20);
+    doc.UpdateAllViews();
+    Send(wxEVT_LEFT_DOWN, {110, 110});
+    Send(wxEVT_MOTION, {130, 130});
+    Send(wxEVT_MOTION, {140, 140});
+    EXPECT_TRUE(view->GetTrackingShapes().dragTrackers);
+    const wxRect damage = view->GetLastDamage();
+    EXPECT_FALSE(damage.IsEmpty());
+    EXPECT_LT(damage.width * damage.height, view->GetClientSize().x * view->GetClientSize().y / 4);
+    EXPECT_TRUE(Status(0).StartsWith("Verschiebung  X +"));
+    Send(wxEVT_LEFT_UP, {140, 140});
+    EXPECT_FALSE(view->GetTrackingShapes().dragTrackers);
+}
+
+TEST_F(ReportViewTest, LosingTheCaptureFinishesTheDrag) {
+    AddBox(doc.GetLayout(), 100, 100, 20, 20);
+    doc.UpdateAllViews();
+    Send(wxEVT_LEFT_DOWN, {110, 110});
+    Send(wxEVT_MOTION, {150, 110});
+    ASSERT_TRUE(doc.IsDragging());
+    wxMouseCaptureLostEvent lost(view->GetId());
+    view->GetEventHandler()->ProcessEvent(lost);
+    EXPECT_FALSE(doc.IsDragging());
+    EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormAlias@140,100+20x20*!");
+    EXPECT_TRUE(doc.GetHistory().CanUndo());
+}
+
+TEST_F(ReportViewTest, ZoomCommandsKeepTheCentreAndGreyAtTheLimits) {
+    EXPECT_FALSE(view->GetCommandState(ID_ZOOM_OUT)->enabled);
+    const wxSize client = view->GetClientSize();
+    const riz::Point centre = view->ClientToLayout({client.x / 2, client.y / 2});
+    for (int i = 0; i < 11; ++i)
+        Command(ID_ZOOM_IN);
+    EXPECT_DOUBLE_EQ(view->GetZoom(), 10.0);
+    EXPECT_EQ(Status(2), "Zoom 1000 %");
+    EXPECT_FALSE(view->GetCommandState(ID_ZOOM_IN)->enabled);
+    const wxSize zoomedClient = view->GetClientSize();
+    const riz::Point after = view->ClientToLayout({zoomedClient.x / 2, zoomedClient.y / 2});
+    EXPECT_NEAR(after.x, centre.x, 10);
+    EXPECT_NEAR(after.y, centre.y, 10);
+    Command(ID_ZOOM_PAGE);
+    EXPECT_DOUBLE_EQ(view->GetZoom(), 1.0);
+    EXPECT_EQ(view->GetScrollSize(), view->GetSize());
+}
+
+TEST_F(ReportViewTest, WheelZoomsAroundThePointer) {
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    wheel.SetPosition(view->LayoutToClient({250, 350}));
+    view->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_DOUBLE_EQ(view->GetZoom(), 1.15);
+    wheel.m_wheelRotation = -240;
+    view->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_DOUBLE_EQ(view->GetZoom(), 1.0);
+}
+
+TEST_F(ReportViewTest, OrientationTurnsThePageAndGridSwitchKeepsTheLines) {
+    Command(ID_LANDSCAPE);
+    EXPECT_FALSE(doc.GetLayout().Portrait);
+    EXPECT_EQ(view->GetScreenMapper().GetPageSize(), (riz::Size{705, 500}));
+    EXPECT_TRUE(view->GetCommandState(ID_LANDSCAPE)->checked);
+    doc.OnEditUndo();
+    EXPECT_EQ(view->GetScreenMapper().GetPageSize(), (riz::Size{500, 705}));
+    const bool snap = view->IsSnapOn();
+    Command(ID_VIEW_GRID);
+    EXPECT_NE(view->IsSnapOn(), snap);
+    EXPECT_EQ(view->GetCommandState(ID_VIEW_GRID)->checked, !snap);
+    Command(ID_VIEW_GRID);
+}
+
+TEST_F(ReportViewTest, DoubleClickOpensTheDialogWithoutHoldingTheMouse) {
+    AddBox(doc.GetLayout(), 100, 100, 20, 20);
+    doc.UpdateAllViews();
+    bool capturedDuringDialog = true;
+    doc.SetEditHook([&](CFormElement&) {
+        capturedDuringDialog = view->HasCapture();
+        return false;
+    });
+    Send(wxEVT_LEFT_DOWN, {110, 110});
+    Send(wxEVT_LEFT_UP, {110, 110});
+    Send(wxEVT_LEFT_DOWN, {110, 110});
+    Send(wxEVT_LEFT_DCLICK, {110, 110});
+    EXPECT_FALSE(capturedDuringDialog);
+    Send(wxEVT_LEFT_UP, {110, 110});
+    EXPECT_FALSE(doc.GetHistory().CanUndo());
+}
+
+TEST_F(ReportViewTest, TestPrintPreviewOpens) {
+    wxPrintData printData;
+    view->SetPrintData(printData);
+    // The preview frame is modal to the program: close it as soon as it shows.
+    bool shown = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* preview = wxDynamicCast(window, wxPreviewFrame)) {
+                shown = true;
+                preview->Close(true);
+            }
+    });
+    EXPECT_TRUE(view->PrintTestPage(LayoutPrintMode::Preview));
+    Settle();
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
