@@ -7,13 +7,16 @@
 #include "editor/app/toolbar_images.h"
 #include "editor/core/plandor_settings.h"
 #include "editor/core/report_commands.h"
+#include "editor/dialogs/ui/element_dialogs.h"
+#include "editor/properties/ui/property_view.h"
+#include "editor/view/report_view.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/window_placement.h"
 
 #include <span>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
-#include <wx/panel.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 
@@ -24,8 +27,6 @@ constexpr char kPlacementKey[] = "MainFrame";
 
 // Status bar: message, pointer position, zoom, then the three lock keys.
 constexpr int kStatusPanes = 6;
-constexpr int kPositionPane = 1;
-constexpr int kZoomPane = 2;
 constexpr int kFirstLockKeyPane = 3;
 constexpr int kFileToolBarId = wxID_HIGHEST + 1;
 constexpr int kEditToolBarId = wxID_HIGHEST + 2;
@@ -44,7 +45,7 @@ void AddButtons(CIconToolBar& bar, std::span<const int> buttons) {
 
 } // namespace
 
-CMainFrame::CMainFrame(CReportDocManager& documents)
+CMainFrame::CMainFrame(CReportDocManager& documents, wxPrintData& printData)
     : wxFrame(nullptr, wxID_ANY, kProgramName, wxDefaultPosition, wxSize(1100, 800)),
       m_documents(documents) {
     riz::RestoreWindowPlacement(kPlacementKey, this);
@@ -56,7 +57,8 @@ CMainFrame::CMainFrame(CReportDocManager& documents)
 
     CreateToolBars();
     CreateStatusPanes();
-    CreateClient();
+    CreateClient(printData);
+    InstallElementDialogs(m_documents.GetDocument(), this);
 
     // Bound before wx's own close handling, so this one runs first.
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -98,13 +100,12 @@ void CMainFrame::CreateStatusPanes() {
     SetStatusText("Bereit", 0);
 }
 
-// The layout view and the property pane are plain panels until their
-// windows exist.
-void CMainFrame::CreateClient() {
+void CMainFrame::CreateClient(wxPrintData& printData) {
     m_pSplitter = new CRightPaneSplitter(this, PlandorSettings::GetPropertyPaneWidth());
-    m_pLayoutPane = new wxPanel(m_pSplitter);
-    m_pPropertyPane = new wxPanel(m_pSplitter);
-    m_pSplitter->SplitPanes(m_pLayoutPane, m_pPropertyPane);
+    m_pView = new CReportView(m_pSplitter, m_documents.GetDocument());
+    m_pView->SetPrintData(printData);
+    m_pPropertyView = new CPropertyView(m_pSplitter, m_documents.GetDocument());
+    m_pSplitter->SplitPanes(m_pView, m_pPropertyView);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pFileBar, 0, wxEXPAND);
@@ -121,14 +122,8 @@ void CMainFrame::ShowWithStoredState() {
     Show();
 }
 
-void CMainFrame::SetPositionText(const wxString& text) {
-    if (wxStatusBar* statusBar = GetStatusBar())
-        statusBar->SetStatusText(text, kPositionPane);
-}
-
-void CMainFrame::SetZoomText(const wxString& text) {
-    if (wxStatusBar* statusBar = GetStatusBar())
-        statusBar->SetStatusText(text, kZoomPane);
+void CMainFrame::OnLayoutReplaced() {
+    m_pView->OnInitialUpdate();
 }
 
 void CMainFrame::UpdateTitle() {
@@ -146,12 +141,12 @@ bool CMainFrame::TryBefore(wxEvent& event) {
             undo ? GetUndoMenuText(history) + "\tCtrl+Z" : GetRedoMenuText(history) + "\tCtrl+Y";
         static_cast<wxUpdateUIEvent&>(event).SetText(wxString::FromUTF8(text));
     }
-    if ((type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && !m_bRoutingToView && m_pLayoutPane) {
+    if ((type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && !m_bRoutingToView && m_pView) {
         // The view's unhandled events would come back here through its
         // parents otherwise.
         m_bRoutingToView = true;
         wxPropagationDisabler noPropagation(static_cast<wxCommandEvent&>(event));
-        const bool handled = m_pLayoutPane->GetEventHandler()->ProcessEventLocally(event);
+        const bool handled = m_pView->GetEventHandler()->ProcessEventLocally(event);
         m_bRoutingToView = false;
         if (handled)
             return true;
@@ -230,8 +225,11 @@ void CMainFrame::OnUpdateToggleBar(wxUpdateUIEvent& event) {
 void CMainFrame::OnSwitchPane(wxCommandEvent&) {
     wxWindow* focus = FindFocus();
     const bool inPropertyPane =
-        focus && (focus == m_pPropertyPane || m_pPropertyPane->IsDescendant(focus));
-    (inPropertyPane ? m_pLayoutPane : m_pPropertyPane)->SetFocus();
+        focus && (focus == m_pPropertyView || m_pPropertyView->IsDescendant(focus));
+    if (inPropertyPane)
+        m_pView->SetFocus();
+    else
+        m_pPropertyView->GetGrid()->SetFocus();
 }
 
 void CMainFrame::OnIdleIndicators(wxIdleEvent& event) {

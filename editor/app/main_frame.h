@@ -9,29 +9,31 @@
 #include <wx/frame.h>
 
 class CIconToolBar;
+class CPropertyView;
 class CReportDocManager;
+class CReportView;
 class CRightPaneSplitter;
+class wxPrintData;
 
 class CMainFrame : public wxFrame {
 public:
-    // Created hidden, with the stored placement applied.
-    explicit CMainFrame(CReportDocManager& documents);
+    // Created hidden, with the stored placement applied; the layout view
+    // prints with `printData`.
+    CMainFrame(CReportDocManager& documents, wxPrintData& printData);
 
     // Shows the frame, maximised only when it was closed maximised.
     void ShowWithStoredState();
 
-    // Status bar panes 1 and 2, set by the layout view.
-    void SetPositionText(const wxString& text);
-    void SetZoomText(const wxString& text);
-
     CIconToolBar* GetFileToolBar() const { return m_pFileBar; }
     CIconToolBar* GetEditToolBar() const { return m_pEditBar; }
     CRightPaneSplitter* GetSplitter() const { return m_pSplitter; }
-    wxWindow* GetLayoutPane() const { return m_pLayoutPane; }
-    wxWindow* GetPropertyPane() const { return m_pPropertyPane; }
+    CReportView* GetLayoutView() const { return m_pView; }
+    CPropertyView* GetPropertyView() const { return m_pPropertyView; }
 
     // The frame's title: the layout's name and the program's.
     void UpdateTitle();
+    // A layout was created or read: the view starts on its whole page.
+    void OnLayoutReplaced();
 
 protected:
     bool TryBefore(wxEvent& event) override;
@@ -39,7 +41,7 @@ protected:
 private:
     void CreateToolBars();
     void CreateStatusPanes();
-    void CreateClient();
+    void CreateClient(wxPrintData& printData);
     void RestoreBarState();
     void SaveBarState();
     bool AreToolBarsShown() const;
@@ -58,7 +60,7 @@ private:
     CIconToolBar* m_pFileBar = nullptr;
     CIconToolBar* m_pEditBar = nullptr;
     CRightPaneSplitter* m_pSplitter = nullptr;
-    wxWindow* m_pLayoutPane = nullptr;
-    wxWindow* m_pPropertyPane = nullptr;
+    CReportView* m_pView = nullptr;
+    CPropertyView* m_pPropertyView = nullptr;
     bool m_bRoutingToView = false;
 };

@@ -7,6 +7,7 @@
 #include "editor/core/code_table.h"
 #include "editor/core/code_translation_file.h"
 #include "editor/core/plandor_settings.h"
+#include "editor/tools/new_element_ops.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -70,9 +71,12 @@ bool CReportApp::Start(const std::vector<std::string>& args) {
     m_pageSetup = std::make_unique<wxPageSetupDialogData>();
 
     m_documents = std::make_unique<CReportDocManager>();
+    InstallEditingTools(m_documents->GetDocument());
     m_documents->LoadRecentFiles();
-    m_pMainFrame = new CMainFrame(*m_documents);
-    m_documents->SetFrame(m_pMainFrame, [this] { m_pMainFrame->UpdateTitle(); });
+    m_pMainFrame = new CMainFrame(*m_documents, m_pageSetup->GetPrintData());
+    m_documents->SetFrame(
+        m_pMainFrame, [this] { m_pMainFrame->UpdateTitle(); },
+        [this] { m_pMainFrame->OnLayoutReplaced(); });
     SetTopWindow(m_pMainFrame);
 
     Bind(wxEVT_MENU, &CReportApp::OnFileNew, this, wxID_NEW);

@@ -22,9 +22,16 @@ std::string CReportDocManager::GetTitle() const {
                                  : riz::GetFileNameFromPath(m_strPathName);
 }
 
-void CReportDocManager::SetFrame(wxWindow* frame, std::function<void()> onTitleChanged) {
+void CReportDocManager::SetFrame(wxWindow* frame, std::function<void()> onTitleChanged,
+                                 std::function<void()> onLayoutReplaced) {
     m_pFrame = frame;
     m_onTitleChanged = std::move(onTitleChanged);
+    m_onLayoutReplaced = std::move(onLayoutReplaced);
+}
+
+void CReportDocManager::LayoutReplaced() {
+    if (m_onLayoutReplaced)
+        m_onLayoutReplaced();
 }
 
 void CReportDocManager::SetPathName(const std::string& path) {
@@ -38,6 +45,7 @@ bool CReportDocManager::NewDocument() {
         return false;
     m_document.OnNewDocument();
     SetPathName({});
+    LayoutReplaced();
     return true;
 }
 
@@ -48,9 +56,11 @@ bool CReportDocManager::OpenDocument(const std::string& path) {
         // What is shown now may be an empty layout: never save it over
         // another file by accident.
         SetPathName({});
+        LayoutReplaced();
         return false;
     }
     SetPathName(path);
+    LayoutReplaced();
     m_history.AddFileToHistory(wxString::FromUTF8(path));
     return true;
 }

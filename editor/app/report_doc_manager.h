@@ -27,8 +27,11 @@ public:
     // The file's name, or "Layout" for a new layout.
     std::string GetTitle() const;
 
-    // The window that owns the dialogs and is told of a new title.
-    void SetFrame(wxWindow* frame, std::function<void()> onTitleChanged);
+    // The window that owns the dialogs, and what it is told: a new title,
+    // and a layout that was created or read (also a failed read, which may
+    // have left an empty layout).
+    void SetFrame(wxWindow* frame, std::function<void()> onTitleChanged,
+                  std::function<void()> onLayoutReplaced);
 
     // Each asks to save a modified layout first; false when the user
     // cancelled or the layout could not be read or written.
@@ -50,6 +53,7 @@ public:
 private:
     bool SaveTo(const std::string& path);
     void SetPathName(const std::string& path);
+    void LayoutReplaced();
 
     LayoutClipboard m_clipboard;
     CReportDoc m_document;
@@ -57,4 +61,5 @@ private:
     wxFileHistory m_history;
     wxWindow* m_pFrame = nullptr;
     std::function<void()> m_onTitleChanged;
+    std::function<void()> m_onLayoutReplaced;
 };
