@@ -58,8 +58,9 @@ run: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target rizazaz
 	@bash scripts/run.sh rizazaz
 
-# Plandor is not part of the tree yet: run.sh says so.
+# Builds only Plandor and starts it on a copy of a bundled layout.
 run-editor: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target plandor
 	@bash scripts/run.sh plandor
 
 bench: build

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts one of the programs from the build folder. Rizazaz starts on a copy
 # of the sample regatta in the user's Rizazaz folder (so its automatic saves
-# never touch the repository); on first use the bundled layouts and the
-# sample are copied there, never over a file the user already has.
+# never touch the repository), Plandor on a copy of a bundled layout in its
+# layout folder; on first use the bundled layouts and the sample are copied
+# there, never over a file the user already has.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$1
@@ -34,16 +35,20 @@ copy_once() {
     [ -e "$2" ] || cp "$1" "$2"
 }
 
+folder="$(documents_folder)/Rizazaz"
+mkdir -p "$folder/Layout"
+for layout in examples/Layout/*.rep; do
+    [ -e "$layout" ] || continue
+    copy_once "$layout" "$folder/Layout/$(basename "$layout")"
+done
+
 case "$program" in
     rizazaz)
-        folder="$(documents_folder)/Rizazaz"
-        mkdir -p "$folder/Layout"
-        for layout in examples/Layout/*.rep; do
-            [ -e "$layout" ] || continue
-            copy_once "$layout" "$folder/Layout/$(basename "$layout")"
-        done
         copy_once examples/Beispielregatta.rgt "$folder/Beispielregatta.rgt"
         exec "build/$program" "$folder/Beispielregatta.rgt"
+        ;;
+    plandor)
+        exec "build/$program" "$folder/Layout/Punkte.rep"
         ;;
     *)
         exec "build/$program"

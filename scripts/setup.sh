@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
     libwxgtk3.2-dev libgtk-3-dev wx-common wx3.2-i18n
     libcairo2-dev libcurl4-openssl-dev libsecret-1-dev libgif-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-material-design-icons-iconfont
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth poppler-utils python3-pyftpdlib imagemagick
     cups printer-driver-cups-pdf ghostscript gnome-keyring libsecret-tools dbus-daemon

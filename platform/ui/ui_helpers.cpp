@@ -6,9 +6,11 @@
 
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/statusbr.h>
 #include <wx/stockitem.h>
 #include <wx/textentry.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <climits>
@@ -129,6 +131,16 @@ void SetPlainButtonLabels(wxWindow* window) {
         button->SetId(kPlainLabelId);
         button->SetLabel(label);
         button->SetId(id);
+    }
+}
+
+void UpdateLockKeyPanes(wxStatusBar& statusBar, int firstPane) {
+    static constexpr wxKeyCode kKeys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
+    static constexpr const char* kTexts[] = {"UF", "NUM", "RF"};
+    for (int i = 0; i < 3; ++i) {
+        const wxString text = wxGetKeyState(kKeys[i]) ? wxString(kTexts[i]) : wxString();
+        if (statusBar.GetStatusText(firstPane + i) != text)
+            statusBar.SetStatusText(text, firstPane + i);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class wxStatusBar;
 class wxTextEntry;
 class wxTopLevelWindow;
 class wxWindow;
@@ -39,5 +40,9 @@ void DDX_TextDouble(bool saving, wxTextEntry* control, double& value, int decima
 // follows the system's language ("Cancel") instead of the program's. The ids
 // stay, so the buttons keep their stock behaviour.
 void SetPlainButtonLabels(wxWindow* window);
+
+// Shows "UF", "NUM" and "RF" in the three status bar panes from `firstPane`
+// on while Caps Lock, Num Lock and Scroll Lock are on (called when idle).
+void UpdateLockKeyPanes(wxStatusBar& statusBar, int firstPane);
 
 } // namespace riz

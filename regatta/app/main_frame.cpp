@@ -32,10 +32,6 @@ constexpr int kCommandsNotYetAvailable[] = {
     // The editing commands have no handler anywhere.
     wxID_CUT, wxID_COPY, wxID_PASTE};
 
-// Status bar: the message pane, then Caps Lock, Num Lock and Scroll Lock.
-constexpr int kIndicatorKeys[] = {WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
-const char* const kIndicatorTexts[] = {"UF", "NUM", "RF"};
-
 } // namespace
 
 CMainFrame::CMainFrame(wxDocManager* manager)
@@ -153,14 +149,7 @@ void CMainFrame::OnUpdateToggleBar(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::OnIdleIndicators(wxIdleEvent& event) {
-    wxStatusBar* statusBar = GetStatusBar();
-    for (int i = 0; i < 3; ++i) {
-        wxString text = wxGetKeyState(static_cast<wxKeyCode>(kIndicatorKeys[i]))
-                            ? wxString(kIndicatorTexts[i])
-                            : wxString();
-        if (statusBar->GetStatusText(i + 1) != text)
-            statusBar->SetStatusText(text, i + 1);
-    }
+    riz::UpdateLockKeyPanes(*GetStatusBar(), 1);
     event.Skip();
 }
 

@@ -1,0 +1,318 @@
+// Plandor's start with and without a file, its main frame (menus, bars,
+// status bar, the panes' widths) and its close handling, in the running
+// program under Xvfb.
+#include "editor/app/main_frame.h"
+
+#include "editor/app/app_commands.h"
+#include "editor/app/report_app.h"
+#include "editor/app/report_doc_manager.h"
+#include "editor/app/right_pane_splitter.h"
+#include "editor/app/toolbar_images.h"
+#include "editor/core/plandor_settings.h"
+#include "editor/core/report_commands.h"
+#include "layout/form_line.h"
+#include "platform/folders.h"
+#include "platform/profile.h"
+#include "platform/window_placement.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/test_environment.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <wx/dialog.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+namespace {
+
+void Pump(int rounds = 20) {
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+std::string ExampleLayout(const std::string& name) {
+    return std::string(RIZ_EXAMPLES_FOLDER) + "/Layout/" + name;
+}
+
+class PlandorFrameTest : public testing::Test {
+protected:
+    void SetUp() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
+
+    void TearDown() override {
+        if (wxGetApp().GetMainFrame())
+            Stop();
+    }
+
+    // Ends the program without the save question.
+    void Stop() {
+        Documents().GetDocument().OnNewDocument();
+        Frame().Destroy();
+        Pump();
+        wxGetApp().Shutdown();
+    }
+
+    CMainFrame& Frame() { return *wxGetApp().GetMainFrame(); }
+    CReportDocManager& Documents() { return wxGetApp().GetDocuments(); }
+
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        Frame().ProcessWindowEvent(event);
+        Pump();
+    }
+
+    // A change that makes the layout modified.
+    void ChangeLayout() {
+        Documents().GetDocument().AddNewElement(
+            std::make_unique<CFormLine>(riz::Point{10, 10}, riz::Point{100, 10}));
+        ASSERT_TRUE(Documents().GetDocument().IsModified());
+    }
+
+    // What the bar and the property pane take of the client's width.
+    int RightColumnWidth() {
+        CRightPaneSplitter& splitter = *Frame().GetSplitter();
+        return splitter.GetClientSize().x - splitter.GetSashPosition();
+    }
+
+    riz::test::MessageBoxRecorder m_boxes;
+};
+
+std::vector<std::string> MenuTitles(const wxMenuBar& bar) {
+    std::vector<std::string> titles;
+    for (size_t i = 0; i < bar.GetMenuCount(); ++i)
+        titles.push_back(bar.GetMenuLabel(i).utf8_string());
+    return titles;
+}
+
+TEST_F(PlandorFrameTest, FirstStartWithoutFileShowsANewLayoutWithTheDefaults) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_EQ(Frame().GetTitle(), "Layout - Plandor");
+    EXPECT_TRUE(Documents().GetPathName().empty());
+    EXPECT_TRUE(Documents().GetDocument().GetLayout().IsEmpty());
+    EXPECT_FALSE(Documents().GetDocument().IsModified());
+    EXPECT_EQ(MenuTitles(*Frame().GetMenuBar()),
+              (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Ansicht", "&?"}));
+
+    wxStatusBar* status = Frame().GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetFieldsCount(), 6);
+    EXPECT_EQ(status->GetStatusText(0), "Bereit");
+    EXPECT_TRUE(Frame().GetFileToolBar()->IsShown());
+    EXPECT_TRUE(Frame().GetEditToolBar()->IsShown());
+    EXPECT_NE(Frame().GetFileToolBar()->GetId(), Frame().GetEditToolBar()->GetId());
+
+    // Property pane 300 pixels wide, grid and helper pictures on.
+    EXPECT_EQ(Frame().GetSplitter()->GetRightPaneWidth(), 300);
+    EXPECT_EQ(RightColumnWidth(), 300);
+    EXPECT_TRUE(PlandorSettings::GetSnapToGrid());
+    EXPECT_TRUE(Documents().GetDocument().GetLayout().m_bShowHelperImages);
+}
+
+TEST_F(PlandorFrameTest, StartWithFileOpensItAndPutsItIntoTheRecentFiles) {
+    const std::string path = ExampleLayout("Punkte.rep");
+    ASSERT_TRUE(wxGetApp().Start({path}));
+    Pump();
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_EQ(Frame().GetTitle(), "Punkte.rep - Plandor");
+    EXPECT_EQ(Documents().GetPathName(), path);
+    EXPECT_FALSE(Documents().GetDocument().GetLayout().IsEmpty());
+    ASSERT_EQ(Documents().GetFileHistory().GetCount(), 1u);
+    EXPECT_EQ(Documents().GetFileHistory().GetHistoryFile(0).utf8_string(), path);
+
+    Stop();
+    EXPECT_EQ(riz::AppProfile().GetProfileString(PlandorSettings::kRecentFileSection, "File1"),
+              path);
+}
+
+TEST_F(PlandorFrameTest, UnreadableFileOnTheCommandLineEndsTheProgramWithoutAWindow) {
+    const std::string folder = riz::test::MakeTempFolder();
+    const std::string damaged = folder + "/kaputt.rep";
+    riz::WriteFileAtomically(damaged, std::string("kein Layout"));
+    // The layout reader's own message, or the file's name and the reason.
+    const struct {
+        std::string path, told;
+    } cases[] = {{damaged, "neueren Programmversion"},
+                 {folder + "/fehlt.rep", folder + "/fehlt.rep"}};
+    for (const auto& c : cases) {
+        m_boxes.Clear();
+        EXPECT_FALSE(wxGetApp().Start({c.path})) << c.path;
+        EXPECT_EQ(wxGetApp().GetMainFrame(), nullptr);
+        ASSERT_EQ(m_boxes.Shown().size(), 1u) << c.path;
+        EXPECT_NE(m_boxes.Shown()[0].text.find(c.told), std::string::npos)
+            << m_boxes.Shown()[0].text;
+        Pump();
+        wxGetApp().Shutdown();
+    }
+}
+
+TEST_F(PlandorFrameTest, ClosingStoresTheSettingsBeforeTheSaveQuestionThatMayCancel) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    Command(ID_VIEW_TOOLBAR); // hides both tool bars
+    EXPECT_FALSE(Frame().GetFileToolBar()->IsShown());
+    EXPECT_FALSE(Frame().GetEditToolBar()->IsShown());
+    ChangeLayout();
+
+    m_boxes.Answer(riz::MsgResult::Cancel);
+    EXPECT_FALSE(Frame().Close());
+    Pump();
+    ASSERT_NE(wxGetApp().GetMainFrame(), nullptr);
+    EXPECT_TRUE(Frame().IsShown()); // the program keeps running
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].text, "Änderungen in Layout speichern?");
+    EXPECT_TRUE(Documents().GetDocument().IsModified());
+    riz::WindowPlacement placement;
+    EXPECT_TRUE(riz::ReadWindowPlacement("MainFrame", placement));
+    EXPECT_EQ(riz::AppProfile().GetProfileInt("MainBar", "ToolBar", -1), 0);
+    EXPECT_EQ(riz::AppProfile().GetProfileInt("MainBar", "StatusBar", -1), 1);
+    EXPECT_EQ(riz::AppProfile().GetProfileInt("Eigenschaften", "Breite", -1), 300);
+
+    // "No" closes without saving.
+    m_boxes.Answer(riz::MsgResult::No);
+    Frame().Close();
+    Pump();
+    wxGetApp().Shutdown();
+
+    // The next start shows the bars as they were left.
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    EXPECT_FALSE(Frame().GetFileToolBar()->IsShown());
+    EXPECT_FALSE(Frame().GetEditToolBar()->IsShown());
+    EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
+}
+
+TEST_F(PlandorFrameTest, AWindowStoredMinimisedStartsNormal) {
+    riz::WindowPlacement placement;
+    placement.showCmd = 2;
+    placement.left = 20;
+    placement.top = 30;
+    placement.right = 820;
+    placement.bottom = 630;
+    riz::WriteWindowPlacement("MainFrame", placement);
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_FALSE(Frame().IsIconized());
+    EXPECT_FALSE(Frame().IsMaximized());
+    EXPECT_EQ(Frame().GetSize(), wxSize(800, 600));
+}
+
+TEST_F(PlandorFrameTest, CommandsReachTheViewAndTheDocumentThroughMenuAndToolBar) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    wxMenuBar& menu = *Frame().GetMenuBar();
+    Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    menu.UpdateMenus();
+    EXPECT_FALSE(menu.IsEnabled(wxID_UNDO));
+    EXPECT_FALSE(Frame().GetFileToolBar()->GetToolEnabled(wxID_UNDO));
+    EXPECT_FALSE(menu.IsEnabled(ID_ALIGN_LEFT));
+    EXPECT_TRUE(menu.IsChecked(ID_TOOL_SELECT));
+    EXPECT_TRUE(Frame().GetEditToolBar()->GetToolState(ID_TOOL_SELECT));
+
+    ChangeLayout();
+    Command(ID_TOOL_LINE);
+    EXPECT_EQ(Documents().GetDocument().GetCurrentToolKind(), ToolKind::Line);
+    Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    menu.UpdateMenus();
+    EXPECT_TRUE(menu.IsEnabled(wxID_UNDO));
+    EXPECT_TRUE(Frame().GetFileToolBar()->GetToolEnabled(wxID_UNDO));
+    EXPECT_EQ(menu.GetLabel(wxID_UNDO).utf8_string(), "&Rückgängig: Einfügen\tCtrl+Z");
+    EXPECT_TRUE(Frame().GetEditToolBar()->GetToolState(ID_TOOL_LINE));
+    EXPECT_FALSE(Frame().GetEditToolBar()->GetToolState(ID_TOOL_SELECT));
+
+    Command(wxID_UNDO);
+    EXPECT_TRUE(Documents().GetDocument().GetLayout().IsEmpty());
+    EXPECT_FALSE(Documents().GetDocument().IsModified());
+}
+
+TEST_F(PlandorFrameTest, AboutBoxNamesTheProgramAndItsVersion) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    std::string title;
+    bool versionShown = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = wxDynamicCast(window, wxDialog);
+            if (!dialog || !dialog->IsModal())
+                continue;
+            title = dialog->GetTitle().utf8_string();
+            versionShown = dialog->FindWindowByLabel("Plandor Version 1.3") != nullptr;
+            dialog->EndModal(wxID_OK);
+        }
+    });
+    Command(wxID_ABOUT);
+    EXPECT_EQ(title, "Info über Plandor");
+    EXPECT_TRUE(versionShown);
+}
+
+TEST_F(PlandorFrameTest, HelpWithoutAHelpFileSaysWhereItWasLookedFor) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Pump();
+    Command(wxID_HELP);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_NE(m_boxes.Shown()[0].text.find(CReportApp::GetHelpFilePath()), std::string::npos);
+}
+
+TEST_F(PlandorFrameTest, SaveWritesTheOpenedFileAndClearsTheModifiedState) {
+    const std::string path = riz::test::MakeTempFolder() + "/Kopie.rep";
+    std::filesystem::copy_file(ExampleLayout("Segler.rep"), path);
+    ASSERT_TRUE(wxGetApp().Start({path}));
+    Pump();
+    const size_t elements = Documents().GetDocument().GetLayout().GetCount();
+    ChangeLayout();
+    Command(wxID_SAVE);
+    EXPECT_FALSE(Documents().GetDocument().IsModified());
+    EXPECT_TRUE(m_boxes.Shown().empty());
+
+    // "Neu" on an unmodified layout asks nothing; opening the file again
+    // shows the saved line.
+    Command(wxID_NEW);
+    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_EQ(Frame().GetTitle(), "Layout - Plandor");
+    ASSERT_TRUE(Documents().OpenDocument(path));
+    EXPECT_EQ(Documents().GetDocument().GetLayout().GetCount(), elements + 1);
+}
+
+TEST_F(PlandorFrameTest, MainWindowWithABundledLayoutIsShownWhole) {
+    ASSERT_TRUE(wxGetApp().Start({ExampleLayout("Punkte.rep")}));
+    Frame().SetSize(wxSize(1100, 800));
+    Frame().Raise();
+    Frame().Refresh();
+    Frame().Update();
+    Pump(100);
+    EXPECT_TRUE(Frame().IsShownOnScreen());
+    EXPECT_EQ(Frame().GetSize(), wxSize(1100, 800));
+
+    if (!wxFileExists("/usr/bin/import"))
+        GTEST_SKIP() << "ImageMagick's import is missing";
+    const std::string folder = std::string(RIZ_BUILD_DIR) + "/screenshots";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/plandor_main_frame.png";
+    const wxRect rect = Frame().GetScreenRect();
+    const std::string crop = std::to_string(rect.width) + "x" + std::to_string(rect.height) + "+" +
+                             std::to_string(rect.x) + "+" + std::to_string(rect.y);
+    const char* const argv[] = {"/usr/bin/import", "-window",    "root", "-crop",
+                                crop.c_str(),      path.c_str(), nullptr};
+    ASSERT_EQ(wxExecute(argv, wxEXEC_SYNC), 0) << path;
+
+    // Not blank: the tool bars' coloured images are there.
+    wxImage shot(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_EQ(shot.GetSize(), rect.GetSize());
+    std::set<unsigned long> colours;
+    for (int y = 0; y < shot.GetHeight(); y += 2)
+        for (int x = 0; x < shot.GetWidth(); x += 2)
+            colours.insert((shot.GetRed(x, y) << 16) | (shot.GetGreen(x, y) << 8) |
+                           shot.GetBlue(x, y));
+    EXPECT_GT(colours.size(), 20u);
+}
+
+} // namespace
