@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/translation.h>
 
 #include <cstdlib>
@@ -49,6 +50,9 @@ int RunGuiTests(int argc, char** argv, wxApp* app) {
     wxApp::SetInstance(app);
     if (!wxEntryStart(argc, argv))
         return 2;
+    // wx's own log messages go to the test's output: the window target
+    // would show them in a modal box that nobody answers.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     InstallDialogChecks();
     int result = 2;
     if (wxTheApp->CallOnInit()) {

@@ -15,13 +15,12 @@
 #include "platform/profile.h"
 #include "platform/window_placement.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <set>
 #include <wx/dialog.h>
-#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -291,28 +290,7 @@ TEST_F(PlandorFrameTest, MainWindowWithABundledLayoutIsShownWhole) {
     EXPECT_TRUE(Frame().IsShownOnScreen());
     EXPECT_EQ(Frame().GetSize(), wxSize(1100, 800));
 
-    if (!wxFileExists("/usr/bin/import"))
-        GTEST_SKIP() << "ImageMagick's import is missing";
-    const std::string folder = std::string(RIZ_BUILD_DIR) + "/screenshots";
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/plandor_main_frame.png";
-    const wxRect rect = Frame().GetScreenRect();
-    const std::string crop = std::to_string(rect.width) + "x" + std::to_string(rect.height) + "+" +
-                             std::to_string(rect.x) + "+" + std::to_string(rect.y);
-    const char* const argv[] = {"/usr/bin/import", "-window",    "root", "-crop",
-                                crop.c_str(),      path.c_str(), nullptr};
-    ASSERT_EQ(wxExecute(argv, wxEXEC_SYNC), 0) << path;
-
-    // Not blank: the tool bars' coloured images are there.
-    wxImage shot(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
-    ASSERT_TRUE(shot.IsOk());
-    EXPECT_EQ(shot.GetSize(), rect.GetSize());
-    std::set<unsigned long> colours;
-    for (int y = 0; y < shot.GetHeight(); y += 2)
-        for (int x = 0; x < shot.GetWidth(); x += 2)
-            colours.insert((shot.GetRed(x, y) << 16) | (shot.GetGreen(x, y) << 8) |
-                           shot.GetBlue(x, y));
-    EXPECT_GT(colours.size(), 20u);
+    riz::test::ExpectShownAndSave(Frame(), "plandor_main_frame.png");
 }
 
 } // namespace
