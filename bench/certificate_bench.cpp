@@ -3,6 +3,7 @@
 // six times as much (linear: 4); the program prints the ratio and fails when
 // it is exceeded.
 #include "bench/median_time.h"
+#include "bench/run_benchmarks.h"
 #include "layout/form_text.h"
 #include "layout/render/recording_surface.h"
 #include "regatta/data/regatta.h"
@@ -68,11 +69,8 @@ BENCHMARK(BM_PrintCertificates)->Arg(125)->Arg(500)->Complexity()->Unit(benchmar
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     const auto layout = CertificateLayout();
     const auto small = MakeRegatta(125);

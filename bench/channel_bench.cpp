@@ -5,6 +5,7 @@
 // both give the same slots for 40 sailors who can all be placed. Fails when
 // a goal is missed.
 #include "bench/median_time.h"
+#include "bench/run_benchmarks.h"
 #include "regatta/data/channel_assignment.h"
 #include "tests/support/literal_channel_search.h"
 
@@ -155,11 +156,8 @@ BENCHMARK(BM_PrunedFortyPlaceableSailors)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     const double literal = MedianSeconds(5, [] { Literal(TenOnNine()); });
     const double pruned = MedianSeconds(501, [] { Pruned(TenOnNine()); });

@@ -4,6 +4,7 @@
 // The cost per element must not grow with the layout: at N = 8,000 it may
 // be at most 1.5 times that at N = 2,000. The program measures both in the
 // same run, prints the ratio and fails when it is exceeded.
+#include "bench/run_benchmarks.h"
 #include "editor/core/clipboard.h"
 #include "editor/core/report_doc.h"
 #include "layout/form_alias.h"
@@ -86,11 +87,8 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     // Freed memory stays with the program, as in an editor that has been
     // running for a while: otherwise every large run pays the system again

@@ -4,6 +4,7 @@
 // same sizes (each piece starting at a tag or a line). The program prints the
 // ratio with its yardstick and fails when it is exceeded.
 #include "bench/median_time.h"
+#include "bench/run_benchmarks.h"
 #include "regatta/data/regatta.h"
 #include "regatta/export/standings_export.h"
 
@@ -110,11 +111,8 @@ BENCHMARK(BM_AppendFinishedPieces)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     CRegatta& regatta = LargeRegatta();
     const std::vector<std::string> pages = BuildExport(regatta);

@@ -4,6 +4,7 @@
 // building must stay within 10 times the appending; the program prints the
 // ratio and fails when it is exceeded.
 #include "bench/median_time.h"
+#include "bench/run_benchmarks.h"
 #include "regatta/data/regatta.h"
 #include "regatta/upload/json_writer.h"
 #include "regatta/upload/upload_data.h"
@@ -113,11 +114,8 @@ BENCHMARK(BM_AppendFinishedOutput)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     const UploadRegatta& data = LargeUpload();
     const std::string output = BuildAll(data);

@@ -6,6 +6,7 @@
 // texts without codes; the program prints the ratio with its yardstick and
 // fails when it is exceeded.
 #include "bench/median_time.h"
+#include "bench/run_benchmarks.h"
 #include "layout/dib.h"
 #include "layout/form_element_list.h"
 #include "layout/form_env.h"
@@ -165,11 +166,8 @@ BENCHMARK(BM_RepaintLayoutCairo)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     LongTable longTable;
     LongTableWithoutCodes plain;

@@ -6,6 +6,7 @@
 // the program prints the ratios with their yardsticks and fails when one is
 // exceeded.
 #include "bench/median_time.h"
+#include "bench/run_benchmarks.h"
 #include "platform/archive.h"
 #include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
@@ -206,11 +207,8 @@ double AddingSeconds(int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     CRegatta& regatta = LargeRegatta();
     const double scoring = MedianSeconds(51, [&] { Score(regatta); });

@@ -2,6 +2,7 @@
 // same rows laid out once on one tall page: finding each page's first row
 // directly keeps paging within 1.1 times the single pass.
 #include "bench/median_time.h"
+#include "bench/run_benchmarks.h"
 #include "layout/form_element_list.h"
 #include "layout/form_env.h"
 #include "layout/form_table.h"
@@ -91,11 +92,8 @@ BENCHMARK(BM_PrintUnpaged)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     const double paged = MedianSeconds(11, [] { Paged().PrintAll(); });
     const double unpaged = MedianSeconds(11, [] { Unpaged().PrintAll(); });

@@ -7,6 +7,7 @@
 // the view uses; the program prints the larger ratio of the two zooms and
 // fails when it exceeds the goal.
 #include "bench/median_time.h"
+#include "bench/run_benchmarks.h"
 #include "editor/core/clipboard.h"
 #include "editor/core/report_doc.h"
 #include "editor/tools/new_element_ops.h"
@@ -242,11 +243,8 @@ BENCHMARK(BM_MouseMoveVersusRepaint)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchm
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     double worst = 0;
     for (double zoom : {1.0, 4.0}) {
