@@ -4,8 +4,13 @@
 #include "platform/numbers.h"
 #include "platform/window_placement.h"
 
+#include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stockitem.h>
 #include <wx/textentry.h>
@@ -142,6 +147,21 @@ void UpdateLockKeyPanes(wxStatusBar& statusBar, int firstPane) {
         if (statusBar.GetStatusText(firstPane + i) != text)
             statusBar.SetStatusText(text, firstPane + i);
     }
+}
+
+void LayOutAboutBox(wxDialog& dialog, const wxString& text) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(
+        new wxStaticBitmap(&dialog, wxID_ANY,
+                           wxArtProvider::GetBitmapBundle(wxART_INFORMATION, wxART_MESSAGE_BOX)),
+        0, wxALL, 10);
+    row->Add(new wxStaticText(&dialog, wxID_ANY, text), 1, wxALIGN_CENTER_VERTICAL | wxALL, 10);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(row, 1, wxEXPAND);
+    column->Add(dialog.CreateStdDialogButtonSizer(wxOK), 0, wxEXPAND | wxALL, 10);
+    SetPlainButtonLabels(&dialog);
+    dialog.SetSizerAndFit(column);
+    dialog.CentreOnParent();
 }
 
 } // namespace riz

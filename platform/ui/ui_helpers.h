@@ -6,7 +6,9 @@
 
 #include <string>
 
+class wxDialog;
 class wxStatusBar;
+class wxString;
 class wxTextEntry;
 class wxTopLevelWindow;
 class wxWindow;
@@ -40,6 +42,10 @@ void DDX_TextDouble(bool saving, wxTextEntry* control, double& value, int decima
 // follows the system's language ("Cancel") instead of the program's. The ids
 // stay, so the buttons keep their stock behaviour.
 void SetPlainButtonLabels(wxWindow* window);
+
+// Fills an empty dialog as both programs' About box: the information icon
+// beside `text`, an OK button below, centred on its parent.
+void LayOutAboutBox(wxDialog& dialog, const wxString& text);
 
 // Shows "UF", "NUM" and "RF" in the three status bar panes from `firstPane`
 // on while Caps Lock, Num Lock and Scroll Lock are on (called when idle).

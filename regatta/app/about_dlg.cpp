@@ -3,11 +3,7 @@
 #include "platform/numbers.h"
 #include "platform/ui/ui_helpers.h"
 
-#include <wx/artprov.h>
 #include <wx/button.h>
-#include <wx/sizer.h>
-#include <wx/statbmp.h>
-#include <wx/stattext.h>
 
 namespace {
 // The program's file and product version is 1.57.0.0.
@@ -17,19 +13,7 @@ constexpr int kVersionMinor = 57;
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Info über Rizazaz")) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(
-        new wxStaticBitmap(this, wxID_ANY,
-                           wxArtProvider::GetBitmapBundle(wxART_INFORMATION, wxART_MESSAGE_BOX)),
-        0, wxALL, 10);
-    row->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(GetVersionText())), 1,
-             wxALIGN_CENTER_VERTICAL | wxALL, 10);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(row, 1, wxEXPAND);
-    column->Add(CreateStdDialogButtonSizer(wxOK), 0, wxEXPAND | wxALL, 10);
-    riz::SetPlainButtonLabels(this);
-    SetSizerAndFit(column);
-    CentreOnParent();
+    riz::LayOutAboutBox(*this, wxString::FromUTF8(GetVersionText()));
 }
 
 std::string CAboutDlg::GetVersionText() {
