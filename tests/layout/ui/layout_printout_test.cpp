@@ -1,8 +1,8 @@
 // The printout: a three-page table in the print preview, every page with
 // its rows, and the printout for printing from the preview printing the
 // same; each printout builds its parts once.
-#include "layout/form_table.h"
 #include "layout/ui/layout_printout.h"
+#include "tests/layout/ui/numbered_rows_job.h"
 #include "tests/layout/ui/preview_pages.h"
 #include "tests/support/test_environment.h"
 
@@ -81,27 +81,8 @@ struct Counter {
 LayoutPrintout::Builder ThreePageTable(Counter& counter) {
     return [&counter] {
         ++counter.builds;
-        auto layout = std::make_shared<CFormElementPtrList>();
-        layout->Portrait = false;
-        auto table = std::make_unique<CFormTable>(riz::Point{20, 20});
-        table->m_szExtent = {600, 400};
-        CFormTableEntry column;
-        column.m_strText = "Zeile [Nr]";
-        column.m_nWidth = 100;
-        column.m_font.faceName = "Liberation Sans";
-        column.m_font.height = -200; // an em of 20 units, rows of 23: 17 rows a page
-        table->m_columns = {column};
-        layout->AddTail(std::move(table));
-        LayoutPrintJob job;
-        auto part = std::make_unique<LayoutPrintPart>(layout);
-        for (int i = 1; i <= 50; ++i) {
-            CFormEnvRow row;
-            row.SetAttrib("[Nr]", i);
-            part->rows.push_back(row);
-        }
-        part->UseRows();
-        job.push_back(std::move(part));
-        return job;
+        // An em of 20 units, rows of 23: 17 rows a page.
+        return NumberedRowsJob({.extent = {600, 400}});
     };
 }
 

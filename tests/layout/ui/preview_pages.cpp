@@ -1,8 +1,8 @@
 #include "tests/layout/ui/preview_pages.h"
 
-#include "layout/form_table.h"
 #include "layout/render/layout_pdf.h"
 #include "layout/ui/layout_print_runner.h"
+#include "tests/layout/ui/numbered_rows_job.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -20,27 +20,7 @@ namespace {
 
 // 50 rows "Zeile n" of 20 units on a lying page: 20 rows a page.
 LayoutPrintJob ThreePageTable() {
-    auto layout = std::make_shared<CFormElementPtrList>();
-    layout->Portrait = false;
-    auto table = std::make_unique<CFormTable>(riz::Point{60, 40});
-    table->m_szExtent = {400, 400};
-    CFormTableEntry column;
-    column.m_strText = "Zeile [Nr]";
-    column.m_nWidth = 100;
-    column.m_font.faceName = "Liberation Sans";
-    column.m_font.height = -200;
-    table->m_columns = {column};
-    layout->AddTail(std::move(table));
-    LayoutPrintJob job;
-    auto part = std::make_unique<LayoutPrintPart>(layout);
-    for (int i = 1; i <= 50; ++i) {
-        CFormEnvRow row;
-        row.SetAttrib("[Nr]", i);
-        part->rows.push_back(row);
-    }
-    part->UseRows();
-    job.push_back(std::move(part));
-    return job;
+    return NumberedRowsJob({.origin = {60, 40}, .extent = {400, 400}});
 }
 
 // Where the ink of a page lies, relative to the page (0 to 1), and how many

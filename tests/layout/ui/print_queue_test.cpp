@@ -3,9 +3,9 @@
 // document handed to CUPS holds every row once and in order, as text (fonts,
 // no picture: the queue's own PDF has the text as outlines); a lying layout
 // arrives lying and a two-sided one with the duplex option.
-#include "layout/form_table.h"
 #include "layout/render/layout_pdf.h"
 #include "layout/ui/layout_print_runner.h"
+#include "tests/layout/ui/numbered_rows_job.h"
 #include "tests/layout/ui/preview_pages.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/print_queue.h"
@@ -35,30 +35,7 @@ protected:
 
 // One layout with a table of `rows` rows "Zeile n", 20 to a page.
 LayoutPrintout::Builder Table(int rows, bool portrait, int duplex) {
-    return [=] {
-        auto layout = std::make_shared<CFormElementPtrList>();
-        layout->Portrait = portrait;
-        layout->Duplex = duplex;
-        auto table = std::make_unique<CFormTable>(riz::Point{20, 20});
-        table->m_szExtent = {450, 400};
-        CFormTableEntry column;
-        column.m_strText = "Zeile [Nr]";
-        column.m_nWidth = 100;
-        column.m_font.faceName = "Liberation Sans";
-        column.m_font.height = -200;
-        table->m_columns = {column};
-        layout->AddTail(std::move(table));
-        LayoutPrintJob job;
-        auto part = std::make_unique<LayoutPrintPart>(layout);
-        for (int i = 1; i <= rows; ++i) {
-            CFormEnvRow row;
-            row.SetAttrib("[Nr]", i);
-            part->rows.push_back(row);
-        }
-        part->UseRows();
-        job.push_back(std::move(part));
-        return job;
-    };
+    return [=] { return NumberedRowsJob({rows, portrait, duplex}); };
 }
 
 // The numbers n of "Zeile n" on each page of a PDF.
