@@ -3,7 +3,7 @@
 #include "editor/core/plandor_settings.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/profile.h"
+#include "platform/ui/recent_files.h"
 
 #include <wx/filedlg.h>
 
@@ -112,22 +112,9 @@ void CReportDocManager::UseRecentFilesMenu(wxMenu* menu) {
 }
 
 void CReportDocManager::LoadRecentFiles() {
-    // Stored newest first; added oldest first so the newest ends on top.
-    for (int i = PlandorSettings::kRecentFileCount; i >= 1; --i) {
-        const std::string path = riz::AppProfile().GetProfileString(
-            PlandorSettings::kRecentFileSection, "File" + std::to_string(i));
-        if (!path.empty())
-            m_history.AddFileToHistory(wxString::FromUTF8(path));
-    }
+    riz::LoadRecentFiles(m_history, PlandorSettings::kRecentFileCount);
 }
 
 void CReportDocManager::SaveRecentFiles() {
-    for (int i = 0; i < PlandorSettings::kRecentFileCount; ++i) {
-        const auto index = static_cast<size_t>(i);
-        const std::string path = index < m_history.GetCount()
-                                     ? m_history.GetHistoryFile(index).utf8_string()
-                                     : std::string();
-        riz::AppProfile().WriteProfileString(PlandorSettings::kRecentFileSection,
-                                             "File" + std::to_string(i + 1), path);
-    }
+    riz::SaveRecentFiles(m_history, PlandorSettings::kRecentFileCount);
 }

@@ -44,7 +44,6 @@ public:
     static bool GetStatusBarShown();
     static void SetStatusBarShown(bool value);
 
-    // The section of the four recent files.
-    static constexpr const char* kRecentFileSection = "Recent File List";
+    // How many recent files the "Datei" menu lists.
     static constexpr int kRecentFileCount = 4;
 };

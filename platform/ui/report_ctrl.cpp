@@ -43,19 +43,23 @@ int CReportCtrl::GetSelectedItem() const {
     return static_cast<int>(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
 }
 
-void CReportCtrl::RestoreColumnWidths(const std::string& section, const std::string& keyPrefix) {
+void CReportCtrl::RestoreColumnWidths(const std::string& section, const std::string& keyPrefix,
+                                      int storedColumns) {
     const Profile& profile = AppProfile();
     for (int column = 0; column < GetColumnCount(); ++column) {
-        int width = profile.GetProfileInt(section, keyPrefix + FormatInt(column), 0);
+        int width = column < storedColumns
+                        ? profile.GetProfileInt(section, keyPrefix + FormatInt(column), 0)
+                        : 0;
         if (width <= 0)
             width = GetFittingColumnWidth(column);
         SetColumnWidth(column, width);
     }
 }
 
-void CReportCtrl::SaveColumnWidths(const std::string& section, const std::string& keyPrefix) const {
+void CReportCtrl::SaveColumnWidths(const std::string& section, const std::string& keyPrefix,
+                                   int storedColumns) const {
     Profile& profile = AppProfile();
-    for (int column = 0; column < GetColumnCount(); ++column)
+    for (int column = 0; column < std::min(GetColumnCount(), storedColumns); ++column)
         profile.WriteProfileInt(section, keyPrefix + FormatInt(column), GetColumnWidth(column));
 }
 

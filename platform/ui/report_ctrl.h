@@ -11,6 +11,7 @@
 
 #include <wx/listctrl.h>
 
+#include <limits>
 #include <string>
 
 namespace riz {
@@ -36,9 +37,13 @@ public:
     // followed by the column's index ("ColWidth0", "ColWidth1", ...): a
     // stored width wins; a column without one is made as wide as its heading
     // and its widest entry, so both can be read. Called once the rows are in.
-    void RestoreColumnWidths(const std::string& section, const std::string& keyPrefix = "ColWidth");
-    void SaveColumnWidths(const std::string& section,
-                          const std::string& keyPrefix = "ColWidth") const;
+    // Only the first `storedColumns` columns are kept; the others are always
+    // fitted.
+    void RestoreColumnWidths(const std::string& section, const std::string& keyPrefix = "ColWidth",
+                             int storedColumns = kAllColumns);
+    void SaveColumnWidths(const std::string& section, const std::string& keyPrefix = "ColWidth",
+                          int storedColumns = kAllColumns) const;
+    static constexpr int kAllColumns = std::numeric_limits<int>::max();
 
 private:
     int GetFittingColumnWidth(int column) const;

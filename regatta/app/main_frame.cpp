@@ -1,6 +1,5 @@
 #include "regatta/app/main_frame.h"
 
-#include "platform/profile.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/window_placement.h"
 #include "regatta/app/certificate_view.h"
@@ -20,7 +19,6 @@
 namespace {
 
 constexpr char kPlacementKey[] = "MainFrame";
-constexpr char kBarStateSection[] = "MainBar";
 
 // Commands that only a regatta window or a later version of the program
 // handles: shown, but disabled until a handler of the active view or
@@ -117,16 +115,16 @@ void CMainFrame::ShowWithStoredState() {
 
 // The bar state: whether the tool bar and the status bar are shown.
 void CMainFrame::RestoreBarState() {
-    const riz::Profile& profile = riz::AppProfile();
-    GetToolBar()->Show(profile.GetProfileInt(kBarStateSection, "ToolBar", 1) != 0);
-    GetStatusBar()->Show(profile.GetProfileInt(kBarStateSection, "StatusBar", 1) != 0);
+    const RizazazSettings& settings = wxGetApp().GetSettings();
+    GetToolBar()->Show(settings.GetToolBarShown());
+    GetStatusBar()->Show(settings.GetStatusBarShown());
     SendSizeEvent();
 }
 
 void CMainFrame::SaveBarState() {
-    riz::Profile& profile = riz::AppProfile();
-    profile.WriteProfileInt(kBarStateSection, "ToolBar", GetToolBar()->IsShown() ? 1 : 0);
-    profile.WriteProfileInt(kBarStateSection, "StatusBar", GetStatusBar()->IsShown() ? 1 : 0);
+    RizazazSettings& settings = wxGetApp().GetSettings();
+    settings.SetToolBarShown(GetToolBar()->IsShown());
+    settings.SetStatusBarShown(GetStatusBar()->IsShown());
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {

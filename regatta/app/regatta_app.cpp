@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "platform/string_table.h"
 #include "platform/ui/message_box_dialog.h"
+#include "platform/ui/recent_files.h"
 #include "regatta/app/about_dlg.h"
 #include "regatta/app/certificate_view.h"
 #include "regatta/app/command_ids.h"
@@ -42,7 +43,6 @@ namespace {
 
 constexpr char kProgramName[] = "Rizazaz";
 constexpr int kRecentFileCount = 4;
-constexpr char kRecentFileSection[] = "Recent File List";
 
 // The document manager with Rizazaz's recent-file list of four entries.
 class RegattaDocManager : public wxDocManager {
@@ -182,25 +182,11 @@ void CRegattaApp::Shutdown() {
 }
 
 void CRegattaApp::LoadRecentFiles() {
-    wxFileHistory* history = m_docManager->GetFileHistory();
-    // Stored newest first; added oldest first so the newest ends on top.
-    for (int i = kRecentFileCount; i >= 1; --i) {
-        std::string path =
-            riz::AppProfile().GetProfileString(kRecentFileSection, "File" + std::to_string(i));
-        if (!path.empty())
-            history->AddFileToHistory(wxString::FromUTF8(path));
-    }
+    riz::LoadRecentFiles(*m_docManager->GetFileHistory(), kRecentFileCount);
 }
 
 void CRegattaApp::SaveRecentFiles() {
-    wxFileHistory* history = m_docManager->GetFileHistory();
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        std::string path = static_cast<size_t>(i) < history->GetCount()
-                               ? history->GetHistoryFile(static_cast<size_t>(i)).utf8_string()
-                               : std::string();
-        riz::AppProfile().WriteProfileString(kRecentFileSection, "File" + std::to_string(i + 1),
-                                             path);
-    }
+    riz::SaveRecentFiles(*m_docManager->GetFileHistory(), kRecentFileCount);
 }
 
 void CRegattaApp::UpdateAllDocuments(int hint) {

@@ -111,7 +111,7 @@ std::string GroupMatrix::FormatRow(int row) const {
 // --- CFleetSystem ---
 
 CFleetSystem::CFleetSystem() {
-    LoadDiscardTable(kProfileSection);
+    LoadDiscardTable(ScoreSystemFleet);
 }
 
 CFleetSystem::~CFleetSystem() = default;
@@ -475,9 +475,9 @@ void CFleetSystem::GetDiscards(int completeRaces, int& discards, int& dsq) const
 }
 
 void CFleetSystem::SaveDefaults() {
-    SaveDiscardTable(kProfileSection);
+    SaveDiscardTable(ScoreSystemFleet);
 }
 
 void CFleetSystem::LoadDefaults() {
-    LoadDiscardTable(kProfileSection);
+    LoadDiscardTable(ScoreSystemFleet);
 }

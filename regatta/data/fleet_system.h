@@ -33,12 +33,10 @@ private:
 
 class CFleetSystem : public CScoreSystem {
 public:
-    // Profile section of the fleet system's defaults.
-    static constexpr const char* kProfileSection = "FLEET_SYSTEM";
     // Races 0 to 2 are seeding races, race 3 is the first main race.
     static constexpr int kSeedingRaces = 3;
 
-    // The base with its default discard table, then the table from the profile.
+    // The base with its default discard table, then the one the settings keep.
     CFleetSystem();
     ~CFleetSystem() override;
 

@@ -345,9 +345,9 @@ int CHMSSystem::NextGroupToSail(int, int groupIndex) const {
 }
 
 void CHMSSystem::SaveDefaults() {
-    SaveDiscardTable(kProfileSection);
+    SaveDiscardTable(ScoreSystemHMS);
 }
 
 void CHMSSystem::LoadDefaults() {
-    LoadDiscardTable(kProfileSection);
+    LoadDiscardTable(ScoreSystemHMS);
 }

@@ -21,8 +21,6 @@
 
 class CHMSSystem : public CScoreSystem {
 public:
-    // Profile section of the HMS system's defaults.
-    static constexpr const char* kProfileSection = "HMS_SYSTEM";
     // The distributions have room for this many groups; entries of further
     // groups count as 0.
     static constexpr int kDistributionGroups = 5;

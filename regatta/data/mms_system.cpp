@@ -93,11 +93,11 @@ bool CMMSSystem::CanChangeGroups(const CRegatta&) const {
 }
 
 void CMMSSystem::SaveDefaults() {
-    SaveDiscardTable(kProfileSection);
+    SaveDiscardTable(ScoreSystemMMS);
 }
 
 void CMMSSystem::LoadDefaults() {
-    LoadDiscardTable(kProfileSection);
+    LoadDiscardTable(ScoreSystemMMS);
 }
 
 void CMMSSystem::SetGroups(int groups, int sailors) {

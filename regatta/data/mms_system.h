@@ -18,9 +18,6 @@
 
 class CMMSSystem : public CScoreSystem {
 public:
-    // Profile section of the MMS system's defaults.
-    static constexpr const char* kProfileSection = "MMS_SYSTEM";
-
     // The base only: the base's eight-row discard table, no groups. Reads no
     // profile settings (the regatta's start calls LoadDefaults).
     CMMSSystem();

@@ -2,11 +2,11 @@
 
 #include "platform/errors.h"
 #include "platform/message_box.h"
-#include "platform/profile.h"
 #include "platform/string_table.h"
 #include "regatta/data/archive_helpers.h"
 #include "regatta/data/file_version.h"
 #include "regatta/data/fleet_system.h"
+#include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system.h"
 #include "regatta/data/score_system_factory.h"
 
@@ -15,9 +15,6 @@
 #include <unordered_set>
 
 namespace {
-
-constexpr const char* kSettingsSection = "Rizazaz";
-constexpr const char* kPointSchemeKey = "SimpleScore";
 
 // Points add up in 32 bits and wrap as the stored values do, never with
 // undefined behaviour on hostile files.
@@ -243,14 +240,15 @@ bool CRegatta::Start(int type) {
     std::unique_ptr<CScoreSystem> system = CreateScoreSystem(type);
     if (!system)
         return false;
-    riz::Profile& profile = riz::AppProfile();
-    system->m_nPointScheme = profile.GetProfileInt(kSettingsSection, kPointSchemeKey, 0);
+    RegattaSettings* settings = GetRegattaSettings();
+    system->m_nPointScheme = settings ? settings->GetPointScheme() : PointSchemeLowWinner;
     system->LoadDefaults();
     // The dialog works on the new system; the regatta keeps its old system,
     // races and started flag until it ends with OK.
     if (!system->EditProperties(*this))
         return false;
-    profile.WriteProfileInt(kSettingsSection, kPointSchemeKey, system->m_nPointScheme);
+    if (settings)
+        settings->SetPointScheme(system->m_nPointScheme);
     system->SaveDefaults();
 
     m_pScoreSystem = std::move(system);

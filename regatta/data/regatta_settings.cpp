@@ -1,14 +1,14 @@
 #include "regatta/data/regatta_settings.h"
 
 namespace {
-const RegattaSettings* g_settings = nullptr;
+RegattaSettings* g_settings = nullptr;
 }
 
-void SetRegattaSettings(const RegattaSettings* settings) {
+void SetRegattaSettings(RegattaSettings* settings) {
     g_settings = settings;
 }
 
-const RegattaSettings* GetRegattaSettings() {
+RegattaSettings* GetRegattaSettings() {
     return g_settings;
 }
 

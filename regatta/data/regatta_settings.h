@@ -1,7 +1,10 @@
-// Application settings that the scoring systems read. The program installs
-// its settings object at start-up; tests install their own. The regatta core
-// never reads the profile for these itself.
+// Application settings that the regatta core reads and writes. The program
+// installs its settings object at start-up; tests install their own. The
+// regatta core never names a profile key itself.
 #pragma once
+
+#include <optional>
+#include <string>
 
 class RegattaSettings {
 public:
@@ -9,11 +12,19 @@ public:
     // Group-size remainders go to the first groups (A, B, ...) instead of
     // the last ones.
     virtual bool GetFillA() const = 0;
+    // The point scheme (PointScheme) last chosen for a new regatta.
+    virtual int GetPointScheme() const = 0;
+    virtual void SetPointScheme(int scheme) = 0;
+    // The discard table last confirmed for a scoring system type
+    // (ScoreSystemType), in CDiscardsArray's profile text form; nothing when
+    // none is stored for that type.
+    virtual std::optional<std::string> GetDiscardTable(int systemType) const = 0;
+    virtual void SetDiscardTable(int systemType, const std::string& text) = 0;
 };
 
 // The installed settings (not owned; they must outlive their use), or null.
-void SetRegattaSettings(const RegattaSettings* settings);
-const RegattaSettings* GetRegattaSettings();
+void SetRegattaSettings(RegattaSettings* settings);
+RegattaSettings* GetRegattaSettings();
 
 // FillA of the installed settings; false when none are installed.
 bool IsFillASet();

@@ -2,18 +2,10 @@
 
 #include "platform/archive.h"
 #include "platform/numbers.h"
-#include "platform/profile.h"
 #include "platform/string_table.h"
 #include "platform/win1252.h"
 #include "regatta/data/regatta.h"
-
-namespace {
-
-constexpr const char* kDiscardKey = "Discard";
-// Default of the profile read that tells a missing key from an empty table.
-constexpr const char* kMissingDiscardText = "ab";
-
-} // namespace
+#include "regatta/data/regatta_settings.h"
 
 CScoreSystem::CScoreSystem()
     : m_discards{{5, 1, 1},  {10, 2, 1}, {15, 3, 2}, {20, 4, 2},
@@ -94,16 +86,17 @@ std::uint32_t CScoreSystem::GetGroupSize(int groupIndex) const {
     return ValueAt(m_groupSizes, groupIndex);
 }
 
-void CScoreSystem::LoadDiscardTable(std::string_view section) {
-    std::string text =
-        riz::AppProfile().GetProfileString(section, kDiscardKey, kMissingDiscardText);
-    if (text == kMissingDiscardText)
+void CScoreSystem::LoadDiscardTable(int systemType) {
+    const RegattaSettings* settings = GetRegattaSettings();
+    if (!settings)
         return;
-    m_discards = CDiscardsArray::FromProfileText(text);
+    if (std::optional<std::string> text = settings->GetDiscardTable(systemType))
+        m_discards = CDiscardsArray::FromProfileText(*text);
 }
 
-void CScoreSystem::SaveDiscardTable(std::string_view section) const {
-    riz::AppProfile().WriteProfileString(section, kDiscardKey, m_discards.ToProfileText());
+void CScoreSystem::SaveDiscardTable(int systemType) const {
+    if (RegattaSettings* settings = GetRegattaSettings())
+        settings->SetDiscardTable(systemType, m_discards.ToProfileText());
 }
 
 CTurn& CScoreSystem::AppendEmptyTurn(CRegatta& regatta, int turnNumber) const {

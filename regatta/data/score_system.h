@@ -117,10 +117,11 @@ public:
 protected:
     CScoreSystem();
 
-    // The discard table in its profile form, key "Discard" of `section`.
-    // Loading leaves the table unchanged when the key does not exist.
-    void LoadDiscardTable(std::string_view section);
-    void SaveDiscardTable(std::string_view section) const;
+    // The discard table last confirmed for `systemType` (ScoreSystemType),
+    // kept by the installed settings. Loading leaves the table unchanged when
+    // none is stored or no settings are installed.
+    void LoadDiscardTable(int systemType);
+    void SaveDiscardTable(int systemType) const;
 
     // Appends race `turnNumber` with m_nGroups empty groups (index order).
     CTurn& AppendEmptyTurn(CRegatta& regatta, int turnNumber) const;

@@ -1,6 +1,7 @@
 #include "regatta/document/rizazaz_settings.h"
 
 #include "platform/profile.h"
+#include "regatta/data/score_system_factory.h"
 #include "regatta/document/password_store.h"
 
 #include <filesystem>
@@ -12,8 +13,11 @@ constexpr std::string_view kSectionOnline = "Online";
 constexpr std::string_view kSectionLayout = "Layout";
 constexpr std::string_view kSectionDatabase = "Database";
 constexpr std::string_view kSectionPrintFinal = "PrintFinal";
+constexpr std::string_view kSectionBars = "MainBar";
 
 constexpr std::string_view kDefaultDatabaseFile = "SailDB.DAT";
+// Default of the profile read that tells a missing key from an empty table.
+constexpr std::string_view kMissingDiscardText = "ab";
 
 bool ReadFlag(std::string_view section, std::string_view key, bool defaultValue) {
     return riz::AppProfile().GetProfileInt(section, key, defaultValue ? 1 : 0) != 0;
@@ -21,6 +25,19 @@ bool ReadFlag(std::string_view section, std::string_view key, bool defaultValue)
 
 void WriteFlag(std::string_view section, std::string_view key, bool value) {
     riz::AppProfile().WriteProfileInt(section, key, value ? 1 : 0);
+}
+
+// The section of a scoring system's defaults; empty for a type without one.
+std::string_view ScoreSystemSection(int systemType) {
+    switch (systemType) {
+    case ScoreSystemFleet:
+        return "FLEET_SYSTEM";
+    case ScoreSystemMMS:
+        return "MMS_SYSTEM";
+    case ScoreSystemHMS:
+        return "HMS_SYSTEM";
+    }
+    return {};
 }
 
 } // namespace
@@ -112,8 +129,28 @@ void RizazazSettings::SetAutoPrint(bool value) {
     WriteFlag(kSectionRizazaz, "AutoPrint", value);
 }
 
-int RizazazSettings::GetSimpleScore() const {
+int RizazazSettings::GetPointScheme() const {
     return riz::AppProfile().GetProfileInt(kSectionRizazaz, "SimpleScore", 0);
+}
+
+void RizazazSettings::SetPointScheme(int scheme) {
+    riz::AppProfile().WriteProfileInt(kSectionRizazaz, "SimpleScore", scheme);
+}
+
+std::optional<std::string> RizazazSettings::GetDiscardTable(int systemType) const {
+    const std::string_view section = ScoreSystemSection(systemType);
+    if (section.empty())
+        return std::nullopt;
+    std::string text = riz::AppProfile().GetProfileString(section, "Discard", kMissingDiscardText);
+    if (text == kMissingDiscardText)
+        return std::nullopt;
+    return text;
+}
+
+void RizazazSettings::SetDiscardTable(int systemType, const std::string& text) {
+    const std::string_view section = ScoreSystemSection(systemType);
+    if (!section.empty())
+        riz::AppProfile().WriteProfileString(section, "Discard", text);
 }
 
 void RizazazSettings::SetFtpAccess(const std::string& server, const std::string& user,
@@ -226,6 +263,22 @@ void RizazazSettings::SetPrintFinalRanking2(bool value) {
 
 std::string RizazazSettings::GetBundledLayoutName(PrintLayout kind) {
     return std::string(GetLayoutKey(kind)) + ".rep";
+}
+
+bool RizazazSettings::GetToolBarShown() const {
+    return ReadFlag(kSectionBars, "ToolBar", true);
+}
+
+void RizazazSettings::SetToolBarShown(bool value) {
+    WriteFlag(kSectionBars, "ToolBar", value);
+}
+
+bool RizazazSettings::GetStatusBarShown() const {
+    return ReadFlag(kSectionBars, "StatusBar", true);
+}
+
+void RizazazSettings::SetStatusBarShown(bool value) {
+    WriteFlag(kSectionBars, "StatusBar", value);
 }
 
 void RizazazSettings::ApplyBundledLayouts(const std::string& layoutFolder) {

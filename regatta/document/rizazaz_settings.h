@@ -1,5 +1,6 @@
 // Rizazaz's settings: every key of its profile (sections "Rizazaz", "Online",
-// "Layout", "Database", "PrintFinal") written once here, with its default, a
+// "Layout", "Database", "PrintFinal", "MainBar" and the scoring systems'
+// defaults) written once here, with its default, a
 // getter and a setter. The program-wide settings (automatic save, print and
 // upload, group filling, ranking-list names, view font, FTP access) are read
 // into the object by Load() and kept there; every setter writes through to
@@ -11,6 +12,7 @@
 #include "regatta/database/layout_choice.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,7 +72,14 @@ public:
     void SetLastDir(const std::string& folder);
     bool GetAutoPrint() const;
     void SetAutoPrint(bool value);
-    int GetSimpleScore() const;
+    // "SimpleScore".
+    int GetPointScheme() const override;
+    void SetPointScheme(int scheme) override;
+
+    // Key "Discard" of the scoring system's section ("FLEET_SYSTEM",
+    // "MMS_SYSTEM", "HMS_SYSTEM"); nothing for other types.
+    std::optional<std::string> GetDiscardTable(int systemType) const override;
+    void SetDiscardTable(int systemType, const std::string& text) override;
 
     // Section "Online". The password never reaches the profile.
     const std::string& GetServer() const { return m_strServer; }
@@ -111,6 +120,13 @@ public:
     void SetPrintFinalRanking1(bool value);
     bool GetPrintFinalRanking2() const;
     void SetPrintFinalRanking2(bool value);
+
+    // Section "MainBar": whether the tool bar ("ToolBar") and the status bar
+    // ("StatusBar") are shown, both by default.
+    bool GetToolBarShown() const;
+    void SetToolBarShown(bool value);
+    bool GetStatusBarShown() const;
+    void SetStatusBarShown(bool value);
 
     // For each print kind whose layout name is empty while `layoutFolder`
     // holds the bundled layout of that kind, names that file (a name the

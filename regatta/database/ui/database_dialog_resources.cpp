@@ -1,7 +1,5 @@
 #include "regatta/database/ui/database_dialog_resources.h"
 
-#include "platform/numbers.h"
-#include "platform/profile.h"
 #include "platform/string_table.h"
 #include "platform/ui/report_ctrl.h"
 #include "platform/ui/xrc_dialog.h"
@@ -17,16 +15,13 @@ void LoadDialog(wxDialog* dialog, wxWindow* parent, const char* name) {
     riz::LoadXrcDialog(dialog, parent, name, InitDatabaseDialogResources);
 }
 
-void InsertColumns(riz::CReportCtrl& list, const std::string& section, const std::string& keyPrefix,
-                   std::initializer_list<Column> columns) {
+void InsertColumns(riz::CReportCtrl& list, std::initializer_list<Column> columns) {
     int index = 0;
     for (const Column& column : columns) {
-        const int width = riz::AppProfile().GetProfileInt(
-            section, keyPrefix + riz::FormatInt(index), column.defaultWidth);
         list.InsertColumn(
             index,
             wxString::FromUTF8(riz::LoadStringWithDefault(column.textId, column.defaultText)),
-            column.rightAligned ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, width);
+            column.rightAligned ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT);
         ++index;
     }
 }

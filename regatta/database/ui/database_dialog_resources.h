@@ -1,10 +1,8 @@
 // What the sailor database and layout choice dialogs share: their XRC
-// resources, and list columns whose headings come from the string table and
-// whose widths live in the profile.
+// resources, and list columns whose headings come from the string table.
 #pragma once
 
 #include <initializer_list>
-#include <string>
 
 class wxDialog;
 class wxWindow;
@@ -22,14 +20,11 @@ void LoadDialog(wxDialog* dialog, wxWindow* parent, const char* name);
 struct Column {
     unsigned textId;         // string-table id of the heading
     const char* defaultText; // its built-in German text
-    int defaultWidth;
     bool rightAligned = false;
 };
 
-// Inserts the columns with the widths stored in profile section `section`
-// under `keyPrefix` followed by the column's index (as
-// CReportCtrl::SaveColumnWidths writes them), else their default widths.
-void InsertColumns(riz::CReportCtrl& list, const std::string& section, const std::string& keyPrefix,
-                   std::initializer_list<Column> columns);
+// Inserts the columns; their widths come from CReportCtrl::RestoreColumnWidths
+// once the rows are in.
+void InsertColumns(riz::CReportCtrl& list, std::initializer_list<Column> columns);
 
 } // namespace database_dialogs

@@ -31,16 +31,16 @@ CSailorDatabaseDlg::CSailorDatabaseDlg(wxWindow* parent, const CSailorList* sail
     m_btnDelete = FindControl<wxWindow>(this, "IDC_DELETE");
     m_btnTake = FindControl<wxWindow>(this, "IDC_TAKE");
 
-    database_dialogs::InsertColumns(*m_list, kColumnSection, kColumnKey,
-                                    {{IDS_SAILDB_COLUMN_NAME, "Name", 120},
-                                     {IDS_SAILDB_COLUMN_VORNAME, "Vorname", 100},
-                                     {IDS_SAILDB_COLUMN_SAIL, "Segel Nr.", 40},
-                                     {IDS_SAILDB_COLUMN_CLUB, "Verein", 200}});
+    database_dialogs::InsertColumns(*m_list, {{IDS_SAILDB_COLUMN_NAME, "Name"},
+                                              {IDS_SAILDB_COLUMN_VORNAME, "Vorname"},
+                                              {IDS_SAILDB_COLUMN_SAIL, "Segel Nr."},
+                                              {IDS_SAILDB_COLUMN_CLUB, "Verein"}});
     m_model.Load(readPath);
     m_bUpdating = true;
     m_fields.FillClubs(m_model.GetClubs(), wxString());
     m_bUpdating = false;
     FillList(m_model.GetRecord(0));
+    m_list->RestoreColumnWidths(kColumnSection, kColumnKey);
 
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CSailorDatabaseDlg::OnItemSelected, this);
     m_list->Bind(wxEVT_LIST_COL_CLICK, &CSailorDatabaseDlg::OnColumnClick, this);

@@ -23,10 +23,9 @@ CSelectFileDlg::CSelectFileDlg(wxWindow* parent, std::string folder, std::string
         wxString::FromUTF8(riz::LoadStringWithDefault(IDS_SELECT_FILE_TITLE, "Datei auswählen")));
     riz::FindControl<wxTextCtrl>(this, "IDC_FOLDER")->ChangeValue(wxString::FromUTF8(m_strFolder));
     m_list = riz::FindControl<riz::CReportCtrl>(this, "IDC_FILES");
-    database_dialogs::InsertColumns(*m_list, kColumnSection, kColumnKey,
-                                    {{IDS_SELECT_FILE_COLUMN_NAME, "Name", 100},
-                                     {IDS_SELECT_FILE_COLUMN_DATE, "Änderungsdatum", 40},
-                                     {IDS_SELECT_FILE_COLUMN_SIZE, "Größe", 40, true}});
+    database_dialogs::InsertColumns(*m_list, {{IDS_SELECT_FILE_COLUMN_NAME, "Name"},
+                                              {IDS_SELECT_FILE_COLUMN_DATE, "Änderungsdatum"},
+                                              {IDS_SELECT_FILE_COLUMN_SIZE, "Größe", true}});
     m_files = ListLayoutFiles(m_strFolder);
     for (std::size_t i = 0; i < m_files.size(); ++i) {
         const long row =
@@ -34,6 +33,7 @@ CSelectFileDlg::CSelectFileDlg(wxWindow* parent, std::string folder, std::string
         m_list->SetItem(row, 1, wxString::FromUTF8(m_files[i].dateText));
         m_list->SetItem(row, 2, wxString::FromUTF8(m_files[i].sizeText));
     }
+    m_list->RestoreColumnWidths(kColumnSection, kColumnKey);
     m_list->SelectItem(FindLayoutFile(m_files, m_strFileName), false);
     GetSizer()->SetSizeHints(this);
     riz::RestoreWindowPlacement(kPlacementKey, this);

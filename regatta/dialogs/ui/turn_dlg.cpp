@@ -1,8 +1,6 @@
 #include "regatta/dialogs/ui/turn_dlg.h"
 
 #include "layout/ui/layout_print_runner.h"
-#include "platform/numbers.h"
-#include "platform/profile.h"
 #include "platform/string_table.h"
 #include "platform/ui/report_ctrl.h"
 #include "platform/ui/ui_helpers.h"
@@ -19,12 +17,10 @@ void InitTurnDialogResources();
 
 namespace {
 
+// Only the columns before the races keep their widths: the race count varies.
 constexpr int kFixedColumns = kTurnColumnFirstRace;
-constexpr int kRaceColumnWidth = 35;
-
-std::string WidthKey(int column) {
-    return "Col" + riz::FormatInt(column);
-}
+constexpr char kColumnSection[] = "Turns";
+constexpr char kColumnKey[] = "Col";
 
 } // namespace
 
@@ -36,14 +32,11 @@ CTurnDlg::CTurnDlg(wxWindow* parent, const CRegatta& regatta, LayoutLoader& layo
     const std::vector<std::string> headings = m_model.GetHeadings();
     for (int column = 0; column < m_model.GetColumnCount(); ++column) {
         const bool right = column == kTurnColumnRank || column == kTurnColumnPoints;
-        const int width =
-            column < kFixedColumns
-                ? riz::AppProfile().GetProfileInt("Turns", WidthKey(column), 100) & 0xFFFF
-                : kRaceColumnWidth;
         m_list->InsertColumn(column, wxString::FromUTF8(headings[static_cast<std::size_t>(column)]),
-                             right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, width);
+                             right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT);
     }
     FillList(nullptr);
+    m_list->RestoreColumnWidths(kColumnSection, kColumnKey, kFixedColumns);
 
     m_list->Bind(wxEVT_LIST_COL_CLICK, &CTurnDlg::OnColumnClick, this);
     Bind(wxEVT_BUTTON, &CTurnDlg::OnPrint, this, XRCID("IDC_PRINT"));
@@ -52,9 +45,7 @@ CTurnDlg::CTurnDlg(wxWindow* parent, const CRegatta& regatta, LayoutLoader& layo
 }
 
 void CTurnDlg::EndModal(int retCode) {
-    for (int column = 0; column < kFixedColumns; ++column)
-        riz::AppProfile().WriteProfileInt("Turns", WidthKey(column),
-                                          m_list->GetColumnWidth(column));
+    m_list->SaveColumnWidths(kColumnSection, kColumnKey, kFixedColumns);
     riz::SaveWindowPlacement("TurnDialog", this);
     wxDialog::EndModal(retCode);
 }

@@ -127,8 +127,7 @@ TEST_F(PlandorFrameTest, StartWithFileOpensItAndPutsItIntoTheRecentFiles) {
     EXPECT_EQ(Documents().GetFileHistory().GetHistoryFile(0).utf8_string(), path);
 
     Stop();
-    EXPECT_EQ(riz::AppProfile().GetProfileString(PlandorSettings::kRecentFileSection, "File1"),
-              path);
+    EXPECT_EQ(riz::AppProfile().GetProfileString("Recent File List", "File1"), path);
 }
 
 TEST_F(PlandorFrameTest, UnreadableFileOnTheCommandLineEndsTheProgramWithoutAWindow) {

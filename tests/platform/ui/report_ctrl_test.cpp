@@ -146,5 +146,21 @@ TEST_F(ReportCtrlTest, ColumnsFitTheirTextsUnlessAWidthIsStored) {
     EXPECT_EQ(list_->GetColumnWidth(0), 70);
 }
 
+// A list whose later columns vary in number keeps only the first ones.
+TEST_F(ReportCtrlTest, OnlyTheFirstColumnsKeepTheirWidthsWhenAsked) {
+    InstallAppProfile(std::make_unique<MemoryProfile>());
+    Fill(3);
+    AppProfile().WriteProfileInt("Liste", "Col1", 33);
+    list_->RestoreColumnWidths("Liste", "Col", 1);
+    test::ExpectColumnsShowTheirTexts(*list_);
+    EXPECT_NE(list_->GetColumnWidth(1), 33);
+
+    list_->SetColumnWidth(0, 120);
+    list_->SetColumnWidth(1, 90);
+    list_->SaveColumnWidths("Liste", "Col", 1);
+    EXPECT_EQ(AppProfile().GetProfileInt("Liste", "Col0", 0), 120);
+    EXPECT_EQ(AppProfile().GetProfileInt("Liste", "Col1", 0), 33);
+}
+
 } // namespace
 } // namespace riz

@@ -15,6 +15,7 @@
 #include "regatta/document/regatta_file.h"
 #include "tests/regatta/app/running_program_test.h"
 #include "tests/regatta/print/print_fixture.h"
+#include "tests/support/dialog_checks.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
@@ -132,13 +133,19 @@ TEST_F(CertificateWindowTest, RaceOverviewListsTheSailorsAndStoresItsColumnWidth
     EXPECT_EQ(list->GetItemText(0, 1).utf8_string(), "Erster V");
     dialog.SortByColumn(kTurnColumnName);
     EXPECT_EQ(list->GetItemText(0, 1).utf8_string(), "Dritter V");
+    // Without stored widths every column shows its heading and entries.
+    riz::test::ExpectColumnsShowTheirTexts(*list);
+    const int fittedRank = list->GetColumnWidth(0);
     wxTheApp->CallAfter([&] {
         list->SetColumnWidth(1, 180);
         dialog.EndModal(wxID_OK);
     });
     dialog.ShowModal();
     EXPECT_EQ(riz::AppProfile().GetProfileInt("Turns", "Col1", 0), 180);
-    EXPECT_EQ(riz::AppProfile().GetProfileInt("Turns", "Col0", 0), 100);
+    EXPECT_EQ(riz::AppProfile().GetProfileInt("Turns", "Col0", 0), fittedRank);
+
+    CTurnDlg again(&Frame(), document->m_regatta, wxGetApp().GetLayouts());
+    EXPECT_EQ(again.GetList()->GetColumnWidth(1), 180);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,11 @@ using riz::test::Bytes;
 
 namespace {
 
-class FillASettings : public RegattaSettings {
-public:
-    explicit FillASettings(bool fillA) : fillA_(fillA) {}
-    bool GetFillA() const override { return fillA_; }
-
-private:
-    bool fillA_;
-};
-
 class FleetSystemTest : public ::testing::Test {
 protected:
     void SetUp() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
     void TearDown() override {
         riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
-        SetRegattaSettings(nullptr);
         SetScoreSystemEditor(nullptr);
     }
 };
@@ -66,12 +57,10 @@ std::unique_ptr<CTurn> MakeTurn(int number, const std::vector<int>& sizes) {
 // Groups of 10, 10 and 9 with FillA: the seeding table (3 4 3 / 4 3 3 / 3 3 3)
 // and the counts promoted (0, 3, 3), relegated (3, 3, 0).
 void SetUpTenTenNine(CFleetSystem& fleet) {
-    FillASettings fillA(true);
-    SetRegattaSettings(&fillA);
+    riz::test::MemoryRegattaSettings fillA(true);
     fleet.SetGroups(3, 29);
     fleet.SetSeedingMode(0);
     fleet.SetMainRaceMode(1);
-    SetRegattaSettings(nullptr);
 }
 
 // Answers the dialogs as a test says, after applying the given group count.
@@ -125,8 +114,7 @@ TEST_F(FleetSystemTest, GroupSizesWithAndWithoutFillA) {
         {3, 0, true, {0, 0, 0}},  {0, 10, false, {}},          {-2, 10, false, {}},
     };
     for (const Case& c : cases) {
-        FillASettings settings(c.fillA);
-        SetRegattaSettings(&settings);
+        riz::test::MemoryRegattaSettings settings(c.fillA);
         CFleetSystem fleet;
         fleet.m_promoted = {1};
         fleet.m_relegated = {1};
@@ -404,13 +392,14 @@ TEST_F(FleetSystemTest, ProvisionalDiscardAndChangeOfGroups) {
     }
 }
 
-TEST_F(FleetSystemTest, DefaultsInTheProfile) {
-    riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "2,1,0;6,2,1");
-    CFleetSystem fleet; // the constructor reads the profile
+TEST_F(FleetSystemTest, DefaultsInTheSettings) {
+    riz::test::MemoryRegattaSettings settings;
+    settings.discardTables[ScoreSystemFleet] = "2,1,0;6,2,1";
+    CFleetSystem fleet; // the constructor reads the settings
     EXPECT_EQ(fleet.m_discards, (CDiscardsArray{{2, 1, 0}, {6, 2, 1}}));
     fleet.m_discards = {{4, 1, 1}};
     fleet.SaveDefaults();
-    EXPECT_EQ(riz::AppProfile().GetProfileString("FLEET_SYSTEM", "Discard"), "4,1,1");
+    EXPECT_EQ(settings.discardTables[ScoreSystemFleet], "4,1,1");
     fleet.m_discards.clear();
     fleet.LoadDefaults();
     EXPECT_EQ(fleet.m_discards, (CDiscardsArray{{4, 1, 1}}));

@@ -7,6 +7,7 @@
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/regatta/data/regatta_play.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -696,14 +697,13 @@ TEST(HMSSystemFileTest, BadBlocksAreRefused) {
     }
 }
 
-TEST(HMSSystemTest, DefaultsLiveInTheirOwnProfileSection) {
+TEST(HMSSystemTest, DefaultsAreKeptForTheirOwnSystemType) {
+    riz::test::MemoryRegattaSettings settings;
     CHMSSystem system;
     system.m_discards = {{3, 1, 0}};
     system.SaveDefaults();
     CHMSSystem other;
     other.LoadDefaults();
     EXPECT_EQ(other.m_discards, (CDiscardsArray{{3, 1, 0}}));
-    EXPECT_EQ(riz::AppProfile().GetProfileString(CHMSSystem::kProfileSection, "Discard"), "3,1,0");
-    riz::AppProfile().WriteProfileString(CHMSSystem::kProfileSection, "Discard",
-                                         "5,1,1;11,2,1;20,3,2;28,4,2");
+    EXPECT_EQ(settings.discardTables, (std::map<int, std::string>{{ScoreSystemHMS, "3,1,0"}}));
 }

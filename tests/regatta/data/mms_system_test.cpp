@@ -7,6 +7,7 @@
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/regatta/data/regatta_play.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,6 @@ namespace {
 
 using Sizes = std::vector<std::uint32_t>;
 
-class FillASettings : public RegattaSettings {
-public:
-    explicit FillASettings(bool fillA) : fillA_(fillA) { SetRegattaSettings(this); }
-    ~FillASettings() override { SetRegattaSettings(nullptr); }
-    bool GetFillA() const override { return fillA_; }
-
-private:
-    bool fillA_;
-};
-
 } // namespace
 
 TEST(MMSSystemTest, SetGroupsGivesTheRemainderByFillA) {
@@ -54,7 +45,7 @@ TEST(MMSSystemTest, SetGroupsGivesTheRemainderByFillA) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.groups) + " groups, FillA " + std::to_string(c.fillA));
-        FillASettings settings(c.fillA);
+        riz::test::MemoryRegattaSettings settings(c.fillA);
         CMMSSystem system;
         system.SetGroups(c.groups, c.sailors);
         EXPECT_EQ(system.m_nGroups, std::max(c.groups, 0));
@@ -257,11 +248,12 @@ TEST(MMSSystemFileTest, RegattaRoundTripAndBadBlocks) {
     }
 }
 
-TEST(MMSSystemTest, DefaultsLiveInTheirOwnProfileSection) {
+TEST(MMSSystemTest, DefaultsAreKeptForTheirOwnSystemType) {
+    riz::test::MemoryRegattaSettings settings;
     CMMSSystem system;
     system.m_discards = {{6, 1, 0}};
     system.SaveDefaults();
-    EXPECT_EQ(riz::AppProfile().GetProfileString(CMMSSystem::kProfileSection, "Discard"), "6,1,0");
+    EXPECT_EQ(settings.discardTables, (std::map<int, std::string>{{ScoreSystemMMS, "6,1,0"}}));
     CMMSSystem other;
     other.LoadDefaults();
     EXPECT_EQ(other.m_discards, system.m_discards);

@@ -6,6 +6,7 @@
 #include "platform/profile.h"
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/regatta/data/regatta_fixtures.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,8 @@ Bytes OldFile(int v) {
 } // namespace
 
 TEST(RegattaFileTest, ReadsEveryOlderVersion) {
-    riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "7,1,0");
+    riz::test::MemoryRegattaSettings settings;
+    settings.discardTables[ScoreSystemFleet] = "7,1,0";
     for (int v : {8215, 8216, 8218, 8219, 8220, 8221, 8222}) {
         SCOPED_TRACE(v);
         CRegatta regatta;
@@ -209,7 +211,7 @@ TEST(RegattaFileTest, ReadsEveryOlderVersion) {
         EXPECT_EQ(fleet.m_nReserved, v >= 8221 ? 7 : 3);
         EXPECT_EQ(fleet.m_nPointScheme, v >= 8222 ? 1 : 0);
         // Files from 8219 on without a table get the old six rows; before
-        // 8219 the system keeps its constructor's table from the profile.
+        // 8219 the system keeps its constructor's table from the settings.
         if (v >= 8219)
             EXPECT_EQ(fleet.m_discards.size(), 6u);
         else
@@ -231,7 +233,6 @@ TEST(RegattaFileTest, ReadsEveryOlderVersion) {
         Read(again, current);
         EXPECT_EQ(Write(again), current);
     }
-    riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "ab");
 }
 
 TEST(RegattaFileTest, EveryPrefixIsRefusedAndLeavesTheRegattaAlone) {

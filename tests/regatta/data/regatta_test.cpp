@@ -3,6 +3,7 @@
 #include "platform/profile.h"
 #include "regatta/data/regatta_settings.h"
 #include "tests/regatta/data/regatta_fixtures.h"
+#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
@@ -187,8 +188,9 @@ TEST(RegattaTest, RankSailorsUsesOneStrictOrder) {
 }
 
 TEST(RegattaTest, StartBuildsTheFirstRaceAfterOk) {
-    riz::AppProfile().WriteProfileInt("Rizazaz", "SimpleScore", 1);
-    riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "3,1,0");
+    riz::test::MemoryRegattaSettings settings;
+    settings.pointScheme = 1;
+    settings.discardTables[ScoreSystemFleet] = "3,1,0";
     FleetEditor editor;
     editor.pointScheme = 0;
     CRegatta regatta;
@@ -210,10 +212,9 @@ TEST(RegattaTest, StartBuildsTheFirstRaceAfterOk) {
     // The points calculation ran: the excluded total was reset to 0, but
     // ranking took the sailors below 50000 only after that, so all rank 1.
     EXPECT_EQ(Sailor(regatta, 5)->m_nTotal, 0);
-    // The point scheme went in from the profile, through the dialog and back.
-    EXPECT_EQ(riz::AppProfile().GetProfileInt("Rizazaz", "SimpleScore", -1), 0);
+    // The point scheme went in from the settings, through the dialog and back.
+    EXPECT_EQ(settings.pointScheme, 0);
     EXPECT_EQ(regatta.GetScoreSystem().m_discards, (CDiscardsArray{{3, 1, 0}}));
-    riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "ab");
 }
 
 TEST(RegattaTest, StartCancelledOrRefusedChangesNothing) {
@@ -351,15 +352,12 @@ TEST(RegattaTest, AccessResetAndDeleteLastTurn) {
 }
 
 TEST(RegattaSettingsTest, FillAComesFromTheInstalledSettings) {
-    struct Settings : RegattaSettings {
-        bool fillA = true;
-        bool GetFillA() const override { return fillA; }
-    } settings;
     EXPECT_FALSE(IsFillASet());
-    SetRegattaSettings(&settings);
-    EXPECT_TRUE(IsFillASet());
-    settings.fillA = false;
-    EXPECT_FALSE(IsFillASet());
-    SetRegattaSettings(nullptr);
+    {
+        riz::test::MemoryRegattaSettings settings(true);
+        EXPECT_TRUE(IsFillASet());
+        settings.fillA = false;
+        EXPECT_FALSE(IsFillASet());
+    }
     EXPECT_FALSE(IsFillASet());
 }

@@ -2,7 +2,9 @@
 
 #include "platform/profile.h"
 #include "regatta/data/regatta.h"
+#include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -184,25 +186,31 @@ TEST_F(ScoreSystemTest, DiscardTableProfileText) {
         EXPECT_EQ(CDiscardsArray::FromProfileText(c.text), c.rows) << c.text;
 }
 
-TEST_F(ScoreSystemTest, DiscardTableInTheProfile) {
+TEST_F(ScoreSystemTest, DiscardTableInTheSettings) {
     PlainSystem system;
-    // A missing key leaves the table as it is.
-    system.LoadDiscardTable("FLEET_SYSTEM");
-    EXPECT_EQ(system.m_discards, kDefaultTable);
-
     system.m_discards = {{3, 1, 0}, {6, 2, 1}};
-    system.SaveDiscardTable("MMS_SYSTEM");
-    EXPECT_EQ(riz::AppProfile().GetProfileString("MMS_SYSTEM", "Discard"), "3,1,0;6,2,1");
+    // Without settings nothing is read or kept.
+    system.SaveDiscardTable(ScoreSystemMMS);
+    PlainSystem unset;
+    unset.LoadDiscardTable(ScoreSystemMMS);
+    EXPECT_EQ(unset.m_discards, kDefaultTable);
 
+    riz::test::MemoryRegattaSettings settings;
+    // Nothing stored for the type leaves the table as it is.
+    unset.LoadDiscardTable(ScoreSystemFleet);
+    EXPECT_EQ(unset.m_discards, kDefaultTable);
+
+    system.SaveDiscardTable(ScoreSystemMMS);
+    EXPECT_EQ(settings.discardTables[ScoreSystemMMS], "3,1,0;6,2,1");
     PlainSystem other;
-    other.LoadDiscardTable("MMS_SYSTEM");
+    other.LoadDiscardTable(ScoreSystemMMS);
     EXPECT_EQ(other.m_discards, system.m_discards);
 
     // A saved empty table reads back empty, not as the default table.
     other.m_discards.clear();
-    other.SaveDiscardTable("HMS_SYSTEM");
+    other.SaveDiscardTable(ScoreSystemHMS);
     PlainSystem third;
-    third.LoadDiscardTable("HMS_SYSTEM");
+    third.LoadDiscardTable(ScoreSystemHMS);
     EXPECT_TRUE(third.m_discards.empty());
 }
 

@@ -6,8 +6,9 @@
 
 #include "platform/folders.h"
 #include "platform/profile.h"
-#include "regatta/data/sailor.h"
 #include "platform/ui/report_ctrl.h"
+#include "regatta/data/sailor.h"
+#include "tests/support/dialog_checks.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 
@@ -93,7 +94,7 @@ TEST(SailorDatabaseDialog, EditNewDeleteTakeInAndSaveWithBeenden) {
 
     CSailorDatabaseDlg dialog(nullptr, &sailors, path, path);
     auto* list = Control<riz::CReportCtrl>(&dialog, "IDC_RECORDS");
-    EXPECT_EQ(list->GetColumnWidth(0), 120);
+    riz::test::ExpectColumnsShowTheirTexts(*list); // stored widths aside, they fit
     EXPECT_EQ(list->GetColumnWidth(3), 150);
     const int result = RunModal(dialog, [&] {
         EXPECT_EQ(ListNames(list), (std::vector<std::string>{"ADAM", "ZELLER"}));

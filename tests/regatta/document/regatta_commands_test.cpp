@@ -9,6 +9,7 @@
 #include "regatta/data/score_system_factory.h"
 #include "regatta/document/view_hint.h"
 #include "tests/regatta/data/regatta_fixtures.h"
+#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ public:
                          (hint == kHintTurnDeleted ? ":" + std::to_string(value) : ""));
     }
     void SaveDocument() override {
-        if (riz::AppProfile().GetProfileString("FLEET_SYSTEM", "Discard") == "4,1,0")
+        if (GetRegattaSettings()->GetDiscardTable(ScoreSystemFleet) == "4,1,0")
             events.push_back("defaults");
         events.push_back("save");
     }
@@ -88,9 +89,10 @@ private:
 class RegattaCommandsTest : public testing::Test {
 protected:
     void SetUp() override {
-        riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "");
+        regattaSettings.discardTables[ScoreSystemFleet] = "";
         riz::test::AddSailors(host.regatta, 8);
     }
+    riz::test::MemoryRegattaSettings regattaSettings;
     // Starts the regatta with two groups through the command.
     void StartRegatta() {
         RegattaCommands(host).Start();
@@ -148,7 +150,7 @@ TEST_F(RegattaCommandsTest, OrderOfStepsForEveryCommandAndSetting) {
         for (int settings = 0; settings < 4; ++settings) {
             RecordingHost fresh;
             riz::test::AddSailors(fresh.regatta, 8);
-            riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "");
+            regattaSettings.discardTables[ScoreSystemFleet] = "";
             if (command.started) {
                 RegattaCommands(fresh).Start();
                 fresh.events.clear();
@@ -157,7 +159,7 @@ TEST_F(RegattaCommandsTest, OrderOfStepsForEveryCommandAndSetting) {
                     ASSERT_TRUE(fresh.regatta.CanChangeGroups());
                 }
             }
-            riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "");
+            regattaSettings.discardTables[ScoreSystemFleet] = "";
             fresh.regatta.GetScoreSystem().m_discards = CDiscardsArray{{4, 1, 0}};
             fresh.autoSave = (settings & 1) != 0;
             fresh.autoUpdate = (settings & 2) != 0;
@@ -187,7 +189,7 @@ TEST_F(RegattaCommandsTest, PropertiesStoreTheDiscardDefaultAfterTheHint) {
     host.autoUpdate = true;
     RegattaCommands(host).Properties();
     EXPECT_EQ(host.events, (Events{"properties", "mark", "hint 0", "defaults", "save", "upload"}));
-    EXPECT_EQ(riz::AppProfile().GetProfileString("FLEET_SYSTEM", "Discard"), "4,1,0");
+    EXPECT_EQ(regattaSettings.discardTables[ScoreSystemFleet], "4,1,0");
 }
 
 TEST_F(RegattaCommandsTest, CancelledDialogsChangeNothingUnlessTheyLeftChanges) {
@@ -207,7 +209,7 @@ TEST_F(RegattaCommandsTest, CancelledDialogsChangeNothingUnlessTheyLeftChanges) 
     commands.Properties();
     commands.Sailors();
     EXPECT_EQ(host.events, (Events{"properties", "mark", "hint 0", "sailors", "mark", "hint 0"}));
-    EXPECT_TRUE(riz::AppProfile().GetProfileString("FLEET_SYSTEM", "Discard").empty());
+    EXPECT_TRUE(regattaSettings.discardTables[ScoreSystemFleet].empty());
 }
 
 TEST_F(RegattaCommandsTest, StartStopsAtEachGuard) {

@@ -4,6 +4,8 @@
 #include "regatta/document/rizazaz_settings.h"
 
 #include "platform/profile.h"
+#include "regatta/data/fleet_system.h"
+#include "regatta/data/score_system_factory.h"
 #include "regatta/document/password_store.h"
 #include "tests/support/test_environment.h"
 
@@ -35,7 +37,8 @@ TEST_F(RizazazSettingsTest, EmptyProfileGivesEveryDefault) {
     EXPECT_EQ(m_settings.GetViewFontHeight(), 110);
     EXPECT_EQ(m_settings.GetLastDir(), "");
     EXPECT_TRUE(m_settings.GetAutoPrint());
-    EXPECT_EQ(m_settings.GetSimpleScore(), 0);
+    EXPECT_EQ(m_settings.GetPointScheme(), 0);
+    EXPECT_EQ(m_settings.GetDiscardTable(ScoreSystemFleet), std::nullopt);
     EXPECT_EQ(m_settings.GetServer(), "");
     EXPECT_EQ(m_settings.GetUserName(), "");
     EXPECT_EQ(m_settings.GetPassword(), "");
@@ -146,6 +149,35 @@ TEST_F(RizazazSettingsTest, SettingsServeTheScoringSystemsFillA) {
     EXPECT_TRUE(IsFillASet());
     m_settings.SetFillA(false);
     EXPECT_FALSE(IsFillASet());
+    SetRegattaSettings(nullptr);
+}
+
+TEST_F(RizazazSettingsTest, ScoringDefaultsUnderTheirProfileKeys) {
+    m_settings.SetPointScheme(1);
+    EXPECT_EQ(riz::AppProfile().GetProfileInt("Rizazaz", "SimpleScore", -1), 1);
+    EXPECT_EQ(m_settings.GetPointScheme(), 1);
+
+    const struct {
+        int type;
+        const char* section;
+    } systems[] = {{ScoreSystemFleet, "FLEET_SYSTEM"},
+                   {ScoreSystemMMS, "MMS_SYSTEM"},
+                   {ScoreSystemHMS, "HMS_SYSTEM"}};
+    for (const auto& system : systems) {
+        m_settings.SetDiscardTable(system.type, std::string("3,1,0;") + system.section);
+        EXPECT_EQ(riz::AppProfile().GetProfileString(system.section, "Discard"),
+                  std::string("3,1,0;") + system.section);
+    }
+    // An empty table is kept as one; a type without a section keeps nothing.
+    m_settings.SetDiscardTable(ScoreSystemMMS, "");
+    EXPECT_EQ(m_settings.GetDiscardTable(ScoreSystemMMS), std::string());
+    m_settings.SetDiscardTable(7, "5,1,0");
+    EXPECT_EQ(m_settings.GetDiscardTable(7), std::nullopt);
+
+    // A new scoring system takes its table from the profile.
+    SetRegattaSettings(&m_settings);
+    riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "2,1,0;6,2,1");
+    EXPECT_EQ(CFleetSystem().m_discards, (CDiscardsArray{{2, 1, 0}, {6, 2, 1}}));
     SetRegattaSettings(nullptr);
 }
 

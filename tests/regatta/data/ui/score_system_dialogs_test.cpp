@@ -17,6 +17,7 @@
 #include "regatta/data/ui/select_score_system_dlg.h"
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/dialog_checks.h"
+#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/screenshot.h"
 
@@ -249,6 +250,7 @@ TEST_F(ScoreSystemDialogsTest, DoubleClickChoosesTheSystem) {
 // --- fleet system ---
 
 TEST_F(ScoreSystemDialogsTest, FleetStartRefusesDisallowedCountsAndFormsTheFirstRace) {
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     AddSailors(regatta, 47);
     WhenOpen<CFleetSystemDlg>([&](CFleetSystemDlg& opened) {
@@ -283,7 +285,7 @@ TEST_F(ScoreSystemDialogsTest, FleetStartRefusesDisallowedCountsAndFormsTheFirst
     ASSERT_EQ(regatta.m_turns.GetCount(), 1);
     EXPECT_EQ(regatta.GetGroup(0, 0)->GetCount(), 23);
     EXPECT_EQ(regatta.GetGroup(0, 1)->GetCount(), 24);
-    EXPECT_EQ(ProfileText("FLEET_SYSTEM", "Discard"), fleet.m_discards.ToProfileText());
+    EXPECT_EQ(settings.discardTables[ScoreSystemFleet], fleet.m_discards.ToProfileText());
 }
 
 TEST_F(ScoreSystemDialogsTest, FleetManualEditorsCheckAndCoupleAndCancelKeepsTheOldSystem) {
