@@ -5,6 +5,7 @@
 #include "regatta/dialogs/ui/sailor_dlg.h"
 
 #include "layout/render/layout_pdf.h"
+#include "layout/ui/layout_print_runner.h"
 #include "platform/profile.h"
 #include "regatta/data/regatta.h"
 #include "regatta/dialogs/sailor_list_model.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <wx/print.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -267,23 +269,48 @@ std::string PdfPages(const std::string& pdf, const std::vector<int>& pages,
     return united;
 }
 
-TEST_F(PrintDialogQueueTest, ChosenPagesReachTheQueueExactly) {
-    // Three pages of participants; the clock's text is left out of the
-    // layout, so the PDF target printed afterwards shows the same words.
-    for (int i = kSailors; i < kSailors + 50; ++i)
-        AddPrintSailors(regatta, {{SailorName(i), 0, 0, false}});
-    auto layout = std::make_shared<CFormElementPtrList>();
-    BuildDefaultLayout("Segler", *layout);
-    for (const auto& element : layout->Elements())
+// Three pages of participants (50 more named `name`), on a layout
+// without the clock's text, so the PDF target printed afterwards shows the
+// same words; `target` is that PDF.
+struct ThreePages {
+    std::shared_ptr<CFormElementPtrList> layout = std::make_shared<CFormElementPtrList>();
+    std::string target;
+};
+
+ThreePages AddThreePages(CRegatta& regatta, std::string (*name)(int), int sailors,
+                         const RizazazSettings& settings) {
+    for (int i = sailors; i < sailors + 50; ++i)
+        AddPrintSailors(regatta, {{name(i), 0, 0, false}});
+    ThreePages three;
+    BuildDefaultLayout("Segler", *three.layout);
+    for (const auto& element : three.layout->Elements())
         if (auto* text = dynamic_cast<CFormText*>(element.get());
             text && text->m_strText.find("[Uhrzeit]") != std::string::npos)
             text->m_strText = "Stand";
     const std::string folder = MakeTempFolder();
-    WriteLayoutFile(*layout, folder + "/Segler.rep");
+    WriteLayoutFile(*three.layout, folder + "/Segler.rep");
     riz::AppProfile().WriteProfileString("Layout", "Segler", folder + "/Segler.rep");
-    LayoutPrintJob job = SailorListModel(regatta).BuildPrintJob(layout, settings.GetPrintClasses());
-    const std::string target = folder + "/target.pdf";
-    ASSERT_EQ(PrintJobToPdf(job, target, kPrinterDotsPerInch), 3);
+    LayoutPrintJob job =
+        SailorListModel(regatta).BuildPrintJob(three.layout, settings.GetPrintClasses());
+    three.target = folder + "/target.pdf";
+    EXPECT_EQ(PrintJobToPdf(job, three.target, kPrinterDotsPerInch), 3);
+    return three;
+}
+
+// The next job in the queue holds the target's pages `pages`, no other.
+void ExpectNextJobHasPages(PrivatePrintQueue& queue, const std::string& target,
+                           const std::vector<int>& pages) {
+    const auto jobs = queue.WaitForNewJobs(1);
+    ASSERT_EQ(jobs.size(), 1u) << "one job reaches the queue";
+    const std::string folder = MakeTempFolder();
+    const std::string document = DocumentAsPdf(jobs.front().document, folder);
+    EXPECT_EQ(PdfPageCount(jobs.front().pdf), int(pages.size()));
+    ExpectSameTextAsPdfTarget(document, PdfPages(target, pages, folder));
+}
+
+TEST_F(PrintDialogQueueTest, ChosenPagesReachTheQueueExactly) {
+    const ThreePages three = AddThreePages(regatta, &SailorName, kSailors, settings);
+    ASSERT_FALSE(HasFatalFailure());
 
     struct Case {
         const char* what;
@@ -330,13 +357,39 @@ TEST_F(PrintDialogQueueTest, ChosenPagesReachTheQueueExactly) {
             continue;
         }
         EXPECT_TRUE(boxes.Shown().empty());
-        const auto jobs = queue->WaitForNewJobs(1);
-        ASSERT_EQ(jobs.size(), 1u) << "one job reaches the queue";
-        const std::string pagesFolder = MakeTempFolder();
-        const std::string document = DocumentAsPdf(jobs.front().document, pagesFolder);
-        EXPECT_EQ(PdfPageCount(jobs.front().pdf), int(c.pages.size()));
-        ExpectSameTextAsPdfTarget(document, PdfPages(target, c.pages, pagesFolder));
+        ExpectNextJobHasPages(*queue, three.target, c.pages);
     }
+}
+
+TEST_F(PrintDialogQueueTest, PrintFromThePreviewPrintsTheChosenPages) {
+    const ThreePages three = AddThreePages(regatta, &SailorName, kSailors, settings);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto previews = [] {
+        std::vector<wxPreviewFrame*> frames;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && frame->IsShown())
+                frames.push_back(frame);
+        return frames;
+    };
+    ASSERT_TRUE(previews().empty());
+    wxPrintData printData;
+    ASSERT_TRUE(RunLayoutPrint(
+        nullptr, printData, "Teilnehmer",
+        [&] {
+            return SailorListModel(regatta).BuildPrintJob(three.layout, settings.GetPrintClasses());
+        },
+        LayoutPrintMode::Preview));
+    ASSERT_EQ(previews().size(), 1u);
+    wxPreviewFrame* frame = previews().front();
+
+    // The preview's print button, answered with pages 2-3 in GTK's dialog.
+    PrintDialogAnswer answer(TypePages("2-3"));
+    wxCommandEvent click(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
+    frame->GetControlBar()->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(answer.Answered()) << "the print dialog did not show";
+    ExpectNextJobHasPages(*queue, three.target, {2, 3});
+    EXPECT_TRUE(boxes.Shown().empty());
+    frame->Close(true);
 }
 
 } // namespace
