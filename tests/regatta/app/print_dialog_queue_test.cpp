@@ -310,7 +310,7 @@ void ExpectNextJobHasPages(PrivatePrintQueue& queue, const std::string& target,
 
 TEST_F(PrintDialogQueueTest, ChosenPagesReachTheQueueExactly) {
     const ThreePages three = AddThreePages(regatta, &SailorName, kSailors, settings);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(HasFailure()) << "three pages of participants";
 
     struct Case {
         const char* what;
@@ -363,7 +363,7 @@ TEST_F(PrintDialogQueueTest, ChosenPagesReachTheQueueExactly) {
 
 TEST_F(PrintDialogQueueTest, PrintFromThePreviewPrintsTheChosenPages) {
     const ThreePages three = AddThreePages(regatta, &SailorName, kSailors, settings);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(HasFailure()) << "three pages of participants";
     const auto previews = [] {
         std::vector<wxPreviewFrame*> frames;
         for (wxWindow* window : wxTopLevelWindows)
