@@ -56,9 +56,11 @@ std::vector<CFormEnvRow> FillRows() {
         return names;
     }();
     std::vector<CFormEnvRow> rows(kRows);
-    for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r].Reserve(codes.size());
         for (const std::string& code : codes)
             rows[r].AddAttrib(code, "Wert " + std::to_string(r));
+    }
     return rows;
 }
 
