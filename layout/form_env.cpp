@@ -25,9 +25,13 @@ bool IsNameOf(const std::string& name, std::string_view code) {
 
 } // namespace
 
-void CFormEnvRow::AddAttrib(std::string_view name, std::string value) {
-    if (!IsOneCode(name))
-        m_nOtherNamesEnd = m_attribs.size() + 1;
+void CFormEnvRow::AddAttrib(std::string_view name, const std::string& value) {
+    NoteName(name);
+    m_attribs.emplace_back(std::string(name), value);
+}
+
+void CFormEnvRow::AddAttrib(std::string_view name, std::string&& value) {
+    NoteName(name);
     m_attribs.emplace_back(std::string(name), std::move(value));
 }
 
@@ -48,6 +52,11 @@ void CFormEnvRow::SetAttrib(std::string_view name, int value) {
     SetAttrib(name, riz::FormatInt(value));
 }
 
+void CFormEnvRow::NoteName(std::string_view name) {
+    if (!IsOneCode(name))
+        m_nOtherNamesEnd = m_attribs.size() + 1;
+}
+
 const CFormEnvAttrib* CFormEnvRow::FindCode(std::string_view code, std::size_t from) const {
     for (std::size_t i = from; i < m_attribs.size(); ++i)
         if (IsNameOf(m_attribs[i].m_strName, code))
@@ -58,17 +67,11 @@ const CFormEnvAttrib* CFormEnvRow::FindCode(std::string_view code, std::size_t f
 std::string CFormEnvRow::Substitute(std::string_view text) const {
     std::string result;
     std::size_t i = 0;
-    if (m_nOtherNamesEnd == 0 && IsOneCode(text)) {
-        // A table cell of one code with only codes as names: the first pair
-        // of that name gives its value, without copying the text first.
-        const CFormEnvAttrib* match = FindCode(text, 0);
-        if (match) {
-            result = match->m_strValue;
-            i = static_cast<std::size_t>(match - m_attribs.data()) + 1;
-        } else {
-            result = text;
-            i = m_attribs.size();
-        }
+    // Only codes as names and the text one of them (a table cell): the first
+    // pair of that name gives the whole value, without copying the text.
+    if (const CFormEnvAttrib* whole = m_nOtherNamesEnd == 0 ? FindCode(text, 0) : nullptr) {
+        result = whole->m_strValue;
+        i = static_cast<std::size_t>(whole - m_attribs.data()) + 1;
     } else {
         result = text;
         for (; i < m_nOtherNamesEnd; ++i) {

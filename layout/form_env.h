@@ -24,7 +24,8 @@ public:
     // a long table's rows then fill without growing.
     void Reserve(std::size_t pairs) { m_attribs.reserve(pairs); }
     // Appends a pair without looking for the name.
-    void AddAttrib(std::string_view name, std::string value);
+    void AddAttrib(std::string_view name, const std::string& value);
+    void AddAttrib(std::string_view name, std::string&& value);
     void AddAttrib(std::string_view name, int value);
     // Replaces the value of the first pair of that name; appends when none.
     void SetAttrib(std::string_view name, std::string value);
@@ -39,6 +40,8 @@ public:
     const std::vector<CFormEnvAttrib>& Attribs() const { return m_attribs; }
 
 private:
+    // Keeps m_nOtherNamesEnd for a pair about to be appended.
+    void NoteName(std::string_view name);
     // The first pair from `from` on whose name is `code` (one code), null
     // when none is.
     const CFormEnvAttrib* FindCode(std::string_view code, std::size_t from) const;
