@@ -14,13 +14,13 @@ bool IsOneCode(std::string_view text) {
                         [](char c) { return c == '[' || c == ']'; });
 }
 
-// Whether `name` is `code`, a text of one code. The size and the character
-// before the closing bracket first, where codes mostly differ ("[Segel]",
+// Whether `name`, one code, is `text`. The size and the character before
+// the closing bracket first, where codes mostly differ ("[Segel]",
 // "[Segel2]", "[Spalte1]"): most names are passed over without comparing
 // them whole.
-bool IsNameOf(const std::string& name, std::string_view code) {
-    return name.size() == code.size() && name[name.size() - 2] == code[code.size() - 2] &&
-           std::string_view(name) == code;
+bool IsNameOf(const std::string& name, std::string_view text) {
+    return name.size() == text.size() && name[name.size() - 2] == text[text.size() - 2] &&
+           std::string_view(name) == text;
 }
 
 } // namespace
@@ -57,9 +57,9 @@ void CFormEnvRow::NoteName(std::string_view name) {
         m_nOtherNamesEnd = m_attribs.size() + 1;
 }
 
-const CFormEnvAttrib* CFormEnvRow::FindCode(std::string_view code, std::size_t from) const {
+const CFormEnvAttrib* CFormEnvRow::FindCode(std::string_view text, std::size_t from) const {
     for (std::size_t i = from; i < m_attribs.size(); ++i)
-        if (IsNameOf(m_attribs[i].m_strName, code))
+        if (IsNameOf(m_attribs[i].m_strName, text))
             return &m_attribs[i];
     return nullptr;
 }

@@ -42,9 +42,9 @@ public:
 private:
     // Keeps m_nOtherNamesEnd for a pair about to be appended.
     void NoteName(std::string_view name);
-    // The first pair from `from` on whose name is `code` (one code), null
-    // when none is.
-    const CFormEnvAttrib* FindCode(std::string_view code, std::size_t from) const;
+    // The first pair from `from` on whose name is `text`, null when none is.
+    // Every name from `from` on must be one code (from m_nOtherNamesEnd on).
+    const CFormEnvAttrib* FindCode(std::string_view text, std::size_t from) const;
 
     std::vector<CFormEnvAttrib> m_attribs;
     // One past the last pair whose name is not exactly one code ("[" ... "]"
