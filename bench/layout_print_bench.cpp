@@ -56,9 +56,12 @@ std::vector<CFormEnvRow> FillRows() {
         return names;
     }();
     std::vector<CFormEnvRow> rows(kRows);
-    for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r].Reserve(codes.size());
+        const std::string value = "Wert " + std::to_string(r);
         for (const std::string& code : codes)
-            rows[r].AddAttrib(code, "Wert " + std::to_string(r));
+            rows[r].AddAttrib(code, value);
+    }
     return rows;
 }
 

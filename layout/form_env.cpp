@@ -14,16 +14,29 @@ bool IsOneCode(std::string_view text) {
                         [](char c) { return c == '[' || c == ']'; });
 }
 
-} // namespace
-
-void CFormEnvRow::AddAttrib(std::string name, std::string value) {
-    if (!IsOneCode(name))
-        m_nOtherNamesEnd = m_attribs.size() + 1;
-    m_attribs.push_back({std::move(name), std::move(value)});
+// Whether `name`, one code, is `text`. The size and the character before
+// the closing bracket first, where codes mostly differ ("[Segel]",
+// "[Segel2]", "[Spalte1]"): most names are passed over without comparing
+// them whole.
+bool IsNameOf(const std::string& name, std::string_view text) {
+    return name.size() == text.size() && name[name.size() - 2] == text[text.size() - 2] &&
+           std::string_view(name) == text;
 }
 
-void CFormEnvRow::AddAttrib(std::string name, int value) {
-    AddAttrib(std::move(name), riz::FormatInt(value));
+} // namespace
+
+void CFormEnvRow::AddAttrib(std::string_view name, const std::string& value) {
+    NoteName(name);
+    m_attribs.emplace_back(std::string(name), value);
+}
+
+void CFormEnvRow::AddAttrib(std::string_view name, std::string&& value) {
+    NoteName(name);
+    m_attribs.emplace_back(std::string(name), std::move(value));
+}
+
+void CFormEnvRow::AddAttrib(std::string_view name, int value) {
+    AddAttrib(name, riz::FormatInt(value));
 }
 
 void CFormEnvRow::SetAttrib(std::string_view name, std::string value) {
@@ -32,38 +45,54 @@ void CFormEnvRow::SetAttrib(std::string_view name, std::string value) {
     if (it != m_attribs.end())
         it->m_strValue = std::move(value);
     else
-        AddAttrib(std::string(name), std::move(value));
+        AddAttrib(name, std::move(value));
 }
 
 void CFormEnvRow::SetAttrib(std::string_view name, int value) {
     SetAttrib(name, riz::FormatInt(value));
 }
 
+void CFormEnvRow::NoteName(std::string_view name) {
+    if (!IsOneCode(name))
+        m_nOtherNamesEnd = m_attribs.size() + 1;
+}
+
+const CFormEnvAttrib* CFormEnvRow::FindCode(std::string_view text, std::size_t from) const {
+    for (std::size_t i = from; i < m_attribs.size(); ++i)
+        if (IsNameOf(m_attribs[i].m_strName, text))
+            return &m_attribs[i];
+    return nullptr;
+}
+
 std::string CFormEnvRow::Substitute(std::string_view text) const {
-    std::string result(text);
+    std::string result;
     std::size_t i = 0;
-    for (; i < m_nOtherNamesEnd; ++i) {
-        const CFormEnvAttrib& attrib = m_attribs[i];
-        const std::size_t at = result.find(attrib.m_strName);
-        if (at != std::string::npos)
-            result.replace(at, attrib.m_strName.size(), attrib.m_strValue);
+    // Only codes as names and the text one of them (a table cell): the first
+    // pair of that name gives the whole value, without copying the text.
+    if (const CFormEnvAttrib* whole = m_nOtherNamesEnd == 0 ? FindCode(text, 0) : nullptr) {
+        result = whole->m_strValue;
+        i = static_cast<std::size_t>(whole - m_attribs.data()) + 1;
+    } else {
+        result = text;
+        for (; i < m_nOtherNamesEnd; ++i) {
+            const CFormEnvAttrib& attrib = m_attribs[i];
+            const std::size_t at = result.find(attrib.m_strName);
+            if (at != std::string::npos)
+                result.replace(at, attrib.m_strName.size(), attrib.m_strValue);
+        }
     }
-    // Only codes are left. A text that is one code contains no other code,
-    // so the first pair of exactly that name replaces all of it; a code can
-    // only stand where a "[" is.
-    while (i < m_attribs.size()) {
+    // Only codes are left: a code can only stand where a "[" is, and a text
+    // that is one code contains no other code, so the first pair of exactly
+    // that name replaces all of it.
+    while (i < m_attribs.size() && std::find(result.begin(), result.end(), '[') != result.end()) {
         if (IsOneCode(result)) {
-            auto match = std::find_if(
-                m_attribs.begin() + static_cast<std::ptrdiff_t>(i), m_attribs.end(),
-                [&](const CFormEnvAttrib& attrib) { return attrib.m_strName == result; });
-            if (match == m_attribs.end())
+            const CFormEnvAttrib* match = FindCode(result, i);
+            if (!match)
                 break;
             result = match->m_strValue;
-            i = static_cast<std::size_t>(match - m_attribs.begin()) + 1;
+            i = static_cast<std::size_t>(match - m_attribs.data()) + 1;
             continue;
         }
-        if (std::find(result.begin(), result.end(), '[') == result.end())
-            break;
         const CFormEnvAttrib& attrib = m_attribs[i++];
         const std::size_t at = result.find(attrib.m_strName);
         if (at != std::string::npos)

@@ -3,6 +3,7 @@
 // No window code.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -19,9 +20,13 @@ struct CFormEnvAttrib {
 // Pairs in the order they were added; a name may stand more than once.
 class CFormEnvRow {
 public:
+    // Room for `pairs` pairs in all, for a host that knows how many it adds:
+    // a long table's rows then fill without growing.
+    void Reserve(std::size_t pairs) { m_attribs.reserve(pairs); }
     // Appends a pair without looking for the name.
-    void AddAttrib(std::string name, std::string value);
-    void AddAttrib(std::string name, int value);
+    void AddAttrib(std::string_view name, const std::string& value);
+    void AddAttrib(std::string_view name, std::string&& value);
+    void AddAttrib(std::string_view name, int value);
     // Replaces the value of the first pair of that name; appends when none.
     void SetAttrib(std::string_view name, std::string value);
     void SetAttrib(std::string_view name, int value);
@@ -35,6 +40,12 @@ public:
     const std::vector<CFormEnvAttrib>& Attribs() const { return m_attribs; }
 
 private:
+    // Keeps m_nOtherNamesEnd for a pair about to be appended.
+    void NoteName(std::string_view name);
+    // The first pair from `from` on whose name is `text`, null when none is.
+    // Every name from `from` on must be one code (from m_nOtherNamesEnd on).
+    const CFormEnvAttrib* FindCode(std::string_view text, std::size_t from) const;
+
     std::vector<CFormEnvAttrib> m_attribs;
     // One past the last pair whose name is not exactly one code ("[" ... "]"
     // with no bracket inside). From there on only codes are left, which lets

@@ -6,6 +6,7 @@
 #include "regatta/data/score_system.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -22,6 +23,13 @@ bool IsExcluded(const CSailor& sailor) {
 std::string YesIf(bool flag) {
     return flag ? "Ja" : "";
 }
+
+// How many pairs a sailor's row holds: those AddSailorPairs sets, and in all
+// those of a standings row and of a race row. Room for them is reserved
+// before a row fills, so a long list's rows never grow.
+constexpr std::size_t kSailorPairs = 9;
+constexpr std::size_t kStandingsRowPairs = kSailorPairs + 6;
+constexpr std::size_t kRaceRowPairs = kSailorPairs + 8;
 
 // The pairs that open every sailor's row of a standings or race table.
 void AddSailorPairs(CFormEnvRow& row, std::string rank, const CSailor& sailor) {
@@ -158,11 +166,13 @@ bool RegattaPrintParts::FillStandingsAliases(int slot, PrintLayout pointsLayout)
 
     int position = 1;
     double previousNet = -1.0;
+    part->m_rows.reserve(ranked.GetList().size());
     for (const CSailor* sailor : ranked.GetList()) {
         if (IsExcluded(*sailor))
             continue;
         const double net = UnsignedPoints(sailor->m_nTotal) - UnsignedPoints(sailor->m_nDiscarded);
         CFormEnvRow row;
+        row.Reserve(kStandingsRowPairs);
         AddSailorPairs(
             row, std::fabs(net - previousNet) < 0.0001 ? "ex." : riz::FormatInt(position), *sailor);
         row.SetAttrib("[Jugend]", YesIf(sailor->m_bJunior));
@@ -197,6 +207,7 @@ bool RegattaPrintParts::FillRaceAliases(int race, int group, int slot, bool call
     part->m_env.AddAttrib("[Gruppe]", std::string(1, static_cast<char>('A' + group)));
 
     int position = 0;
+    part->m_rows.reserve(turnGroup->m_members.size());
     for (const auto& member : turnGroup->m_members) {
         const CSailor& sailor = *member->m_pSailor;
         if (IsExcluded(sailor))
@@ -210,6 +221,7 @@ bool RegattaPrintParts::FillRaceAliases(int race, int group, int slot, bool call
                                 ? "-"
                                 : std::string(1, static_cast<char>('A' + member->m_nNextGroup));
             CFormEnvRow row;
+            row.Reserve(kRaceRowPairs);
             AddSailorPairs(row, riz::FormatInt(position + 1), sailor);
             row.SetAttrib("[Quarz]", sailor.GetChannelText());
             row.SetAttrib("[Quarz-benutzt]", sailor.m_nChannels[0]);

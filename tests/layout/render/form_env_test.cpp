@@ -80,8 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
         SubstituteCase{
             "empty name after the codes", {{"[Rang]", "1"}, {"", "Nr. "}}, "[Rang]", "Nr. 1"},
         SubstituteCase{"code inside brackets", {{"[x]", "1"}}, "[[x]]", "[1]"},
-        SubstituteCase{
-            "unknown whole-cell code stays", {{"[Name]", "Ada"}}, "[Segel]", "[Segel]"}));
+        SubstituteCase{"unknown whole-cell code stays", {{"[Name]", "Ada"}}, "[Segel]", "[Segel]"},
+        SubstituteCase{"whole cell: names alike at the end but not in front",
+                       {{"[Xegel]", "X"}, {"[Segel]", "S"}},
+                       "[Segel]",
+                       "S"},
+        SubstituteCase{"whole cell: a longer name with the same end",
+                       {{"[Segel2]", "2"}, {"[Segl2]", "1"}},
+                       "[Segl2]",
+                       "1"}));
 
 TEST(FormEnvRow, SetReplacesFirstPairOrAppends) {
     CFormEnvRow row;

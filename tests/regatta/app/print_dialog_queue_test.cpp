@@ -4,8 +4,11 @@
 // with all pages again.
 #include "regatta/dialogs/ui/sailor_dlg.h"
 
+#include "layout/render/layout_pdf.h"
+#include "layout/ui/layout_print_runner.h"
 #include "platform/profile.h"
 #include "regatta/data/regatta.h"
+#include "regatta/dialogs/sailor_list_model.h"
 #include "regatta/document/password_store.h"
 #include "regatta/document/rizazaz_settings.h"
 #include "regatta/document/sailor_database_files.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <wx/print.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -190,6 +194,202 @@ TEST_F(PrintDialogQueueTest, PrintButtonPrintsEveryParticipantAndTheNextDialogOf
     EXPECT_EQ(offered, GTK_PRINT_PAGES_ALL);
     EXPECT_EQ(third, first);
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Pages chosen in the dialog: the queue gets exactly those pages, each with
+// the words of the PDF target's page; a range without any page of the print
+// starts no job and says so.
+
+// The page-range entry of GTK's print dialog and the radio button beside it
+// in its grid row ("Seiten:").
+struct PageRangeWidgets {
+    GtkEntry* entry = nullptr;
+    GtkToggleButton* radio = nullptr;
+};
+
+void CollectWidgets(GtkWidget* widget, std::vector<GtkWidget*>& widgets) {
+    widgets.push_back(widget);
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer list) {
+                CollectWidgets(child, *static_cast<std::vector<GtkWidget*>*>(list));
+            },
+            &widgets);
+}
+
+int GridRow(GtkWidget* child) {
+    int row = -1;
+    gtk_container_child_get(GTK_CONTAINER(gtk_widget_get_parent(child)), child, "top-attach", &row,
+                            nullptr);
+    return row;
+}
+
+PageRangeWidgets FindPageRange(GtkPrintUnixDialog* dialog) {
+    std::vector<GtkWidget*> widgets;
+    CollectWidgets(GTK_WIDGET(dialog), widgets);
+    for (GtkWidget* entry : widgets) {
+        // A plain entry: spin buttons are entries too.
+        if (G_OBJECT_TYPE(entry) != GTK_TYPE_ENTRY || !GTK_IS_GRID(gtk_widget_get_parent(entry)))
+            continue;
+        for (GtkWidget* radio : widgets)
+            if (GTK_IS_RADIO_BUTTON(radio) &&
+                gtk_widget_get_parent(radio) == gtk_widget_get_parent(entry) &&
+                GridRow(radio) == GridRow(entry))
+                return {GTK_ENTRY(entry), GTK_TOGGLE_BUTTON(radio)};
+    }
+    return {};
+}
+
+// Types `pages` into the dialog's page range, as the user does.
+PrintDialogAnswer::Choice TypePages(const std::string& pages) {
+    return [pages](GtkPrintUnixDialog* dialog) {
+        const PageRangeWidgets range = FindPageRange(dialog);
+        ASSERT_TRUE(range.entry && range.radio) << "no page range in the print dialog";
+        gtk_toggle_button_set_active(range.radio, TRUE);
+        gtk_entry_set_text(range.entry, pages.c_str());
+    };
+}
+
+// Pages `pages` (from 1) of a PDF as a PDF of their own in `folder`.
+std::string PdfPages(const std::string& pdf, const std::vector<int>& pages,
+                     const std::string& folder) {
+    std::string unite = "pdfunite";
+    for (int page : pages) {
+        const std::string single = folder + "/page" + std::to_string(page) + ".pdf";
+        const std::string number = std::to_string(page);
+        RunCapture("pdfseparate -f " + number + " -l " + number + " '" + pdf + "' '" + single +
+                   "'");
+        if (pages.size() == 1)
+            return single;
+        unite += " '" + single + "'";
+    }
+    const std::string united = folder + "/pages.pdf";
+    RunCapture(unite + " '" + united + "'");
+    return united;
+}
+
+// Three pages of participants (50 more named `name`), on a layout
+// without the clock's text, so the PDF target printed afterwards shows the
+// same words; `target` is that PDF.
+struct ThreePages {
+    std::shared_ptr<CFormElementPtrList> layout = std::make_shared<CFormElementPtrList>();
+    std::string target;
+};
+
+ThreePages AddThreePages(CRegatta& regatta, std::string (*name)(int), int sailors,
+                         const RizazazSettings& settings) {
+    for (int i = sailors; i < sailors + 50; ++i)
+        AddPrintSailors(regatta, {{name(i), 0, 0, false}});
+    ThreePages three;
+    BuildDefaultLayout("Segler", *three.layout);
+    for (const auto& element : three.layout->Elements())
+        if (auto* text = dynamic_cast<CFormText*>(element.get());
+            text && text->m_strText.find("[Uhrzeit]") != std::string::npos)
+            text->m_strText = "Stand";
+    const std::string folder = MakeTempFolder();
+    WriteLayoutFile(*three.layout, folder + "/Segler.rep");
+    riz::AppProfile().WriteProfileString("Layout", "Segler", folder + "/Segler.rep");
+    LayoutPrintJob job =
+        SailorListModel(regatta).BuildPrintJob(three.layout, settings.GetPrintClasses());
+    three.target = folder + "/target.pdf";
+    EXPECT_EQ(PrintJobToPdf(job, three.target, kPrinterDotsPerInch), 3);
+    return three;
+}
+
+// The next job in the queue holds the target's pages `pages`, no other.
+void ExpectNextJobHasPages(PrivatePrintQueue& queue, const std::string& target,
+                           const std::vector<int>& pages) {
+    const auto jobs = queue.WaitForNewJobs(1);
+    ASSERT_EQ(jobs.size(), 1u) << "one job reaches the queue";
+    const std::string folder = MakeTempFolder();
+    const std::string document = DocumentAsPdf(jobs.front().document, folder);
+    EXPECT_EQ(PdfPageCount(jobs.front().pdf), int(pages.size()));
+    ExpectSameTextAsPdfTarget(document, PdfPages(target, pages, folder));
+}
+
+TEST_F(PrintDialogQueueTest, ChosenPagesReachTheQueueExactly) {
+    const ThreePages three = AddThreePages(regatta, &SailorName, kSailors, settings);
+    ASSERT_FALSE(HasFailure()) << "three pages of participants";
+
+    struct Case {
+        const char* what;
+        PrintDialogAnswer::Choice choose;
+        std::vector<int> pages; // none: no job, a message instead
+    };
+    const Case cases[] = {
+        {"2-3 typed", TypePages("2-3"), {2, 3}},
+        {"2-3 in the settings",
+         [](GtkPrintUnixDialog* dialog) {
+             GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+             gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_RANGES);
+             GtkPageRange range{1, 2}; // from 0
+             gtk_print_settings_set_page_ranges(settings, &range, 1);
+             gtk_print_unix_dialog_set_settings(dialog, settings);
+             g_object_unref(settings);
+         },
+         {2, 3}},
+        {"3 typed", TypePages("3"), {3}},
+        {"4-5 typed", TypePages("4-5"), {}},
+        {"1,3 typed", TypePages("1,3"), {1, 3}},
+        {"1-1 typed", TypePages("1-1"), {1}},
+        {"all pages",
+         [](GtkPrintUnixDialog* dialog) {
+             // The print has no current page to offer.
+             EXPECT_EQ(gtk_print_unix_dialog_get_current_page(dialog), -1);
+         },
+         {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.Clear();
+        CSailorDlg dialog(nullptr, regatta, "", "", services);
+        PrintDialogAnswer answer(c.choose);
+        wxCommandEvent click(wxEVT_BUTTON, XRCID("IDC_PRINT"));
+        click.SetEventObject(dialog.FindWindow(XRCID("IDC_PRINT")));
+        dialog.GetEventHandler()->ProcessEvent(click);
+        ASSERT_TRUE(answer.Answered()) << "the print dialog did not show";
+        if (c.pages.empty()) {
+            // Seen as no job by the next case's count of new jobs.
+            ASSERT_EQ(boxes.Shown().size(), 1u) << "nothing printed and nothing said";
+            EXPECT_NE(boxes.Shown().front().text.find("3 Seiten"), std::string::npos)
+                << boxes.Shown().front().text;
+            continue;
+        }
+        EXPECT_TRUE(boxes.Shown().empty());
+        ExpectNextJobHasPages(*queue, three.target, c.pages);
+    }
+}
+
+TEST_F(PrintDialogQueueTest, PrintFromThePreviewPrintsTheChosenPages) {
+    const ThreePages three = AddThreePages(regatta, &SailorName, kSailors, settings);
+    ASSERT_FALSE(HasFailure()) << "three pages of participants";
+    const auto previews = [] {
+        std::vector<wxPreviewFrame*> frames;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && frame->IsShown())
+                frames.push_back(frame);
+        return frames;
+    };
+    ASSERT_TRUE(previews().empty());
+    wxPrintData printData;
+    ASSERT_TRUE(RunLayoutPrint(
+        nullptr, printData, "Teilnehmer",
+        [&] {
+            return SailorListModel(regatta).BuildPrintJob(three.layout, settings.GetPrintClasses());
+        },
+        LayoutPrintMode::Preview));
+    ASSERT_EQ(previews().size(), 1u);
+    wxPreviewFrame* frame = previews().front();
+
+    // The preview's print button, answered with pages 2-3 in GTK's dialog.
+    PrintDialogAnswer answer(TypePages("2-3"));
+    wxCommandEvent click(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
+    frame->GetControlBar()->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(answer.Answered()) << "the print dialog did not show";
+    ExpectNextJobHasPages(*queue, three.target, {2, 3});
+    EXPECT_TRUE(boxes.Shown().empty());
+    frame->Close(true);
 }
 
 } // namespace
