@@ -128,10 +128,7 @@ bool SailorDatabaseModel::Save(const std::string& path) {
 }
 
 void SailorDatabaseModel::ResetRows() {
-    m_rows.clear();
-    m_rows.reserve(static_cast<std::size_t>(m_records.GetCount()));
-    for (const auto& record : m_records)
-        m_rows.push_back(record.get());
+    m_rows.assign(m_records.begin(), m_records.end());
     Sort(0);
 }
 

@@ -3,33 +3,141 @@
 #include "platform/win1252.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Eight bytes at a time: the texts are scanned and copied word by word.
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+constexpr std::uint64_t kLowBits = 0x0101010101010101;
+
+std::uint64_t LoadWord(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
-// Most names are plain ASCII, which is the same in both encodings.
-std::string ToUtf8(std::string_view bytes) {
-    return IsAscii(bytes) ? std::string(bytes) : riz::win1252::ToUtf8(bytes);
+bool HasZeroByte(std::uint64_t word) {
+    return ((word - kLowBits) & ~word & kHighBits) != 0;
 }
 
-// Reads the file's little-endian fields; every read is checked against the
-// bytes that remain, and a failed read leaves the cursor where it was.
+// The file's numbers are little-endian whatever the machine.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+std::int32_t LoadInt(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                     std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+}
+
+void StoreInt(char* p, std::int32_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    p[0] = static_cast<char>(v);
+    p[1] = static_cast<char>(v >> 8);
+    p[2] = static_cast<char>(v >> 16);
+    p[3] = static_cast<char>(v >> 24);
+}
+
+// A stored text as UTF-8, cut at its first zero byte. Names are ASCII and
+// Latin-1 letters (bytes from 0xA0 stand for the same code point): those
+// are converted here into a string sized once. A text holding one of the
+// code page's own characters (0x80..0x9F) goes the general way.
+void AssignUtf8(std::string& text, const char* bytes, std::size_t length) {
+    std::size_t end = 0;
+    std::size_t high = 0; // bytes from 0x80, two or three in UTF-8
+    bool latin1 = true;
+    for (; end + 8 <= length; end += 8) {
+        const std::uint64_t word = LoadWord(bytes + end);
+        if (HasZeroByte(word))
+            break;
+        if (const std::uint64_t top = word & kHighBits) {
+            high += static_cast<std::size_t>(std::popcount(top));
+            // A byte 0x80..0x9F is the only one whose top three bits are 100.
+            latin1 = latin1 && !HasZeroByte((word & 0xE0E0E0E0E0E0E0E0) ^ kHighBits);
+        }
+    }
+    for (; end < length && bytes[end] != '\0'; ++end) {
+        const auto byte = static_cast<unsigned char>(bytes[end]);
+        if (byte >= 0x80) {
+            ++high;
+            latin1 = latin1 && byte >= 0xA0;
+        }
+    }
+    if (high == 0) {
+        text.assign(bytes, end);
+        return;
+    }
+    if (!latin1) {
+        text = riz::win1252::ToUtf8(std::string_view(bytes, end));
+        return;
+    }
+    text.resize(end + high);
+    char* out = text.data();
+    for (std::size_t i = 0; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            *out++ = static_cast<char>(byte);
+        } else {
+            *out++ = static_cast<char>(0xC0 | byte >> 6);
+            *out++ = static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+}
+
+// A text's Windows-1252 bytes written at `out`, which has room for as many
+// bytes as the UTF-8 has; returns their end. ASCII and the two-byte forms
+// of the Latin-1 letters are converted here; any other character sends the
+// whole text the general way, which writes '?' for what does not fit.
+char* WriteWin1252(char* out, std::string_view utf8) {
+    char* const start = out;
+    const char* in = utf8.data();
+    const char* const end = in + utf8.size();
+    while (in < end) {
+        if (end - in >= 8 && (LoadWord(in) & kHighBits) == 0) {
+            std::memcpy(out, in, 8);
+            in += 8;
+            out += 8;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(*in);
+        if (lead < 0x80) {
+            *out++ = *in++;
+            continue;
+        }
+        if ((lead == 0xC2 || lead == 0xC3) && end - in >= 2) {
+            const auto next = static_cast<unsigned char>(in[1]);
+            const unsigned code = (lead & 0x1Fu) << 6 | (next & 0x3Fu);
+            if ((next & 0xC0) == 0x80 && code >= 0xA0) {
+                *out++ = static_cast<char>(code);
+                in += 2;
+                continue;
+            }
+        }
+        const std::string bytes = riz::win1252::FromUtf8Replacing(utf8);
+        return std::copy(bytes.begin(), bytes.end(), start);
+    }
+    return out;
+}
+
+// Reads the file's fields; every read is checked against the bytes that
+// remain.
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+    explicit ByteReader(std::span<const std::uint8_t> bytes)
+        : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
-    bool ReadInt(std::int32_t& value) {
-        if (Remaining() < 4)
+    bool ReadInt(std::int32_t& value) { return ReadInts(&value, 1); }
+
+    bool ReadInts(std::int32_t* values, std::size_t count) {
+        if (Remaining() / 4 < count)
             return false;
-        const std::uint8_t* p = m_bytes.data() + m_pos;
-        value = static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                          std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-        m_pos += 4;
+        if constexpr (kLittleEndian) {
+            std::memcpy(values, m_pos, count * 4);
+        } else {
+            for (std::size_t i = 0; i < count; ++i)
+                values[i] = LoadInt(m_pos + 4 * i);
+        }
+        m_pos += count * 4;
         return true;
     }
 
@@ -38,97 +146,134 @@ public:
         std::int32_t length = 0;
         if (!ReadInt(length) || length < 0 || static_cast<std::size_t>(length) > Remaining())
             return false;
-        const auto* begin = reinterpret_cast<const char*>(m_bytes.data() + m_pos);
-        m_pos += static_cast<std::size_t>(length);
-        const std::string_view bytes(begin, static_cast<std::size_t>(length));
-        text = ToUtf8(bytes.substr(0, bytes.find('\0')));
+        AssignUtf8(text, reinterpret_cast<const char*>(m_pos), static_cast<std::size_t>(length));
+        m_pos += length;
         return true;
     }
 
     bool Skip(std::uint64_t count) {
         if (count > Remaining())
             return false;
-        m_pos += static_cast<std::size_t>(count);
+        m_pos += count;
         return true;
     }
 
-    std::size_t Remaining() const { return m_bytes.size() - m_pos; }
+    std::size_t Remaining() const { return static_cast<std::size_t>(m_end - m_pos); }
 
 private:
-    std::span<const std::uint8_t> m_bytes;
-    std::size_t m_pos = 0;
+    const std::uint8_t* m_pos;
+    const std::uint8_t* m_end;
 };
 
+// The numbers of a record after its texts: youth, both ranking flags, band
+// and the channel count.
+constexpr std::size_t kRecordNumbers = 5;
+// A record without texts or channels: four lengths and its numbers.
+constexpr std::size_t kSmallestRecordBytes = (4 + kRecordNumbers) * 4;
+
 bool ReadRecord(ByteReader& in, CSailorDB& record) {
-    std::int32_t junior = 0, ranking1 = 0, ranking2 = 0, channels = 0;
+    std::array<std::int32_t, kRecordNumbers> numbers{};
     if (!in.ReadText(record.m_strName) || !in.ReadText(record.m_strVorname) ||
-        !in.ReadText(record.m_strSailNo) || !in.ReadText(record.m_strClub) || !in.ReadInt(junior) ||
-        !in.ReadInt(ranking1) || !in.ReadInt(ranking2) || !in.ReadInt(record.m_nBand) ||
-        !in.ReadInt(channels))
+        !in.ReadText(record.m_strSailNo) || !in.ReadText(record.m_strClub) ||
+        !in.ReadInts(numbers.data(), numbers.size()))
         return false;
-    record.m_bJunior = junior != 0;
-    record.m_bRanking1 = ranking1 != 0;
-    record.m_bRanking2 = ranking2 != 0;
+    record.m_bJunior = numbers[0] != 0;
+    record.m_bRanking1 = numbers[1] != 0;
+    record.m_bRanking2 = numbers[2] != 0;
+    record.m_nBand = numbers[3];
     // A negative count holds no channels, as the old reader's loop did.
+    const std::int32_t channels = numbers[4];
     const std::int32_t kept = std::clamp<std::int32_t>(channels, 0, CSailorDB::kChannelSlots);
-    for (std::int32_t i = 0; i < kept; ++i)
-        if (!in.ReadInt(record.m_nChannels[static_cast<std::size_t>(i)]))
-            return false;
-    return channels <= kept || in.Skip(std::uint64_t(channels - kept) * 4);
+    return in.ReadInts(record.m_nChannels.data(), static_cast<std::size_t>(kept)) &&
+           (channels <= kept || in.Skip(std::uint64_t(channels - kept) * 4));
 }
 
 // Writes the file's fields into a buffer sized beforehand for all of them.
 class ByteWriter {
 public:
-    explicit ByteWriter(std::size_t capacity) : m_bytes(capacity, '\0') {}
+    explicit ByteWriter(std::size_t capacity) : m_bytes(capacity, '\0'), m_out(m_bytes.data()) {}
 
-    void WriteInt(std::int32_t value) {
-        const auto v = static_cast<std::uint32_t>(value);
-        char* p = m_bytes.data() + m_pos;
-        p[0] = static_cast<char>(v);
-        p[1] = static_cast<char>(v >> 8);
-        p[2] = static_cast<char>(v >> 16);
-        p[3] = static_cast<char>(v >> 24);
-        m_pos += 4;
-    }
+    void WriteInt(std::int32_t value) { WriteInts(&value, 1); }
 
-    void WriteText(std::string_view utf8) {
-        if (IsAscii(utf8)) {
-            WriteBytes(utf8);
-            return;
+    void WriteInts(const std::int32_t* values, std::size_t count) {
+        if constexpr (kLittleEndian) {
+            std::memcpy(m_out, values, count * 4);
+        } else {
+            for (std::size_t i = 0; i < count; ++i)
+                StoreInt(m_out + 4 * i, values[i]);
         }
-        WriteBytes(riz::win1252::FromUtf8Replacing(utf8));
+        m_out += count * 4;
     }
 
-    // Length and bytes.
-    void WriteBytes(std::string_view bytes) {
-        WriteInt(static_cast<std::int32_t>(bytes.size()));
-        std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_pos));
-        m_pos += bytes.size();
+    // Length and Windows-1252 bytes; the length is known once the bytes are.
+    void WriteText(std::string_view utf8) {
+        char* const text = m_out + 4;
+        char* const end = WriteWin1252(text, utf8);
+        WriteInt(static_cast<std::int32_t>(end - text));
+        m_out = end;
     }
 
     std::string Take() {
-        m_bytes.resize(m_pos);
+        m_bytes.resize(static_cast<std::size_t>(m_out - m_bytes.data()));
         return std::move(m_bytes);
     }
 
 private:
     std::string m_bytes;
-    std::size_t m_pos = 0;
+    char* m_out;
 };
 
+// Records per storage block: the first block is small, so that a short or
+// damaged file allocates little, and blocks stay below the size the
+// allocator hands to the system one by one.
+constexpr std::size_t kFirstBlockRecords = 4;
+constexpr std::size_t kLargestBlockRecords = 256;
+
 } // namespace
+
+CSailorDB* CSailorDBList::NewRecord() {
+    if (!m_freeSlots.empty()) {
+        CSailorDB* record = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        return record;
+    }
+    if (m_blocks.empty() || m_blocks.back().size() == m_blocks.back().capacity()) {
+        const std::size_t last = m_blocks.empty() ? 0 : m_blocks.back().capacity();
+        std::vector<CSailorDB> block;
+        block.reserve(std::clamp(last * 2, kFirstBlockRecords, kLargestBlockRecords));
+        m_blocks.push_back(std::move(block));
+    }
+    // Within the capacity: the block's records stay where they are.
+    return &m_blocks.back().emplace_back();
+}
+
+void CSailorDBList::Recycle(CSailorDB* record) {
+    *record = CSailorDB{};
+    m_freeSlots.push_back(record);
+}
 
 CSailorDB* CSailorDBList::AddUnique(std::unique_ptr<CSailorDB> record) {
     if (FindByName(record->m_strName, record->m_strVorname) >= 0)
         return nullptr;
-    m_records.push_back(std::move(record));
-    return m_records.back().get();
+    m_records.reserve(m_records.size() + 1);
+    CSailorDB* listed = NewRecord();
+    *listed = std::move(*record);
+    m_records.push_back(listed);
+    return listed;
 }
 
 void CSailorDBList::Remove(int index) {
-    if (index >= 0 && index < GetCount())
-        m_records.erase(m_records.begin() + index);
+    if (index < 0 || index >= GetCount())
+        return;
+    CSailorDB* record = GetAt(index);
+    m_records.erase(m_records.begin() + index);
+    Recycle(record);
+}
+
+void CSailorDBList::DeleteAll() {
+    m_records.clear();
+    m_freeSlots.clear();
+    m_blocks.clear();
 }
 
 int CSailorDBList::FindByName(std::string_view name, std::string_view vorname) const {
@@ -139,10 +284,8 @@ int CSailorDBList::FindByName(std::string_view name, std::string_view vorname) c
 }
 
 int CSailorDBList::IndexOf(const CSailorDB* record) const {
-    for (int i = 0; i < GetCount(); ++i)
-        if (GetAt(i) == record)
-            return i;
-    return -1;
+    const auto it = std::find(m_records.begin(), m_records.end(), record);
+    return it == m_records.end() ? -1 : static_cast<int>(it - m_records.begin());
 }
 
 bool CSailorDBList::Read(std::span<const std::uint8_t> bytes) {
@@ -151,36 +294,40 @@ bool CSailorDBList::Read(std::span<const std::uint8_t> bytes) {
     std::int32_t version = 0, count = 0;
     if (!in.ReadInt(version) || !in.ReadInt(count))
         return false;
+    if (count > 0)
+        m_records.reserve(
+            std::min(static_cast<std::size_t>(count), in.Remaining() / kSmallestRecordBytes));
     for (std::int32_t i = 0; i < count; ++i) {
-        auto record = std::make_unique<CSailorDB>();
-        if (!ReadRecord(in, *record))
+        CSailorDB* record = NewRecord();
+        if (!ReadRecord(in, *record)) {
+            Recycle(record);
             return false;
-        m_records.push_back(std::move(record));
+        }
+        m_records.push_back(record);
     }
     return true;
 }
 
 std::string CSailorDBList::Write() const {
     // Enough for every record: a text never has more bytes than its UTF-8.
+    constexpr std::size_t kNumbersBytes = (4 + kRecordNumbers + CSailorDB::kChannelSlots) * 4;
     std::size_t size = 8;
-    for (const auto& record : m_records)
-        size += (9 + CSailorDB::kChannelSlots) * 4 + record->m_strName.size() +
-                record->m_strVorname.size() + record->m_strSailNo.size() + record->m_strClub.size();
+    for (const CSailorDB* record : m_records)
+        size += kNumbersBytes + record->m_strName.size() + record->m_strVorname.size() +
+                record->m_strSailNo.size() + record->m_strClub.size();
     ByteWriter out(size);
     out.WriteInt(kFileVersion);
     out.WriteInt(GetCount());
-    for (const auto& record : m_records) {
+    for (const CSailorDB* record : m_records) {
         out.WriteText(record->m_strName);
         out.WriteText(record->m_strVorname);
         out.WriteText(record->m_strSailNo);
         out.WriteText(record->m_strClub);
-        out.WriteInt(record->m_bJunior);
-        out.WriteInt(record->m_bRanking1);
-        out.WriteInt(record->m_bRanking2);
-        out.WriteInt(record->m_nBand);
-        out.WriteInt(CSailorDB::kChannelSlots);
-        for (std::int32_t channel : record->m_nChannels)
-            out.WriteInt(channel);
+        const std::array<std::int32_t, kRecordNumbers> numbers = {
+            record->m_bJunior, record->m_bRanking1, record->m_bRanking2, record->m_nBand,
+            CSailorDB::kChannelSlots};
+        out.WriteInts(numbers.data(), numbers.size());
+        out.WriteInts(record->m_nChannels.data(), record->m_nChannels.size());
     }
     return out.Take();
 }
