@@ -128,23 +128,25 @@ bool SailorDatabaseModel::Save(const std::string& path) {
 }
 
 void SailorDatabaseModel::ResetRows() {
-    m_rows.clear();
-    m_rows.reserve(static_cast<std::size_t>(m_records.GetCount()));
-    for (CSailorDB* record : m_records)
-        m_rows.push_back({record});
+    m_entries.assign(m_records.begin(), m_records.end());
+    for (auto& ranks : m_ranks)
+        ranks.assign(m_entries.size(), 0);
     m_ranked.fill(false);
+    m_rows.resize(m_entries.size());
+    for (std::size_t entry = 0; entry < m_rows.size(); ++entry)
+        m_rows[entry] = static_cast<std::uint32_t>(entry);
     Sort(0);
 }
 
 CSailorDB* SailorDatabaseModel::GetRecord(int row) const {
     if (row < 0 || row >= GetRowCount())
         return nullptr;
-    return m_rows[static_cast<std::size_t>(row)].record;
+    return m_entries[m_rows[static_cast<std::size_t>(row)]];
 }
 
 int SailorDatabaseModel::FindRow(const CSailorDB* record) const {
     const auto it = std::find_if(m_rows.begin(), m_rows.end(),
-                                 [record](const Row& row) { return row.record == record; });
+                                 [&](std::uint32_t entry) { return m_entries[entry] == record; });
     return it == m_rows.end() ? -1 : static_cast<int>(it - m_rows.begin());
 }
 
@@ -156,21 +158,21 @@ SailorDatabaseModel::GetRowTexts(const CSailorDB& record) {
 void SailorDatabaseModel::RankColumn(int column) {
     // Each text is decoded once into a key of plain bytes, side by side with
     // the others. Eight key bytes from where the keys first differ (clubs
-    // share long starts) sit in the entry itself, so that most comparisons
+    // share long starts) sit in the key itself, so that most comparisons
     // compare two numbers and only equal starts compare the keys.
     struct Key {
         std::uint64_t head;
         std::size_t offset;
         std::size_t length;
-        Row* row;
+        std::uint32_t entry;
     };
     std::string texts;
     std::vector<Key> keys;
     keys.reserve(m_rows.size());
-    for (Row& row : m_rows) {
+    for (std::uint32_t entry : m_rows) {
         const std::size_t offset = texts.size();
-        riz::win1252::AppendCompareKey(texts, ColumnText(*row.record, column));
-        keys.push_back({0, offset, texts.size() - offset, &row});
+        riz::win1252::AppendCompareKey(texts, ColumnText(*m_entries[entry], column));
+        keys.push_back({0, offset, texts.size() - offset, entry});
     }
     const auto view = [&texts](const Key& key) {
         return std::string_view(texts).substr(key.offset, key.length);
@@ -201,7 +203,7 @@ void SailorDatabaseModel::RankColumn(int column) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0 && (keys[i].head != keys[i - 1].head || view(keys[i]) != view(keys[i - 1])))
             ++rank;
-        keys[i].row->rank[static_cast<std::size_t>(column)] = rank;
+        m_ranks[static_cast<std::size_t>(column)][keys[i].entry] = rank;
     }
     m_rankCount[static_cast<std::size_t>(column)] = rank + 1;
     m_ranked[static_cast<std::size_t>(column)] = true;
@@ -213,14 +215,15 @@ void SailorDatabaseModel::Sort(int column) {
     if (!m_ranked[c])
         RankColumn(m_sortColumn);
     // Placed by rank, each rank's rows in their present order: a stable sort.
+    const std::vector<std::uint32_t>& ranks = m_ranks[c];
     m_rankStarts.assign(m_rankCount[c] + 1, 0);
-    for (const Row& row : m_rows)
-        ++m_rankStarts[row.rank[c] + 1];
+    for (std::uint32_t entry : m_rows)
+        ++m_rankStarts[ranks[entry] + 1];
     for (std::size_t rank = 1; rank < m_rankStarts.size(); ++rank)
         m_rankStarts[rank] += m_rankStarts[rank - 1];
     m_sortedRows.resize(m_rows.size());
-    for (const Row& row : m_rows)
-        m_sortedRows[m_rankStarts[row.rank[c]]++] = row;
+    for (std::uint32_t entry : m_rows)
+        m_sortedRows[m_rankStarts[ranks[entry]]++] = entry;
     m_rows.swap(m_sortedRows);
 }
 
@@ -229,8 +232,12 @@ int SailorDatabaseModel::AddNew() {
     const int blank = m_records.FindByName("", "");
     if (blank >= 0)
         return FindRow(m_records.GetAt(blank));
-    m_rows.push_back({m_records.AddUnique(std::make_unique<CSailorDB>())});
-    m_ranked.fill(false);     // the new row has no ranks yet
+    const auto entry = static_cast<std::uint32_t>(m_entries.size());
+    m_entries.push_back(m_records.AddUnique(std::make_unique<CSailorDB>()));
+    for (auto& ranks : m_ranks)
+        ranks.push_back(0);
+    m_rows.push_back(entry);
+    m_ranked.fill(false);     // the new entry has no ranks yet
     m_sortColumn = kUnsorted; // the new row stays at the end until a field changes
     return GetRowCount() - 1;
 }
@@ -239,7 +246,9 @@ int SailorDatabaseModel::DeleteRow(int row) {
     const CSailorDB* record = GetRecord(row);
     if (!record)
         return -1;
-    // The other rows keep their order in every column: their ranks stay.
+    // The other entries keep their order in every column: their ranks stay.
+    // This one's record is gone; the entry is no row any more.
+    m_entries[m_rows[static_cast<std::size_t>(row)]] = nullptr;
     m_rows.erase(m_rows.begin() + row);
     m_records.Remove(m_records.IndexOf(record));
     return std::min(row, GetRowCount() - 1);
@@ -259,9 +268,11 @@ int SailorDatabaseModel::StoreRecord(int row, const CSailorDB& values) {
     }
     // The other rows are still in order: the record goes where a stable
     // sort would put it, behind the equal names that stood before it.
-    const Row moved = m_rows[static_cast<std::size_t>(row)];
+    const std::uint32_t moved = m_rows[static_cast<std::size_t>(row)];
     m_rows.erase(m_rows.begin() + row);
-    const auto less = [](const Row& a, const Row& b) { return RecordLess(a.record, b.record, 0); };
+    const auto less = [this](std::uint32_t a, std::uint32_t b) {
+        return RecordLess(m_entries[a], m_entries[b], 0);
+    };
     const auto equal = std::equal_range(m_rows.begin(), m_rows.end(), moved, less);
     const auto firstEqual = equal.first - m_rows.begin();
     const auto place =

@@ -80,27 +80,25 @@ public:
     const CSailorDBList& GetRecords() const { return m_records; }
 
 private:
-    // A displayed row: its record and, per column, the record's place in the
-    // order of that column's texts (equal texts share one), so that sorting
-    // by a column again places the rows without comparing texts.
-    struct Row {
-        CSailorDB* record;
-        std::array<std::uint32_t, kColumns> rank{};
-    };
-
     void ResetRows();
-    // Gives every row its rank in a column.
+    // Gives every shown entry its rank in a column.
     void RankColumn(int column);
     bool KeepBackup(const std::string& path);
 
     CSailorDBList m_records;
-    std::vector<Row> m_rows; // displayed order; records owned by m_records
-    int m_sortColumn = 0;
-    // Whether the rows' ranks in a column are current: a change of a text in
-    // the column, or a new row, makes them stale until the next Sort by it.
+    // The entries the rows show: each entry's record and, per column, the
+    // record's place in the order of that column's texts (equal texts share
+    // one), so that sorting by a column again places the rows without
+    // comparing texts. An entry stays until the rows are rebuilt.
+    std::vector<CSailorDB*> m_entries; // records owned by m_records
+    std::array<std::vector<std::uint32_t>, kColumns> m_ranks;
+    // Whether the ranks in a column are current: a change of a text in the
+    // column, or a new entry, makes them stale until the next Sort by it.
     std::array<bool, kColumns> m_ranked{};
     std::array<std::uint32_t, kColumns> m_rankCount{}; // ranks are below this
-    std::vector<Row> m_sortedRows;                     // Sort's work space, kept for its capacity
-    std::vector<std::uint32_t> m_rankStarts;           // likewise
-    std::string m_damagedPath; // the damaged file read last, until saved over
+    std::vector<std::uint32_t> m_rows;                 // the entries in displayed order
+    int m_sortColumn = 0;
+    std::vector<std::uint32_t> m_sortedRows; // Sort's work space, kept for its capacity
+    std::vector<std::uint32_t> m_rankStarts; // likewise
+    std::string m_damagedPath;               // the damaged file read last, until saved over
 };
