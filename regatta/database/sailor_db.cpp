@@ -59,17 +59,34 @@ std::uint64_t LoadPart(const char* bytes, std::size_t count, std::size_t availab
     return (LoadWord(bytes) & keep) | (kLowBits & ~keep);
 }
 
-std::int32_t LoadInt(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                     std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+// `count` numbers of the file at `bytes`.
+void LoadInts(std::int32_t* values, const std::uint8_t* bytes, std::size_t count) {
+    if constexpr (kLittleEndian) {
+        std::memcpy(values, bytes, count * 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint8_t* p = bytes + 4 * i;
+            values[i] =
+                static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                          std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+        }
+    }
 }
 
-void StoreInt(char* p, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    p[0] = static_cast<char>(v);
-    p[1] = static_cast<char>(v >> 8);
-    p[2] = static_cast<char>(v >> 16);
-    p[3] = static_cast<char>(v >> 24);
+// `count` numbers stored at `bytes` as the file holds them.
+void StoreInts(char* bytes, const std::int32_t* values, std::size_t count) {
+    if constexpr (kLittleEndian) {
+        std::memcpy(bytes, values, count * 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto v = static_cast<std::uint32_t>(values[i]);
+            char* p = bytes + 4 * i;
+            p[0] = static_cast<char>(v);
+            p[1] = static_cast<char>(v >> 8);
+            p[2] = static_cast<char>(v >> 16);
+            p[3] = static_cast<char>(v >> 24);
+        }
+    }
 }
 
 // The UTF-8 form of every Windows-1252 byte (at most three bytes), taken
@@ -187,12 +204,7 @@ public:
     bool ReadInts(std::int32_t* values, std::size_t count) {
         if (Remaining() / 4 < count)
             return false;
-        if constexpr (kLittleEndian) {
-            std::memcpy(values, m_pos, count * 4);
-        } else {
-            for (std::size_t i = 0; i < count; ++i)
-                values[i] = LoadInt(m_pos + 4 * i);
-        }
+        LoadInts(values, m_pos, count);
         m_pos += count * 4;
         return true;
     }
@@ -258,12 +270,7 @@ public:
     void WriteInt(std::int32_t value) { WriteInts(&value, 1); }
 
     void WriteInts(const std::int32_t* values, std::size_t count) {
-        if constexpr (kLittleEndian) {
-            std::memcpy(m_out, values, count * 4);
-        } else {
-            for (std::size_t i = 0; i < count; ++i)
-                StoreInt(m_out + 4 * i, values[i]);
-        }
+        StoreInts(m_out, values, count);
         m_out += count * 4;
     }
 
