@@ -35,6 +35,14 @@ class CSailorDBList {
 public:
     static constexpr std::int32_t kFileVersion = 8211;
 
+    // The list hands out its records' addresses: it moves, but a copy would
+    // point into the original's storage.
+    CSailorDBList() = default;
+    CSailorDBList(const CSailorDBList&) = delete;
+    CSailorDBList& operator=(const CSailorDBList&) = delete;
+    CSailorDBList(CSailorDBList&&) = default;
+    CSailorDBList& operator=(CSailorDBList&&) = default;
+
     // Appends the record's values unless one with the same Name and Vorname
     // (exact comparison) is listed; then the new one is dropped. Returns the
     // listed record, or null when it was dropped.
