@@ -2,6 +2,7 @@
 // ranked once, one page per sailor. Four times the sailors may cost at most
 // six times as much (linear: 4); the program prints the ratio and fails when
 // it is exceeded.
+#include "bench/large_regatta.h"
 #include "bench/median_time.h"
 #include "bench/run_benchmarks.h"
 #include "layout/form_text.h"
@@ -21,15 +22,10 @@ const riz::Size kPage{2480, 3508}; // A4 at 300 dpi
 std::unique_ptr<CRegatta> MakeRegatta(int sailors) {
     auto regatta = std::make_unique<CRegatta>();
     regatta->m_strTitle = "Benchmark";
-    std::vector<std::unique_ptr<CSailor>> list;
+    std::vector<std::unique_ptr<CSailor>> list = MakeSailors(sailors);
     for (int i = 0; i < sailors; ++i) {
-        auto sailor = std::make_unique<CSailor>();
-        sailor->m_strName = "Segler" + std::to_string(i);
-        sailor->m_strVorname = "V";
-        sailor->m_strSailNo = std::to_string(1000 + i);
-        sailor->m_nTotal = (i * 37) % 900;
-        sailor->m_nLot = i + 1;
-        list.push_back(std::move(sailor));
+        list[i]->m_strVorname = "V";
+        list[i]->m_nTotal = (i * 37) % 900;
     }
     regatta->m_sailors.AddSailors(std::move(list));
     return regatta;

@@ -3,6 +3,7 @@
 // at most 5 times appending the finished pages to a string in pieces of the
 // same sizes (each piece starting at a tag or a line). The program prints the
 // ratio with its yardstick and fails when it is exceeded.
+#include "bench/large_regatta.h"
 #include "bench/median_time.h"
 #include "bench/run_benchmarks.h"
 #include "regatta/data/regatta.h"
@@ -25,39 +26,23 @@ constexpr double kGoal = 5.0;
 CRegatta& LargeRegatta() {
     static CRegatta regatta = [] {
         CRegatta r;
-        std::vector<std::unique_ptr<CSailor>> sailors;
+        std::vector<std::unique_ptr<CSailor>> sailors = MakeSailors(kSailors);
         for (int i = 0; i < kSailors; ++i) {
-            auto s = std::make_unique<CSailor>();
-            s->m_strName = "Segler" + std::to_string(i);
-            s->m_strVorname = i % 10 == 0 ? "J\xC3\xBCrgen" : "Vorname";
-            s->m_strSailNo = std::to_string(1000 + i);
-            s->m_strClub = i % 7 == 0 ? "Wind & Welle" : "Seglerverein";
-            s->m_bJunior = i % 4 == 0;
-            s->m_nTotal = 10 * ((i * 37) % 900);
-            s->m_nDiscarded = 10 * (i % 20);
-            s->m_nLot = i + 1;
-            sailors.push_back(std::move(s));
+            CSailor& s = *sailors[i];
+            if (i % 10 == 0)
+                s.m_strVorname = "J\xC3\xBCrgen";
+            s.m_strClub = i % 7 == 0 ? "Wind & Welle" : "Seglerverein";
+            s.m_bJunior = i % 4 == 0;
+            s.m_nTotal = 10 * ((i * 37) % 900);
+            s.m_nDiscarded = 10 * (i % 20);
         }
         r.m_sailors.AddSailors(std::move(sailors));
-        const int perGroup = kSailors / kGroups;
-        for (int t = 0; t < kRaces; ++t) {
-            auto turn = std::make_unique<CTurn>();
-            turn->m_nNumber = t;
-            for (int g = 0; g < kGroups; ++g) {
-                auto group = std::make_unique<CTurnGroup>();
-                group->m_nIndex = g;
-                group->m_bDone = true;
-                for (int p = 0; p < perGroup; ++p) {
-                    auto m = std::make_unique<CTurnMember>();
-                    m->m_pSailor = r.m_sailors.GetAt((g * perGroup + p + t * 11) % kSailors);
-                    m->m_nPlace = static_cast<std::int8_t>(perGroup - p);
-                    m->m_nPenalty = p % 23 == 0 ? PenaltyDNF : PenaltyNone;
-                    group->AddMember(std::move(m));
-                }
-                turn->AddGroup(std::move(group));
-            }
-            r.m_turns.AddTail(std::move(turn));
-        }
+        constexpr int perGroup = kSailors / kGroups;
+        AddDoneRaces(r, kRaces, kGroups, perGroup, [&r](CTurnMember& m, int t, int g, int p) {
+            m.m_pSailor = r.m_sailors.GetAt((g * perGroup + p + t * 11) % kSailors);
+            m.m_nPlace = static_cast<std::int8_t>(perGroup - p);
+            m.m_nPenalty = p % 23 == 0 ? PenaltyDNF : PenaltyNone;
+        });
         return r;
     }();
     return regatta;

@@ -3,6 +3,7 @@
 // to a string in the same piece sizes; neither touches the file system. The
 // building must stay within 10 times the appending; the program prints the
 // ratio and fails when it is exceeded.
+#include "bench/large_regatta.h"
 #include "bench/median_time.h"
 #include "bench/run_benchmarks.h"
 #include "regatta/data/regatta.h"
@@ -29,37 +30,20 @@ const UploadRegatta& LargeUpload() {
     static const UploadRegatta data = [] {
         CRegatta r;
         r.m_strTitle = "Großer Preis";
+        std::vector<std::unique_ptr<CSailor>> sailors = MakeSailors(kSailors);
         for (int i = 0; i < kSailors; ++i) {
-            auto s = std::make_unique<CSailor>();
-            s->m_strName = "Segler" + std::to_string(i);
-            s->m_strVorname = "Vorname";
-            s->m_strSailNo = std::to_string(1000 + i);
-            s->m_strClub = "Segelclub Überlingen";
-            s->m_nLot = i + 1;
-            s->m_nTotal = 10 * i;
-            r.m_sailors.AddSailor(std::move(s));
+            sailors[i]->m_strClub = "Segelclub Überlingen";
+            sailors[i]->m_nTotal = 10 * i;
         }
-        const int perGroup = kSailors / kGroups;
-        for (int t = 0; t < kRaces; ++t) {
-            auto turn = std::make_unique<CTurn>();
-            turn->m_nNumber = t;
-            for (int g = 0; g < kGroups; ++g) {
-                auto group = std::make_unique<CTurnGroup>();
-                group->m_nIndex = g;
-                group->m_bDone = true;
-                for (int m = 0; m < perGroup; ++m) {
-                    auto member = std::make_unique<CTurnMember>();
-                    member->m_pSailor = r.m_sailors.GetAt(g * perGroup + m);
-                    member->m_nPlace = static_cast<std::int8_t>((m + t) % perGroup + 1);
-                    member->m_nPoints = 10 * member->m_nPlace;
-                    member->m_nPenalty = m % 17 == 0 ? PenaltyDNF : PenaltyNone;
-                    member->m_nNextGroup = static_cast<std::uint8_t>((g + m) % kGroups);
-                    group->AddMember(std::move(member));
-                }
-                turn->AddGroup(std::move(group));
-            }
-            r.m_turns.AddTail(std::move(turn));
-        }
+        r.m_sailors.AddSailors(std::move(sailors));
+        constexpr int perGroup = kSailors / kGroups;
+        AddDoneRaces(r, kRaces, kGroups, perGroup, [&r](CTurnMember& member, int t, int g, int m) {
+            member.m_pSailor = r.m_sailors.GetAt(g * perGroup + m);
+            member.m_nPlace = static_cast<std::int8_t>((m + t) % perGroup + 1);
+            member.m_nPoints = 10 * member.m_nPlace;
+            member.m_nPenalty = m % 17 == 0 ? PenaltyDNF : PenaltyNone;
+            member.m_nNextGroup = static_cast<std::uint8_t>((g + m) % kGroups);
+        });
         return CopyRegattaForUpload(r);
     }();
     return data;

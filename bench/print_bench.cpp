@@ -1,5 +1,6 @@
 // Building, filling and printing the nine parts of a final standings print
 // of 1,000 sailors (every class, every list) to the recording surface.
+#include "bench/large_regatta.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
 #include "layout/render/recording_surface.h"
@@ -11,20 +12,18 @@
 namespace {
 
 void AddSailors(CRegatta& regatta, int count) {
+    std::vector<std::unique_ptr<CSailor>> sailors = MakeSailors(count);
     for (int i = 0; i < count; ++i) {
-        auto sailor = std::make_unique<CSailor>();
-        sailor->m_strName = "Segler" + std::to_string(i);
-        sailor->m_strVorname = "V";
-        sailor->m_strSailNo = std::to_string(1000 + i);
-        sailor->m_strClub = "Verein " + std::to_string(i % 40);
-        sailor->m_bJunior = i % 3 == 0;
-        sailor->m_bRanking1 = i % 2 == 0;
-        sailor->m_bRanking2 = i % 5 != 0;
-        sailor->m_nTotal = (i * 37) % 900;
-        sailor->m_nDiscarded = (i * 11) % 50;
-        sailor->m_nLot = i + 1;
-        regatta.m_sailors.AddSailor(std::move(sailor));
+        CSailor& sailor = *sailors[i];
+        sailor.m_strVorname = "V";
+        sailor.m_strClub = "Verein " + std::to_string(i % 40);
+        sailor.m_bJunior = i % 3 == 0;
+        sailor.m_bRanking1 = i % 2 == 0;
+        sailor.m_bRanking2 = i % 5 != 0;
+        sailor.m_nTotal = (i * 37) % 900;
+        sailor.m_nDiscarded = (i * 11) % 50;
     }
+    regatta.m_sailors.AddSailors(std::move(sailors));
 }
 
 // Every layout is the same standings table, built in memory.

@@ -5,6 +5,7 @@
 // use, and adding ten times the sailors to a list within 15 times the time;
 // the program prints the ratios with their yardsticks and fails when one is
 // exceeded.
+#include "bench/large_regatta.h"
 #include "bench/median_time.h"
 #include "bench/run_benchmarks.h"
 #include "platform/archive.h"
@@ -28,47 +29,21 @@ constexpr double kScoringGoal = 8.0;
 constexpr double kFileGoal = 50.0;
 constexpr double kAddingGoal = 15.0;
 
-std::vector<std::unique_ptr<CSailor>> MakeSailors(int count) {
-    std::vector<std::unique_ptr<CSailor>> sailors;
-    for (int i = 0; i < count; ++i) {
-        auto s = std::make_unique<CSailor>();
-        s->m_strName = "Segler" + std::to_string(i);
-        s->m_strVorname = "Vorname";
-        s->m_strSailNo = std::to_string(1000 + i);
-        s->m_nLot = i + 1;
-        sailors.push_back(std::move(s));
-    }
-    return sailors;
-}
-
 // Every race done; places rotate so that points and discards vary.
 CRegatta& LargeRegatta() {
     static CRegatta regatta = [] {
         CRegatta r;
         r.m_sailors.AddSailors(MakeSailors(kSailors));
-        const int perGroup = kSailors / kGroups;
-        for (int t = 0; t < kRaces; ++t) {
-            auto turn = std::make_unique<CTurn>();
-            turn->m_nNumber = t;
-            for (int g = 0; g < kGroups; ++g) {
-                auto group = std::make_unique<CTurnGroup>();
-                group->m_nIndex = g;
-                group->m_bDone = true;
-                for (int p = 0; p < perGroup; ++p) {
-                    const int sailor = (g * perGroup + p + t * 7) % kSailors;
-                    auto m = std::make_unique<CTurnMember>();
-                    m->m_pSailor = r.m_sailors.GetAt(sailor);
-                    m->m_nGroup = static_cast<std::uint8_t>(g);
-                    m->m_nNextGroup = static_cast<std::uint8_t>(g);
-                    m->m_nPlace = static_cast<std::int8_t>(p + 1);
-                    m->m_nPenalty = (sailor + t) % 37 == 0 ? PenaltyDND : PenaltyNone;
-                    m->m_nPoints = 10 * (p + 1) + 10 * perGroup * g;
-                    group->AddMember(std::move(m));
-                }
-                turn->AddGroup(std::move(group));
-            }
-            r.m_turns.AddTail(std::move(turn));
-        }
+        constexpr int perGroup = kSailors / kGroups;
+        AddDoneRaces(r, kRaces, kGroups, perGroup, [&r](CTurnMember& m, int t, int g, int p) {
+            const int sailor = (g * perGroup + p + t * 7) % kSailors;
+            m.m_pSailor = r.m_sailors.GetAt(sailor);
+            m.m_nGroup = static_cast<std::uint8_t>(g);
+            m.m_nNextGroup = static_cast<std::uint8_t>(g);
+            m.m_nPlace = static_cast<std::int8_t>(p + 1);
+            m.m_nPenalty = (sailor + t) % 37 == 0 ? PenaltyDND : PenaltyNone;
+            m.m_nPoints = 10 * (p + 1) + 10 * perGroup * g;
+        });
         return r;
     }();
     return regatta;

@@ -82,45 +82,36 @@ void DrawDragTrackers(const CFormElementPtrList& layout, DrawSurface& surface,
             element->DrawTracker(surface, mapper);
 }
 
-void ApplyHandleDrag(int handle, riz::Size d, riz::Point& position, riz::Size& extent) {
-    using riz::AddSaturated;
-    using riz::SubtractSaturated;
-    switch (handle) {
-    case 0:
-        position = position + d;
-        break;
-    case 1:
-        position = position + d;
-        extent = {SubtractSaturated(extent.cx, d.cx), SubtractSaturated(extent.cy, d.cy)};
-        break;
-    case 2:
-        position.y = AddSaturated(position.y, d.cy);
-        extent = {AddSaturated(extent.cx, d.cx), SubtractSaturated(extent.cy, d.cy)};
-        break;
-    case 3:
-        extent = {AddSaturated(extent.cx, d.cx), AddSaturated(extent.cy, d.cy)};
-        break;
-    case 4:
-        position.x = AddSaturated(position.x, d.cx);
-        extent = {SubtractSaturated(extent.cx, d.cx), AddSaturated(extent.cy, d.cy)};
-        break;
-    case 5:
-        position.y = AddSaturated(position.y, d.cy);
-        extent.cy = SubtractSaturated(extent.cy, d.cy);
-        break;
-    case 6:
-        extent.cx = AddSaturated(extent.cx, d.cx);
-        break;
-    case 7:
-        extent.cy = AddSaturated(extent.cy, d.cy);
-        break;
-    case 8:
-        position.x = AddSaturated(position.x, d.cx);
-        extent.cx = SubtractSaturated(extent.cx, d.cx);
-        break;
-    default:
-        break;
+HandleEdges EdgesOfHandle(int handle) {
+    // Corners clockwise from the top left, then the edges' middles from the top.
+    static constexpr HandleEdges kEdges[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1},
+                                             {0, -1},  {1, 0},  {0, 1}, {-1, 0}};
+    return handle >= 1 && handle <= 8 ? kEdges[handle - 1] : HandleEdges{};
+}
+
+namespace {
+
+// Along one axis: the low edge moves the position and shrinks the extent,
+// the high edge grows the extent.
+void DragEdge(int edge, int delta, int& position, int& extent) {
+    if (edge < 0) {
+        position = riz::AddSaturated(position, delta);
+        extent = riz::SubtractSaturated(extent, delta);
+    } else if (edge > 0) {
+        extent = riz::AddSaturated(extent, delta);
     }
+}
+
+} // namespace
+
+void ApplyHandleDrag(int handle, riz::Size d, riz::Point& position, riz::Size& extent) {
+    if (handle == 0) {
+        position = position + d;
+        return;
+    }
+    const HandleEdges edges = EdgesOfHandle(handle);
+    DragEdge(edges.x, d.cx, position.x, extent.cx);
+    DragEdge(edges.y, d.cy, position.y, extent.cy);
 }
 
 riz::Rect MapCorners(const CFormMapper& mapper, riz::Point position, riz::Size extent) {

@@ -39,6 +39,15 @@ void DrawTrackerLine(DrawSurface& surface, riz::Point from, riz::Point to);
 void DrawDragTrackers(const CFormElementPtrList& layout, DrawSurface& surface,
                       const CFormMapper& mapper);
 
+// The edges a sizing handle (1 to 8, numbered as HitTestHandles gives them)
+// moves along each axis: -1 the left or top edge, 1 the right or bottom
+// edge, 0 neither. The body (0) and anything else move no single edge.
+struct HandleEdges {
+    int x = 0;
+    int y = 0;
+};
+HandleEdges EdgesOfHandle(int handle);
+
 // Moves or resizes the rectangle by dragging handle 0 (the body) to 8 by
 // delta; no minimum size, the extent may become negative.
 void ApplyHandleDrag(int handle, riz::Size delta, riz::Point& position, riz::Size& extent);

@@ -3,6 +3,7 @@
 #include "editor/core/report_doc.h"
 #include "editor/tools/operator_view.h"
 #include "editor/tools/tool_cursor.h"
+#include "layout/form_element_draw.h"
 #include "layout/form_line.h"
 #include "layout/form_mapper.h"
 #include "layout/form_table.h"
@@ -25,6 +26,11 @@ double GetFontPointSize(const CFormElement& element) {
 
 bool IsCornerHandle(int handle) {
     return handle >= 1 && handle <= 4;
+}
+
+// The move `delta` changed so that `from` moved by it lies on the grid.
+double SnapMove(int from, double delta) {
+    return SnapToGrid(from + delta) - double(from);
 }
 
 std::string Printf(const char* format, auto... values) {
@@ -186,38 +192,14 @@ riz::Point CSelectOp::SnapDragPoint(riz::Point point) const {
     double dx = double(point.x) - m_ptPress.x;
     double dy = double(point.y) - m_ptPress.y;
     if (m_nHandle <= 0) {
-        dx = SnapToGrid(m_ptReference.x + dx) - double(m_ptReference.x);
-        dy = SnapToGrid(m_ptReference.y + dy) - double(m_ptReference.y);
+        dx = SnapMove(m_ptReference.x, dx);
+        dy = SnapMove(m_ptReference.y, dy);
     } else {
-        const riz::Rect& r = m_rcPress;
-        switch (m_nHandle) {
-        case 1:
-        case 4:
-        case 8:
-            dx = SnapToGrid(r.left + dx) - double(r.left);
-            break;
-        case 2:
-        case 3:
-        case 6:
-            dx = SnapToGrid(r.right + dx) - double(r.right);
-            break;
-        default:
-            break;
-        }
-        switch (m_nHandle) {
-        case 1:
-        case 2:
-        case 5:
-            dy = SnapToGrid(r.top + dy) - double(r.top);
-            break;
-        case 3:
-        case 4:
-        case 7:
-            dy = SnapToGrid(r.bottom + dy) - double(r.bottom);
-            break;
-        default:
-            break;
-        }
+        const HandleEdges edges = EdgesOfHandle(m_nHandle);
+        if (edges.x != 0)
+            dx = SnapMove(edges.x < 0 ? m_rcPress.left : m_rcPress.right, dx);
+        if (edges.y != 0)
+            dy = SnapMove(edges.y < 0 ? m_rcPress.top : m_rcPress.bottom, dy);
     }
     return {RoundHalfUp(m_ptPress.x + dx), RoundHalfUp(m_ptPress.y + dy)};
 }
@@ -237,8 +219,7 @@ riz::Point CSelectOp::ConstrainDragPoint(riz::Point point, unsigned flags) const
     const double h = m_rcPress.Height();
     if (!IsCornerHandle(m_nHandle) || shift || w < 1 || h < 1)
         return point;
-    const int sx = (m_nHandle == 2 || m_nHandle == 3) ? 1 : -1;
-    const int sy = (m_nHandle == 3 || m_nHandle == 4) ? 1 : -1;
+    const auto [sx, sy] = EdgesOfHandle(m_nHandle);
     double width = sx * (double(point.x) - m_ptPress.x) + w;
     double height = sy * (double(point.y) - m_ptPress.y) + h;
     if (std::abs(width / w) > std::abs(height / h))

@@ -346,23 +346,11 @@ void CFleetSystem::ScoreResult(CTurnMember& entry, const CTurn& turn, const CTur
 void CFleetSystem::ScoreSeedingRace(CTurnMember& entry, const CTurnGroup& group, int turnNumber,
                                     int sailorCount, PenaltyAdditions penalties) const {
     const int place = entry.m_nPlace;
-    const std::int64_t starters = group.GetCount();
     const int g = group.m_nIndex;
 
-    std::int64_t points = PlacePoints(place, m_nPointScheme == PointSchemeLowWinner);
-    switch (entry.m_nPenalty) {
-    case PenaltyDNS:
-    case PenaltyDNF:
-    case PenaltyFIDRO:
-        points = 10 * (starters + penalties[entry.m_nPenalty - 1]);
-        break;
-    case PenaltyDSQ:
-    case PenaltyDND:
-        points = 10 * (sailorCount + static_cast<std::int64_t>(penalties[entry.m_nPenalty - 1]));
-        break;
-    default:
-        break;
-    }
+    std::int64_t points =
+        PenaltyOrPlacePoints(entry, group, sailorCount, penalties,
+                             PlacePoints(place, m_nPointScheme == PointSchemeLowWinner));
     // Both seeding modes are scored with the Italian table (the new draw
     // forms no groups of its own).
     if (turnNumber > 0)
@@ -390,22 +378,13 @@ void CFleetSystem::ScoreMainRace(CTurnMember& entry, const CTurn& turn, const CT
     const std::int64_t starters = group.GetCount();
     const int g = group.m_nIndex;
 
-    std::int64_t points = PlacePoints(place, m_nPointScheme == PointSchemeLowWinner && g == 0);
-    switch (entry.m_nPenalty) {
-    case PenaltyDNS:
-    case PenaltyDNF:
-        points = 10 * (starters + penalties[entry.m_nPenalty - 1]);
-        break;
-    case PenaltyFIDRO: // added to the place points, unlike in the seeding races
-        points += 10 * static_cast<std::int64_t>(penalties[PenaltyFIDRO - 1]);
-        break;
-    case PenaltyDSQ:
-    case PenaltyDND:
-        points = 10 * (sailorCount + static_cast<std::int64_t>(penalties[entry.m_nPenalty - 1]));
-        break;
-    default:
-        break;
-    }
+    const std::int64_t placePoints =
+        PlacePoints(place, m_nPointScheme == PointSchemeLowWinner && g == 0);
+    // FIDRO is added to the place points, unlike in the seeding races.
+    std::int64_t points =
+        entry.m_nPenalty == PenaltyFIDRO
+            ? placePoints + 10 * static_cast<std::int64_t>(penalties[PenaltyFIDRO - 1])
+            : PenaltyOrPlacePoints(entry, group, sailorCount, penalties, placePoints);
     // The places of a group continue after all entries of the better groups.
     for (const auto& better : turn.m_groups)
         if (better->m_nIndex < g)

@@ -49,7 +49,7 @@ public:
     void SetGroups(int groups, int sailors);
 };
 
-// --- rules shared by the MMS and HMS systems ---
+// --- rules shared by the scoring systems ---
 
 // Points (tenths) of an entry: DNS, DNF and FIDRO replace the place points
 // by 10 x (members of the group + addition), DSQ and DND by 10 x (sailors of

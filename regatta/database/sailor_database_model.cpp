@@ -128,21 +128,25 @@ bool SailorDatabaseModel::Save(const std::string& path) {
 }
 
 void SailorDatabaseModel::ResetRows() {
-    m_rows.clear();
-    m_rows.reserve(static_cast<std::size_t>(m_records.GetCount()));
-    for (const auto& record : m_records)
-        m_rows.push_back(record.get());
+    m_entries.assign(m_records.begin(), m_records.end());
+    for (auto& ranks : m_ranks)
+        ranks.assign(m_entries.size(), 0);
+    m_ranked.fill(false);
+    m_rows.resize(m_entries.size());
+    for (std::size_t entry = 0; entry < m_rows.size(); ++entry)
+        m_rows[entry] = static_cast<std::uint32_t>(entry);
     Sort(0);
 }
 
 CSailorDB* SailorDatabaseModel::GetRecord(int row) const {
     if (row < 0 || row >= GetRowCount())
         return nullptr;
-    return m_rows[static_cast<std::size_t>(row)];
+    return m_entries[m_rows[static_cast<std::size_t>(row)]];
 }
 
 int SailorDatabaseModel::FindRow(const CSailorDB* record) const {
-    const auto it = std::find(m_rows.begin(), m_rows.end(), record);
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [&](std::uint32_t entry) { return m_entries[entry] == record; });
     return it == m_rows.end() ? -1 : static_cast<int>(it - m_rows.begin());
 }
 
@@ -151,25 +155,24 @@ SailorDatabaseModel::GetRowTexts(const CSailorDB& record) {
     return {record.m_strName, record.m_strVorname, record.m_strSailNo, record.m_strClub};
 }
 
-void SailorDatabaseModel::Sort(int column) {
-    m_sortColumn = std::clamp(column, 0, kColumns - 1);
+void SailorDatabaseModel::RankColumn(int column) {
     // Each text is decoded once into a key of plain bytes, side by side with
     // the others. Eight key bytes from where the keys first differ (clubs
-    // share long starts) sit in the entry itself, so that most comparisons
+    // share long starts) sit in the key itself, so that most comparisons
     // compare two numbers and only equal starts compare the keys.
     struct Key {
         std::uint64_t head;
         std::size_t offset;
         std::size_t length;
-        CSailorDB* record;
+        std::uint32_t entry;
     };
     std::string texts;
     std::vector<Key> keys;
     keys.reserve(m_rows.size());
-    for (CSailorDB* record : m_rows) {
+    for (std::uint32_t entry : m_rows) {
         const std::size_t offset = texts.size();
-        riz::win1252::AppendCompareKey(texts, ColumnText(*record, m_sortColumn));
-        keys.push_back({0, offset, texts.size() - offset, record});
+        riz::win1252::AppendCompareKey(texts, ColumnText(*m_entries[entry], column));
+        keys.push_back({0, offset, texts.size() - offset, entry});
     }
     const auto view = [&texts](const Key& key) {
         return std::string_view(texts).substr(key.offset, key.length);
@@ -193,11 +196,35 @@ void SailorDatabaseModel::Sort(int column) {
                        (at < text.size() ? static_cast<std::uint8_t>(text[at]) : std::uint8_t{0});
         }
     }
-    std::stable_sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
+    std::sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
         return a.head != b.head ? a.head < b.head : view(a) < view(b);
     });
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        m_rows[i] = keys[i].record;
+    std::uint32_t rank = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && (keys[i].head != keys[i - 1].head || view(keys[i]) != view(keys[i - 1])))
+            ++rank;
+        m_ranks[static_cast<std::size_t>(column)][keys[i].entry] = rank;
+    }
+    m_rankCount[static_cast<std::size_t>(column)] = rank + 1;
+    m_ranked[static_cast<std::size_t>(column)] = true;
+}
+
+void SailorDatabaseModel::Sort(int column) {
+    m_sortColumn = std::clamp(column, 0, kColumns - 1);
+    const auto c = static_cast<std::size_t>(m_sortColumn);
+    if (!m_ranked[c])
+        RankColumn(m_sortColumn);
+    // Placed by rank, each rank's rows in their present order: a stable sort.
+    const std::vector<std::uint32_t>& ranks = m_ranks[c];
+    m_rankStarts.assign(m_rankCount[c] + 1, 0);
+    for (std::uint32_t entry : m_rows)
+        ++m_rankStarts[ranks[entry] + 1];
+    for (std::size_t rank = 1; rank < m_rankStarts.size(); ++rank)
+        m_rankStarts[rank] += m_rankStarts[rank - 1];
+    m_sortedRows.resize(m_rows.size());
+    for (std::uint32_t entry : m_rows)
+        m_sortedRows[m_rankStarts[ranks[entry]]++] = entry;
+    m_rows.swap(m_sortedRows);
 }
 
 int SailorDatabaseModel::AddNew() {
@@ -205,7 +232,12 @@ int SailorDatabaseModel::AddNew() {
     const int blank = m_records.FindByName("", "");
     if (blank >= 0)
         return FindRow(m_records.GetAt(blank));
-    m_rows.push_back(m_records.AddUnique(std::make_unique<CSailorDB>()));
+    const auto entry = static_cast<std::uint32_t>(m_entries.size());
+    m_entries.push_back(m_records.AddUnique(std::make_unique<CSailorDB>()));
+    for (auto& ranks : m_ranks)
+        ranks.push_back(0);
+    m_rows.push_back(entry);
+    m_ranked.fill(false);     // the new entry has no ranks yet
     m_sortColumn = kUnsorted; // the new row stays at the end until a field changes
     return GetRowCount() - 1;
 }
@@ -214,6 +246,9 @@ int SailorDatabaseModel::DeleteRow(int row) {
     const CSailorDB* record = GetRecord(row);
     if (!record)
         return -1;
+    // The other entries keep their order in every column: their ranks stay.
+    // This one's record is gone; the entry is no row any more.
+    m_entries[m_rows[static_cast<std::size_t>(row)]] = nullptr;
     m_rows.erase(m_rows.begin() + row);
     m_records.Remove(m_records.IndexOf(record));
     return std::min(row, GetRowCount() - 1);
@@ -223,6 +258,9 @@ int SailorDatabaseModel::StoreRecord(int row, const CSailorDB& values) {
     CSailorDB* record = GetRecord(row);
     if (!record)
         return -1;
+    for (int column = 0; column < kColumns; ++column)
+        if (ColumnText(*record, column) != ColumnText(values, column))
+            m_ranked[static_cast<std::size_t>(column)] = false;
     *record = values;
     if (m_sortColumn != 0) {
         Sort(0); // sorted otherwise, or not at all
@@ -230,13 +268,16 @@ int SailorDatabaseModel::StoreRecord(int row, const CSailorDB& values) {
     }
     // The other rows are still in order: the record goes where a stable
     // sort would put it, behind the equal names that stood before it.
+    const std::uint32_t moved = m_rows[static_cast<std::size_t>(row)];
     m_rows.erase(m_rows.begin() + row);
-    const auto less = [](const CSailorDB* a, const CSailorDB* b) { return RecordLess(a, b, 0); };
-    const auto equal = std::equal_range(m_rows.begin(), m_rows.end(), record, less);
+    const auto less = [this](std::uint32_t a, std::uint32_t b) {
+        return RecordLess(m_entries[a], m_entries[b], 0);
+    };
+    const auto equal = std::equal_range(m_rows.begin(), m_rows.end(), moved, less);
     const auto firstEqual = equal.first - m_rows.begin();
     const auto place =
         firstEqual + std::clamp<std::ptrdiff_t>(row - firstEqual, 0, equal.second - equal.first);
-    m_rows.insert(m_rows.begin() + place, record);
+    m_rows.insert(m_rows.begin() + place, moved);
     return static_cast<int>(place);
 }
 

@@ -7,6 +7,7 @@
 #include "regatta/database/sailor_db.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ public:
     static std::array<std::string, kColumns> GetRowTexts(const CSailorDB& record);
 
     // Sorts the rows by a column (stable, Windows-1252 order): 0 Name,
-    // 1 Vorname, 2 sail number, 3 club.
+    // 1 Vorname, 2 sail number, 3 club. The texts are compared once per
+    // column and change; sorting again by it only places the rows.
     void Sort(int column);
     // The column the rows are sorted by; kUnsorted after "Neu" appended one.
     static constexpr int kUnsorted = -1;
@@ -79,10 +81,24 @@ public:
 
 private:
     void ResetRows();
+    // Gives every shown entry its rank in a column.
+    void RankColumn(int column);
     bool KeepBackup(const std::string& path);
 
     CSailorDBList m_records;
-    std::vector<CSailorDB*> m_rows; // displayed order; records owned by m_records
+    // The entries the rows show: each entry's record and, per column, the
+    // record's place in the order of that column's texts (equal texts share
+    // one), so that sorting by a column again places the rows without
+    // comparing texts. An entry stays until the rows are rebuilt.
+    std::vector<CSailorDB*> m_entries; // records owned by m_records
+    std::array<std::vector<std::uint32_t>, kColumns> m_ranks;
+    // Whether the ranks in a column are current: a change of a text in the
+    // column, or a new entry, makes them stale until the next Sort by it.
+    std::array<bool, kColumns> m_ranked{};
+    std::array<std::uint32_t, kColumns> m_rankCount{}; // ranks are below this
+    std::vector<std::uint32_t> m_rows;                 // the entries in displayed order
     int m_sortColumn = 0;
-    std::string m_damagedPath; // the damaged file read last, until saved over
+    std::vector<std::uint32_t> m_sortedRows; // Sort's work space, kept for its capacity
+    std::vector<std::uint32_t> m_rankStarts; // likewise
+    std::string m_damagedPath;               // the damaged file read last, until saved over
 };

@@ -3,132 +3,346 @@
 #include "platform/win1252.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// The file's numbers are little-endian whatever the machine.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// Texts are scanned and copied eight bytes at a time, as words whose bytes
+// stand in memory order.
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+constexpr std::uint64_t kLowBits = 0x0101010101010101;
+
+std::uint64_t LoadWord(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
-// Most names are plain ASCII, which is the same in both encodings.
-std::string ToUtf8(std::string_view bytes) {
-    return IsAscii(bytes) ? std::string(bytes) : riz::win1252::ToUtf8(bytes);
+// The bits of a word's first `count` (0..8) bytes.
+std::uint64_t FirstBytesMask(std::size_t count) {
+    if (count >= 8)
+        return ~std::uint64_t{0};
+    if constexpr (kLittleEndian)
+        return (std::uint64_t{1} << (8 * count)) - 1;
+    else
+        return ~(~std::uint64_t{0} >> (8 * count));
 }
 
-// Reads the file's little-endian fields; every read is checked against the
-// bytes that remain, and a failed read leaves the cursor where it was.
+// The high bit of every zero byte of a word, and of no other.
+std::uint64_t ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+// The index of the first byte whose high bit `marks` has (one must have it).
+std::size_t FirstMarkedByte(std::uint64_t marks) {
+    if constexpr (kLittleEndian)
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    else
+        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+}
+
+// The `count` (1..8) bytes at `bytes` as a word whose further bytes are
+// 0x01, neither zero nor high. Reads past `count` bytes only within
+// `available`, so never past the file's end.
+std::uint64_t LoadPart(const char* bytes, std::size_t count, std::size_t available) {
+    if (available < 8) {
+        std::uint64_t word = kLowBits;
+        std::memcpy(&word, bytes, count);
+        return word;
+    }
+    const std::uint64_t keep = FirstBytesMask(count);
+    return (LoadWord(bytes) & keep) | (kLowBits & ~keep);
+}
+
+// `count` numbers of the file at `bytes`.
+void LoadInts(std::int32_t* values, const std::uint8_t* bytes, std::size_t count) {
+    if constexpr (kLittleEndian) {
+        std::memcpy(values, bytes, count * 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint8_t* p = bytes + 4 * i;
+            values[i] =
+                static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                          std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+        }
+    }
+}
+
+// `count` numbers stored at `bytes` as the file holds them.
+void StoreInts(char* bytes, const std::int32_t* values, std::size_t count) {
+    if constexpr (kLittleEndian) {
+        std::memcpy(bytes, values, count * 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto v = static_cast<std::uint32_t>(values[i]);
+            char* p = bytes + 4 * i;
+            p[0] = static_cast<char>(v);
+            p[1] = static_cast<char>(v >> 8);
+            p[2] = static_cast<char>(v >> 16);
+            p[3] = static_cast<char>(v >> 24);
+        }
+    }
+}
+
+// The UTF-8 form of every Windows-1252 byte (at most three bytes), taken
+// from the code page's own conversion once.
+struct Utf8OfByte {
+    std::array<std::array<char, 4>, 256> bytes{};
+    std::array<std::uint8_t, 256> length{};
+};
+
+const Utf8OfByte& Utf8OfBytes() {
+    static const Utf8OfByte table = [] {
+        Utf8OfByte built;
+        for (int byte = 0; byte < 256; ++byte) {
+            const std::string utf8 = riz::win1252::ToUtf8(std::string(1, static_cast<char>(byte)));
+            std::copy(utf8.begin(), utf8.end(),
+                      built.bytes[static_cast<std::size_t>(byte)].begin());
+            built.length[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(utf8.size());
+        }
+        return built;
+    }();
+    return table;
+}
+
+// Texts up to this many bytes are converted on the stack.
+constexpr std::size_t kShortText = 64;
+
+// A stored text as UTF-8, cut at its first zero byte; `available` bytes
+// from `bytes` on may be read (at least `length`). A short text is taken a
+// word at a time: ASCII words are copied whole, the other words' bytes take
+// their UTF-8 form from the table without a branch per byte.
+void AssignUtf8(std::string& text, const char* bytes, std::size_t length, std::size_t available,
+                const Utf8OfByte& table) {
+    // Three bytes per byte, and room for the last word or table entry
+    // stored whole.
+    char utf8[3 * kShortText + 8];
+    char* out = utf8;
+    for (std::size_t at = 0; at < length;) {
+        if (at == kShortText) {
+            const auto* zero = static_cast<const char*>(std::memchr(bytes, '\0', length));
+            text = riz::win1252::ToUtf8(
+                std::string_view(bytes, zero ? static_cast<std::size_t>(zero - bytes) : length));
+            return;
+        }
+        std::size_t count = std::min<std::size_t>(8, length - at);
+        std::uint64_t word = LoadPart(bytes + at, count, available - at);
+        const std::uint64_t zeros = ZeroBytes(word);
+        if (zeros) {
+            count = FirstMarkedByte(zeros);
+            word &= FirstBytesMask(count);
+        }
+        if ((word & kHighBits) == 0) {
+            std::memcpy(out, &word, 8);
+            out += count;
+        } else {
+            for (std::size_t k = 0; k < count; ++k) {
+                const auto byte = static_cast<unsigned char>(bytes[at + k]);
+                std::memcpy(out, table.bytes[byte].data(), 4);
+                out += table.length[byte];
+            }
+        }
+        if (zeros)
+            break;
+        at += count;
+    }
+    text.assign(utf8, out);
+}
+
+// A text's Windows-1252 bytes written at `out`, which has room for eight
+// bytes more than the UTF-8 has; returns their end. ASCII runs are copied a
+// word at a time and the two-byte forms of the Latin-1 letters
+// (U+00A0..U+00FF, the same byte) converted here; any other character, or
+// malformed UTF-8, sends the whole text the general way, which writes '?'
+// for what does not fit.
+char* WriteWin1252(char* out, std::string_view utf8) {
+    const char* const in = utf8.data();
+    const std::size_t size = utf8.size();
+    char* next = out;
+    std::size_t at = 0;
+    while (at < size) {
+        // The whole word is stored: its ASCII start lands where it belongs,
+        // the rest is overwritten. The output never runs ahead of the input.
+        const std::size_t count = std::min<std::size_t>(8, size - at);
+        const std::uint64_t word = LoadPart(in + at, count, size - at);
+        std::memcpy(next, &word, 8);
+        if ((word & kHighBits) == 0) {
+            at += count;
+            next += count;
+            continue;
+        }
+        const std::size_t ascii = FirstMarkedByte(word & kHighBits);
+        at += ascii;
+        next += ascii;
+        const auto lead = static_cast<unsigned char>(in[at]);
+        const auto follow = at + 1 < size ? static_cast<unsigned char>(in[at + 1]) : 0u;
+        const unsigned code = (lead & 0x1Fu) << 6 | (follow & 0x3Fu);
+        if ((lead != 0xC2 && lead != 0xC3) || (follow & 0xC0) != 0x80 || code < 0xA0) {
+            const std::string bytes = riz::win1252::FromUtf8Replacing(utf8);
+            return std::copy(bytes.begin(), bytes.end(), out);
+        }
+        *next++ = static_cast<char>(code);
+        at += 2;
+    }
+    return next;
+}
+
+// Reads the file's fields; every read is checked against the bytes that
+// remain.
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+    explicit ByteReader(std::span<const std::uint8_t> bytes)
+        : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
-    bool ReadInt(std::int32_t& value) {
-        if (Remaining() < 4)
+    bool ReadInt(std::int32_t& value) { return ReadInts(&value, 1); }
+
+    bool ReadInts(std::int32_t* values, std::size_t count) {
+        if (Remaining() / 4 < count)
             return false;
-        const std::uint8_t* p = m_bytes.data() + m_pos;
-        value = static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                          std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-        m_pos += 4;
+        LoadInts(values, m_pos, count);
+        m_pos += count * 4;
         return true;
     }
 
     // A length-prefixed text, cut at its first zero byte.
-    bool ReadText(std::string& text) {
+    bool ReadText(std::string& text, const Utf8OfByte& table) {
         std::int32_t length = 0;
         if (!ReadInt(length) || length < 0 || static_cast<std::size_t>(length) > Remaining())
             return false;
-        const auto* begin = reinterpret_cast<const char*>(m_bytes.data() + m_pos);
-        m_pos += static_cast<std::size_t>(length);
-        const std::string_view bytes(begin, static_cast<std::size_t>(length));
-        text = ToUtf8(bytes.substr(0, bytes.find('\0')));
+        AssignUtf8(text, reinterpret_cast<const char*>(m_pos), static_cast<std::size_t>(length),
+                   Remaining(), table);
+        m_pos += length;
         return true;
     }
 
     bool Skip(std::uint64_t count) {
         if (count > Remaining())
             return false;
-        m_pos += static_cast<std::size_t>(count);
+        m_pos += count;
         return true;
     }
 
-    std::size_t Remaining() const { return m_bytes.size() - m_pos; }
+    std::size_t Remaining() const { return static_cast<std::size_t>(m_end - m_pos); }
 
 private:
-    std::span<const std::uint8_t> m_bytes;
-    std::size_t m_pos = 0;
+    const std::uint8_t* m_pos;
+    const std::uint8_t* m_end;
 };
 
-bool ReadRecord(ByteReader& in, CSailorDB& record) {
-    std::int32_t junior = 0, ranking1 = 0, ranking2 = 0, channels = 0;
-    if (!in.ReadText(record.m_strName) || !in.ReadText(record.m_strVorname) ||
-        !in.ReadText(record.m_strSailNo) || !in.ReadText(record.m_strClub) || !in.ReadInt(junior) ||
-        !in.ReadInt(ranking1) || !in.ReadInt(ranking2) || !in.ReadInt(record.m_nBand) ||
-        !in.ReadInt(channels))
+// The numbers of a record after its texts: youth, both ranking flags, band
+// and the channel count.
+constexpr std::size_t kRecordNumbers = 5;
+// A record without texts or channels: four lengths and its numbers.
+constexpr std::size_t kSmallestRecordBytes = (4 + kRecordNumbers) * 4;
+
+bool ReadRecord(ByteReader& in, CSailorDB& record, const Utf8OfByte& table) {
+    std::array<std::int32_t, kRecordNumbers> numbers{};
+    if (!in.ReadText(record.m_strName, table) || !in.ReadText(record.m_strVorname, table) ||
+        !in.ReadText(record.m_strSailNo, table) || !in.ReadText(record.m_strClub, table) ||
+        !in.ReadInts(numbers.data(), numbers.size()))
         return false;
-    record.m_bJunior = junior != 0;
-    record.m_bRanking1 = ranking1 != 0;
-    record.m_bRanking2 = ranking2 != 0;
+    record.m_bJunior = numbers[0] != 0;
+    record.m_bRanking1 = numbers[1] != 0;
+    record.m_bRanking2 = numbers[2] != 0;
+    record.m_nBand = numbers[3];
     // A negative count holds no channels, as the old reader's loop did.
+    const std::int32_t channels = numbers[4];
     const std::int32_t kept = std::clamp<std::int32_t>(channels, 0, CSailorDB::kChannelSlots);
-    for (std::int32_t i = 0; i < kept; ++i)
-        if (!in.ReadInt(record.m_nChannels[static_cast<std::size_t>(i)]))
-            return false;
-    return channels <= kept || in.Skip(std::uint64_t(channels - kept) * 4);
+    // The usual full set is one block of known size.
+    const bool read = kept == CSailorDB::kChannelSlots
+                          ? in.ReadInts(record.m_nChannels.data(), CSailorDB::kChannelSlots)
+                          : in.ReadInts(record.m_nChannels.data(), static_cast<std::size_t>(kept));
+    return read && (channels <= kept || in.Skip(std::uint64_t(channels - kept) * 4));
 }
 
 // Writes the file's fields into a buffer sized beforehand for all of them.
 class ByteWriter {
 public:
-    explicit ByteWriter(std::size_t capacity) : m_bytes(capacity, '\0') {}
+    // Eight bytes more, for the last text's whole word.
+    explicit ByteWriter(std::size_t capacity)
+        : m_bytes(capacity + 8, '\0'), m_out(m_bytes.data()) {}
 
-    void WriteInt(std::int32_t value) {
-        const auto v = static_cast<std::uint32_t>(value);
-        char* p = m_bytes.data() + m_pos;
-        p[0] = static_cast<char>(v);
-        p[1] = static_cast<char>(v >> 8);
-        p[2] = static_cast<char>(v >> 16);
-        p[3] = static_cast<char>(v >> 24);
-        m_pos += 4;
+    void WriteInt(std::int32_t value) { WriteInts(&value, 1); }
+
+    void WriteInts(const std::int32_t* values, std::size_t count) {
+        StoreInts(m_out, values, count);
+        m_out += count * 4;
     }
 
+    // Length and Windows-1252 bytes; the length is known once the bytes are.
     void WriteText(std::string_view utf8) {
-        if (IsAscii(utf8)) {
-            WriteBytes(utf8);
-            return;
-        }
-        WriteBytes(riz::win1252::FromUtf8Replacing(utf8));
-    }
-
-    // Length and bytes.
-    void WriteBytes(std::string_view bytes) {
-        WriteInt(static_cast<std::int32_t>(bytes.size()));
-        std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_pos));
-        m_pos += bytes.size();
+        char* const text = m_out + 4;
+        char* const end = WriteWin1252(text, utf8);
+        WriteInt(static_cast<std::int32_t>(end - text));
+        m_out = end;
     }
 
     std::string Take() {
-        m_bytes.resize(m_pos);
+        m_bytes.resize(static_cast<std::size_t>(m_out - m_bytes.data()));
         return std::move(m_bytes);
     }
 
 private:
     std::string m_bytes;
-    std::size_t m_pos = 0;
+    char* m_out;
 };
 
+// Records per storage block: the first block is small, so that a short or
+// damaged file allocates little, and blocks stay below the size the
+// allocator hands to the system one by one.
+constexpr std::size_t kFirstBlockRecords = 4;
+constexpr std::size_t kLargestBlockRecords = 256;
+
 } // namespace
+
+CSailorDB* CSailorDBList::NewRecord() {
+    if (!m_freeSlots.empty()) {
+        CSailorDB* record = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        return record;
+    }
+    if (m_blocks.empty() || m_blocks.back().size() == m_blocks.back().capacity()) {
+        const std::size_t last = m_blocks.empty() ? 0 : m_blocks.back().capacity();
+        std::vector<CSailorDB> block;
+        block.reserve(std::clamp(last * 2, kFirstBlockRecords, kLargestBlockRecords));
+        m_blocks.push_back(std::move(block));
+    }
+    // Within the capacity: the block's records stay where they are.
+    return &m_blocks.back().emplace_back();
+}
+
+void CSailorDBList::Recycle(CSailorDB* record) {
+    *record = CSailorDB{};
+    m_freeSlots.push_back(record);
+}
 
 CSailorDB* CSailorDBList::AddUnique(std::unique_ptr<CSailorDB> record) {
     if (FindByName(record->m_strName, record->m_strVorname) >= 0)
         return nullptr;
-    m_records.push_back(std::move(record));
-    return m_records.back().get();
+    m_records.reserve(m_records.size() + 1);
+    CSailorDB* listed = NewRecord();
+    *listed = std::move(*record);
+    m_records.push_back(listed);
+    return listed;
 }
 
 void CSailorDBList::Remove(int index) {
-    if (index >= 0 && index < GetCount())
-        m_records.erase(m_records.begin() + index);
+    if (index < 0 || index >= GetCount())
+        return;
+    CSailorDB* record = GetAt(index);
+    m_records.erase(m_records.begin() + index);
+    Recycle(record);
+}
+
+void CSailorDBList::DeleteAll() {
+    m_records.clear();
+    m_freeSlots.clear();
+    m_blocks.clear();
 }
 
 int CSailorDBList::FindByName(std::string_view name, std::string_view vorname) const {
@@ -139,10 +353,8 @@ int CSailorDBList::FindByName(std::string_view name, std::string_view vorname) c
 }
 
 int CSailorDBList::IndexOf(const CSailorDB* record) const {
-    for (int i = 0; i < GetCount(); ++i)
-        if (GetAt(i) == record)
-            return i;
-    return -1;
+    const auto it = std::find(m_records.begin(), m_records.end(), record);
+    return it == m_records.end() ? -1 : static_cast<int>(it - m_records.begin());
 }
 
 bool CSailorDBList::Read(std::span<const std::uint8_t> bytes) {
@@ -151,36 +363,41 @@ bool CSailorDBList::Read(std::span<const std::uint8_t> bytes) {
     std::int32_t version = 0, count = 0;
     if (!in.ReadInt(version) || !in.ReadInt(count))
         return false;
+    if (count > 0)
+        m_records.reserve(
+            std::min(static_cast<std::size_t>(count), in.Remaining() / kSmallestRecordBytes));
+    const Utf8OfByte& table = Utf8OfBytes();
     for (std::int32_t i = 0; i < count; ++i) {
-        auto record = std::make_unique<CSailorDB>();
-        if (!ReadRecord(in, *record))
+        CSailorDB* record = NewRecord();
+        if (!ReadRecord(in, *record, table)) {
+            Recycle(record);
             return false;
-        m_records.push_back(std::move(record));
+        }
+        m_records.push_back(record);
     }
     return true;
 }
 
 std::string CSailorDBList::Write() const {
     // Enough for every record: a text never has more bytes than its UTF-8.
+    constexpr std::size_t kNumbersBytes = (4 + kRecordNumbers + CSailorDB::kChannelSlots) * 4;
     std::size_t size = 8;
-    for (const auto& record : m_records)
-        size += (9 + CSailorDB::kChannelSlots) * 4 + record->m_strName.size() +
-                record->m_strVorname.size() + record->m_strSailNo.size() + record->m_strClub.size();
+    for (const CSailorDB* record : m_records)
+        size += kNumbersBytes + record->m_strName.size() + record->m_strVorname.size() +
+                record->m_strSailNo.size() + record->m_strClub.size();
     ByteWriter out(size);
     out.WriteInt(kFileVersion);
     out.WriteInt(GetCount());
-    for (const auto& record : m_records) {
+    for (const CSailorDB* record : m_records) {
         out.WriteText(record->m_strName);
         out.WriteText(record->m_strVorname);
         out.WriteText(record->m_strSailNo);
         out.WriteText(record->m_strClub);
-        out.WriteInt(record->m_bJunior);
-        out.WriteInt(record->m_bRanking1);
-        out.WriteInt(record->m_bRanking2);
-        out.WriteInt(record->m_nBand);
-        out.WriteInt(CSailorDB::kChannelSlots);
-        for (std::int32_t channel : record->m_nChannels)
-            out.WriteInt(channel);
+        const std::array<std::int32_t, kRecordNumbers> numbers = {
+            record->m_bJunior, record->m_bRanking1, record->m_bRanking2, record->m_nBand,
+            CSailorDB::kChannelSlots};
+        out.WriteInts(numbers.data(), numbers.size());
+        out.WriteInts(record->m_nChannels.data(), record->m_nChannels.size());
     }
     return out.Take();
 }

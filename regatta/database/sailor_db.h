@@ -35,21 +35,29 @@ class CSailorDBList {
 public:
     static constexpr std::int32_t kFileVersion = 8211;
 
-    // Appends the record unless one with the same Name and Vorname (exact
-    // comparison) is listed; then the new one is dropped. Returns the listed
-    // record, or null when it was dropped.
+    // The list hands out its records' addresses: it moves, but a copy would
+    // point into the original's storage.
+    CSailorDBList() = default;
+    CSailorDBList(const CSailorDBList&) = delete;
+    CSailorDBList& operator=(const CSailorDBList&) = delete;
+    CSailorDBList(CSailorDBList&&) = default;
+    CSailorDBList& operator=(CSailorDBList&&) = default;
+
+    // Appends the record's values unless one with the same Name and Vorname
+    // (exact comparison) is listed; then the new one is dropped. Returns the
+    // listed record, or null when it was dropped.
     CSailorDB* AddUnique(std::unique_ptr<CSailorDB> record);
     // Removes and deletes the record at `index`; an index outside the list
     // does nothing.
     void Remove(int index);
-    void DeleteAll() { m_records.clear(); }
+    void DeleteAll();
     // Index of the first record with exactly that Name and Vorname, or -1.
     int FindByName(std::string_view name, std::string_view vorname) const;
     // Index of that very record, or -1.
     int IndexOf(const CSailorDB* record) const;
 
     int GetCount() const { return static_cast<int>(m_records.size()); }
-    CSailorDB* GetAt(int index) const { return m_records[static_cast<std::size_t>(index)].get(); }
+    CSailorDB* GetAt(int index) const { return m_records[static_cast<std::size_t>(index)]; }
     auto begin() const { return m_records.begin(); }
     auto end() const { return m_records.end(); }
 
@@ -66,5 +74,18 @@ public:
     bool AllTextsFit() const;
 
 private:
-    std::vector<std::unique_ptr<CSailorDB>> m_records;
+    // A record with the defaults at an address that stays valid until it is
+    // removed: a slot that Remove gave back, else the next of the newest block.
+    CSailorDB* NewRecord();
+    // Gives a record's slot back for the next NewRecord.
+    void Recycle(CSailorDB* record);
+
+    std::vector<CSailorDB*> m_records; // list order
+    // The records' storage: blocks whose capacity is reserved when they are
+    // made and never exceeded, so a record does not move. They grow with the
+    // records actually stored (from a few to a few hundred records), so a
+    // large file is not one allocation per record and a count read from a
+    // file allocates nothing by itself.
+    std::vector<std::vector<CSailorDB>> m_blocks;
+    std::vector<CSailorDB*> m_freeSlots; // removed records, back to the defaults
 };

@@ -46,29 +46,6 @@ void ForEachClass(const CRegatta& regatta, const ExportClasses& classes, Visit v
         visit(regatta.GetJuniorSailors(true, false, false));
 }
 
-void AppendPageHead(std::string& out, std::string_view title) {
-    out += "<html>";
-    out += kEol;
-    out += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">";
-    out += kEol;
-    out += "<title>";
-    AppendHtmlText(out, title);
-    out += "</title>";
-    out += kEol;
-    out += "<meta name=\"GENERATOR\" content=\"Microsoft FrontPage 5.0\">";
-    out += kEol;
-    out += "<meta name=\"ProgId\" content=\"FrontPage.Editor.Document\">";
-    out += kEol;
-    out += "<meta name=\"Microsoft Theme\" content=\"none, default\">";
-    out += kEol;
-    out += "<meta name=\"Microsoft Border\" content=\"none, default\">";
-    out += kEol;
-    out += "</head>";
-    out += kEol;
-    out += "<body stylesrc=\"index.htm\" bgcolor=\"#000080\" link=\"#00FFFF\" vlink=\"#009999\">";
-    out += kEol;
-}
-
 void AppendLine(std::string& out, std::string_view line) {
     out += line;
     out += kEol;
@@ -80,6 +57,21 @@ void AppendCell(std::string& out, std::string_view open, std::string_view text,
     AppendHtmlText(out, text);
     out += close;
     out += kEol;
+}
+
+void AppendPageHead(std::string& out, std::string_view title) {
+    AppendLine(out, "<html>");
+    AppendLine(out,
+               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    AppendCell(out, "<title>", title, "</title>");
+    AppendLine(out, "<meta name=\"GENERATOR\" content=\"Microsoft FrontPage 5.0\">");
+    AppendLine(out, "<meta name=\"ProgId\" content=\"FrontPage.Editor.Document\">");
+    AppendLine(out, "<meta name=\"Microsoft Theme\" content=\"none, default\">");
+    AppendLine(out, "<meta name=\"Microsoft Border\" content=\"none, default\">");
+    AppendLine(out, "</head>");
+    AppendLine(
+        out,
+        "<body stylesrc=\"index.htm\" bgcolor=\"#000080\" link=\"#00FFFF\" vlink=\"#009999\">");
 }
 
 void AppendStandingsTable(std::string& out, const CRegatta& regatta,

@@ -54,20 +54,27 @@ void WritePoints(const UploadRegatta& regatta, JsonWriter& writer) {
     writer.EndArray();
 }
 
-void WriteCalls(const UploadRegatta& regatta, JsonWriter& writer) {
-    writer.BeginArray();
-    for (const UploadGroup& group : regatta.calls) {
+// A group with its letter and members; `writeResult` adds each member's
+// values after the sailor's texts.
+template <class WriteResult>
+void WriteGroup(JsonWriter& writer, const UploadGroup& group, WriteResult writeResult) {
+    writer.BeginObject();
+    writer.WriteChar("group", GroupLetter(group.index));
+    writer.BeginArray("members");
+    for (const UploadMember& member : group.members) {
         writer.BeginObject();
-        writer.WriteChar("group", GroupLetter(group.index));
-        writer.BeginArray("members");
-        for (const UploadMember& member : group.members) {
-            writer.BeginObject();
-            WriteSailorTexts(writer, member.sailor);
-            writer.EndObject();
-        }
-        writer.EndArray();
+        WriteSailorTexts(writer, member.sailor);
+        writeResult(member);
         writer.EndObject();
     }
+    writer.EndArray();
+    writer.EndObject();
+}
+
+void WriteCalls(const UploadRegatta& regatta, JsonWriter& writer) {
+    writer.BeginArray();
+    for (const UploadGroup& group : regatta.calls)
+        WriteGroup(writer, group, [](const UploadMember&) {});
     writer.EndArray();
 }
 
@@ -78,21 +85,13 @@ void WriteTurns(const UploadRegatta& regatta, JsonWriter& writer) {
         writer.WriteInt("turn", turn.position);
         writer.BeginArray("groups");
         for (const UploadGroup& group : turn.groups) {
-            writer.BeginObject();
-            writer.WriteChar("group", GroupLetter(group.index));
-            writer.BeginArray("members");
-            for (const UploadMember& member : group.members) {
-                writer.BeginObject();
-                WriteSailorTexts(writer, member.sailor);
+            WriteGroup(writer, group, [&writer](const UploadMember& member) {
                 writer.WriteChar("nextGroup",
                                  member.nextGroup < 0 ? '-' : GroupLetter(member.nextGroup));
                 writer.WriteInt("rank", member.place);
                 writer.WriteString("points", riz::FormatTenths(member.points));
                 writer.WriteString("special", member.special);
-                writer.EndObject();
-            }
-            writer.EndArray();
-            writer.EndObject();
+            });
         }
         writer.EndArray();
         writer.EndObject();

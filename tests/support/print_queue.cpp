@@ -1,6 +1,9 @@
 #include "tests/support/print_queue.h"
 
+#include "layout/render/layout_pdf.h"
+#include "layout/ui/layout_print_runner.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <wx/cmndata.h>
 
 extern char** environ;
 
@@ -38,6 +42,60 @@ std::string DocumentAsPdf(const std::string& document, const std::string& folder
     if (std::system(("ps2pdf '" + document + "' '" + pdf + "'").c_str()) != 0)
         return {};
     return pdf;
+}
+
+PrivatePrintQueue* QueuePrintTest::queue_ = nullptr;
+
+void QueuePrintTest::SetUpTestSuite() {
+    queue_ = new PrivatePrintQueue;
+}
+
+void QueuePrintTest::TearDownTestSuite() {
+    delete queue_;
+    queue_ = nullptr;
+}
+
+void QueuePrintTest::SetUp() {
+    ASSERT_TRUE(queue_->Running()) << queue_->Problem();
+}
+
+ArrivedJob WaitForOneJob(PrivatePrintQueue& queue) {
+    ArrivedJob arrived;
+    const auto jobs = queue.WaitForNewJobs(1);
+    EXPECT_EQ(jobs.size(), 1u) << "no job reached the queue";
+    if (jobs.empty())
+        return arrived;
+    arrived.job = jobs.front();
+    arrived.document = DocumentAsPdf(arrived.job.document, MakeTempFolder());
+    arrived.pages = PdfPageTexts(arrived.document);
+    EXPECT_EQ(PdfPageCount(arrived.job.pdf), int(arrived.pages.size()))
+        << "the queue printed the pages it was handed";
+    return arrived;
+}
+
+ArrivedJob PrintDirectAndCompare(PrivatePrintQueue& queue, const std::string& title,
+                                 const LayoutPrintout::Builder& build) {
+    wxPrintData printData;
+    EXPECT_TRUE(RunLayoutPrint(nullptr, printData, wxString::FromUTF8(title), build,
+                               LayoutPrintMode::Direct));
+    ArrivedJob arrived = WaitForOneJob(queue);
+    if (arrived.job.id == 0)
+        return arrived;
+    ExpectTextNotPicture(arrived.document);
+    LayoutPrintJob job = build();
+    const std::string target = MakeTempFolder() + "/target.pdf";
+    EXPECT_EQ(PrintJobToPdf(job, target, kPrinterDotsPerInch), int(arrived.pages.size()))
+        << "the queue's pages are the pages the program counts";
+    ExpectSameTextAsPdfTarget(arrived.document, target);
+    return arrived;
+}
+
+void ExpectTextNotPicture(const std::string& pdf) {
+    const std::string fonts = RunCapture("pdffonts '" + pdf + "'");
+    EXPECT_NE(fonts.find("Liberation"), std::string::npos) << fonts;
+    // Header lines only: no picture at all, let alone a page-sized one.
+    const std::string images = RunCapture("pdfimages -list '" + pdf + "'");
+    EXPECT_LE(std::count(images.begin(), images.end(), '\n'), 2) << images;
 }
 
 std::vector<std::string> PdfPageTexts(const std::string& pdf) {

@@ -4,6 +4,10 @@
 // CI runs) and Debian's cups and printer-driver-cups-pdf.
 #pragma once
 
+#include "layout/ui/layout_printout.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -47,6 +51,43 @@ private:
     std::string problem_;
     std::size_t seen_ = 0;
 };
+
+// A suite of tests that print into one private queue, started before its
+// first test and stopped after its last; a test fails at once when the queue
+// did not start.
+class QueuePrintTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    static PrivatePrintQueue& Queue() { return *queue_; }
+
+private:
+    static PrivatePrintQueue* queue_;
+};
+
+// A job a print sent: as the queue finished it, the document handed to CUPS
+// as a PDF, and that document's text page by page.
+struct ArrivedJob {
+    PrivatePrintQueue::Job job;
+    std::string document;
+    std::vector<std::string> pages;
+};
+
+// Waits for the one job a print sends and expects the queue's PDF to have
+// the pages of the document handed over. Empty (job id 0) when no job
+// arrived.
+ArrivedJob WaitForOneJob(PrivatePrintQueue& queue);
+
+// Prints the job `build` makes without a dialog and expects it to arrive as
+// text, not pictures, with the pages the PDF target prints of the same job
+// and on each the same text in the same size.
+ArrivedJob PrintDirectAndCompare(PrivatePrintQueue& queue, const std::string& title,
+                                 const LayoutPrintout::Builder& build);
+
+// Expects the PDF's text in fonts and no picture in it at all.
+void ExpectTextNotPicture(const std::string& pdf);
 
 // The resolution of GTK's printer DC at wx's default print quality (high):
 // the PDF target prints in it too, so that rows measured in whole dots

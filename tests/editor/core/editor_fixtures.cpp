@@ -1,6 +1,7 @@
 #include "editor_fixtures.h"
 
 #include <sstream>
+#include <wx/image.h>
 
 namespace editor_test {
 
@@ -69,6 +70,16 @@ CFormImage* AddHelperImage(CFormElementPtrList& layout, int left, int top) {
     image->m_szExtent = {50, 50};
     image->m_bHelper = true;
     return static_cast<CFormImage*>(layout.AddTail(std::move(image)));
+}
+
+void PictureFileTest::SetUpTestSuite() {
+    wxInitAllImageHandlers();
+}
+
+std::string PictureFileTest::Save(int width, int height, const std::string& name) {
+    const std::string path = folder_ + "/" + name;
+    EXPECT_TRUE(wxImage(width, height).SaveFile(path, wxBITMAP_TYPE_PNG));
+    return path;
 }
 
 } // namespace editor_test

@@ -1,6 +1,6 @@
 // Fixtures of the editing-core tests: elements that count how many of them
 // are alive (clones included), a canonical one-line dump of a layout, an
-// in-memory clipboard and short builders.
+// in-memory clipboard, short builders and picture files to load.
 #pragma once
 
 #include "editor/core/clipboard.h"
@@ -10,6 +10,9 @@
 #include "layout/form_line.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -66,6 +69,16 @@ public:
 
     std::optional<std::vector<std::uint8_t>> bytes_;
     bool refuse = false; // the clipboard is held by another program
+};
+
+// Tests of picture elements: blank PNG files in a folder of the test's own.
+class PictureFileTest : public testing::Test {
+protected:
+    static void SetUpTestSuite();
+    // Saves a blank `width` x `height` PNG named `name`; returns its path.
+    std::string Save(int width, int height, const std::string& name);
+
+    std::string folder_ = riz::test::MakeTempFolder();
 };
 
 } // namespace editor_test

@@ -6,11 +6,10 @@
 #include "layout/form_mapper.h"
 #include "layout/form_text.h"
 #include "platform/profile.h"
+#include "tests/editor/core/editor_fixtures.h"
 #include "tests/support/message_box_recorder.h"
-#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
-#include <wx/image.h>
 
 #include <climits>
 #include <iterator>
@@ -102,15 +101,8 @@ TEST(ElementDialogCodesTest, EachDialogOffersItsCodes) {
                           "Für wen gedruckt wird: Gesamt, Allg. Klasse oder Junioren", 0}));
 }
 
-class FormImageDialogModelTest : public testing::Test {
+class FormImageDialogModelTest : public editor_test::PictureFileTest {
 protected:
-    static void SetUpTestSuite() { wxInitAllImageHandlers(); }
-    std::string Save(int width, int height, const std::string& name) {
-        const std::string path = folder_ + "/" + name;
-        EXPECT_TRUE(wxImage(width, height).SaveFile(path, wxBITMAP_TYPE_PNG));
-        return path;
-    }
-    std::string folder_ = riz::test::MakeTempFolder();
     riz::test::MessageBoxRecorder boxes_;
 };
 

@@ -5,10 +5,9 @@
 #include "layout/form_line.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
-#include "tests/support/test_environment.h"
+#include "tests/editor/core/editor_fixtures.h"
 
 #include <gtest/gtest.h>
-#include <wx/image.h>
 
 #include <algorithm>
 #include <climits>
@@ -214,16 +213,7 @@ TEST(ElementPropertiesTest, LineAliasAndPictureEdits) {
                 });
 }
 
-class PictureEditTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { wxInitAllImageHandlers(); }
-    std::string Save(int width, int height, const std::string& name) {
-        const std::string path = folder_ + "/" + name;
-        EXPECT_TRUE(wxImage(width, height).SaveFile(path, wxBITMAP_TYPE_PNG));
-        return path;
-    }
-    std::string folder_ = riz::test::MakeTempFolder();
-};
+class PictureEditTest : public editor_test::PictureFileTest {};
 
 TEST_F(PictureEditTest, ANewFileKeepsTheWidthAndTakesTheProportions) {
     CFormImage image({0, 0}, Save(50, 50, "quadrat.png"));

@@ -117,13 +117,41 @@ INSTANTIATE_TEST_SUITE_P(
         CornerCase{"TopRightKeepsTheRatio", 2, {160, 97}, 0, "H d0 CFormAlias@100,90+60x30"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SelectOpTest, SnappingMovesOnlyTheEdgesTheHandleMoves) {
-    CFormElement* box = AddBox(layout(), 103, 104, 40, 20); // right edge 143, bottom 124
+struct EdgeSnapCase {
+    const char* name;
+    int handle; // of (103,104)-(143,124), dragged by (6,5) with snapping on
+    unsigned flags;
+    const char* expected;
+};
+
+class SelectOpEdgeSnapTest : public SelectOpTest,
+                             public testing::WithParamInterface<EdgeSnapCase> {};
+
+// Each handle snaps the edges it moves to the grid (left and top to 110,
+// right to 150, bottom to 130) and leaves the others; Shift keeps the
+// corners from keeping the ratio.
+TEST_P(SelectOpEdgeSnapTest, SnappingMovesOnlyTheEdgesTheHandleMoves) {
+    const EdgeSnapCase& c = GetParam();
+    CFormElement* box = AddBox(layout(), 103, 104, 40, 20);
     layout().SelectElement(box);
-    // The right middle handle: the right edge snaps to 150, the height stays.
-    Drag({143, 114}, {{149, 119}});
-    EXPECT_EQ(Dump(layout(), false), "H d0 CFormAlias@103,104+47x20");
+    const riz::Point handles[] = {{103, 104}, {143, 104}, {143, 124}, {103, 124},
+                                  {123, 104}, {143, 114}, {123, 124}, {103, 114}};
+    const riz::Point from = handles[c.handle - 1];
+    Drag(from, {{from.x + 6, from.y + 5}}, c.flags);
+    EXPECT_EQ(Dump(layout(), false), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectOpEdgeSnapTest,
+    testing::Values(EdgeSnapCase{"TopLeft", 1, kShift, "H d0 CFormAlias@110,110+33x14"},
+                    EdgeSnapCase{"TopRight", 2, kShift, "H d0 CFormAlias@103,110+47x14"},
+                    EdgeSnapCase{"BottomRight", 3, kShift, "H d0 CFormAlias@103,104+47x26"},
+                    EdgeSnapCase{"BottomLeft", 4, kShift, "H d0 CFormAlias@110,104+33x26"},
+                    EdgeSnapCase{"Top", 5, 0, "H d0 CFormAlias@103,110+40x14"},
+                    EdgeSnapCase{"Right", 6, 0, "H d0 CFormAlias@103,104+47x20"},
+                    EdgeSnapCase{"Bottom", 7, 0, "H d0 CFormAlias@103,104+40x26"},
+                    EdgeSnapCase{"Left", 8, 0, "H d0 CFormAlias@110,104+33x20"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectOpTest, ShiftClickOnASelectedElementUnselectsItOnRelease) {
     CFormElement* a = AddBox(layout(), 10, 10, 40, 30);

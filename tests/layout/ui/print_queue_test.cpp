@@ -3,78 +3,38 @@
 // document handed to CUPS holds every row once and in order, as text (fonts,
 // no picture: the queue's own PDF has the text as outlines); a lying layout
 // arrives lying and a two-sided one with the duplex option.
-#include "layout/render/layout_pdf.h"
-#include "layout/ui/layout_print_runner.h"
 #include "tests/layout/ui/numbered_rows_job.h"
 #include "tests/layout/ui/preview_pages.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/print_queue.h"
-#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
-#include <wx/cmndata.h>
 
-#include <algorithm>
-#include <memory>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace riz::test {
 namespace {
 
-PrivatePrintQueue* queue = nullptr;
-
-class PrintQueueTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { queue = new PrivatePrintQueue; }
-    static void TearDownTestSuite() {
-        delete queue;
-        queue = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(queue->Running()) << queue->Problem(); }
-};
+class PrintQueueTest : public QueuePrintTest {};
 
 // One layout with a table of `rows` rows "Zeile n", 20 to a page.
 LayoutPrintout::Builder Table(int rows, bool portrait, int duplex) {
     return [=] { return NumberedRowsJob({rows, portrait, duplex}); };
 }
 
-// The numbers n of "Zeile n" on each page of a PDF.
-std::vector<std::vector<int>> RowsByPage(const std::string& pdf) {
+// The numbers n of "Zeile n" on each page.
+std::vector<std::vector<int>> RowsByPage(const std::vector<std::string>& pageTexts) {
     std::vector<std::vector<int>> pages;
     const std::regex row("Zeile ([0-9]+)");
-    for (const std::string& page : PdfPageTexts(pdf)) {
+    for (const std::string& page : pageTexts) {
         pages.emplace_back();
         for (auto it = std::sregex_iterator(page.begin(), page.end(), row);
              it != std::sregex_iterator(); ++it)
             pages.back().push_back(std::stoi((*it)[1]));
     }
     return pages;
-}
-
-struct Printed {
-    PrivatePrintQueue::Job job;
-    std::string document; // as a PDF
-    std::vector<std::vector<int>> rows;
-};
-
-Printed PrintDirect(const LayoutPrintout::Builder& build) {
-    Printed printed;
-    wxPrintData printData;
-    EXPECT_TRUE(RunLayoutPrint(nullptr, printData, "Test", build, LayoutPrintMode::Direct));
-    const auto jobs = queue->WaitForNewJobs(1);
-    EXPECT_EQ(jobs.size(), 1u);
-    if (jobs.empty())
-        return printed;
-    printed.job = jobs.front();
-    printed.document = DocumentAsPdf(printed.job.document, MakeTempFolder());
-    printed.rows = RowsByPage(printed.document);
-    EXPECT_EQ(PdfPageCount(printed.job.pdf), int(printed.rows.size()))
-        << "the queue's pages are the pages that hold rows";
-    LayoutPrintJob job = build();
-    const std::string target = MakeTempFolder() + "/target.pdf";
-    EXPECT_EQ(PrintJobToPdf(job, target, kPrinterDotsPerInch), int(printed.rows.size()));
-    ExpectSameTextAsPdfTarget(printed.document, target);
-    return printed;
 }
 
 void ExpectEveryRowOnceInOrder(const std::vector<std::vector<int>>& pages, int rows) {
@@ -89,19 +49,10 @@ void ExpectEveryRowOnceInOrder(const std::vector<std::vector<int>>& pages, int r
     EXPECT_EQ(all, expected);
 }
 
-void ExpectTextNotPicture(const std::string& pdf) {
-    const std::string fonts = RunCapture("pdffonts '" + pdf + "'");
-    EXPECT_NE(fonts.find("Liberation"), std::string::npos) << fonts;
-    // Header lines only: no picture at all, let alone a page-sized one.
-    const std::string images = RunCapture("pdfimages -list '" + pdf + "'");
-    EXPECT_LE(std::count(images.begin(), images.end(), '\n'), 2) << images;
-}
-
 TEST_F(PrintQueueTest, LyingTableOf150RowsArrivesLyingWithEveryRowOnce) {
-    const Printed printed = PrintDirect(Table(150, false, 0));
+    const ArrivedJob printed = PrintDirectAndCompare(Queue(), "Test", Table(150, false, 0));
     ASSERT_FALSE(printed.job.pdf.empty());
-    ExpectEveryRowOnceInOrder(printed.rows, 150);
-    ExpectTextNotPicture(printed.document);
+    ExpectEveryRowOnceInOrder(RowsByPage(printed.pages), 150);
     // GTK hands a lying page over as an upright sheet with the content
     // turned: the rows run along the sheet's long side either way.
     const std::string boxes = RunCapture("pdftotext -bbox -f 1 -l 1 '" + printed.document + "' -");
@@ -120,11 +71,10 @@ TEST_F(PrintQueueTest, LyingTableOf150RowsArrivesLyingWithEveryRowOnce) {
 }
 
 TEST_F(PrintQueueTest, DirectTwoSidedPrintCarriesTheDuplexOption) {
-    const Printed printed = PrintDirect(Table(30, true, 2));
+    const ArrivedJob printed = PrintDirectAndCompare(Queue(), "Test", Table(30, true, 2));
     ASSERT_FALSE(printed.job.pdf.empty());
-    ExpectEveryRowOnceInOrder(printed.rows, 30);
-    ExpectTextNotPicture(printed.document);
-    const std::string log = queue->SchedulerLog();
+    ExpectEveryRowOnceInOrder(RowsByPage(printed.pages), 30);
+    const std::string log = Queue().SchedulerLog();
     const std::regex options("\\[Job " + std::to_string(printed.job.id) +
                              "\\] argv\\[5\\]=\"[^\"]*Duplex=DuplexNoTumble");
     EXPECT_TRUE(std::regex_search(log, options)) << "job " << printed.job.id;

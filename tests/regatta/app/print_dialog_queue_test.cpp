@@ -16,7 +16,6 @@
 #include "tests/regatta/print/default_layouts.h"
 #include "tests/regatta/print/print_fixture.h"
 #include "tests/support/message_box_recorder.h"
-#include "tests/support/pdf_text.h"
 #include "tests/support/print_queue.h"
 #include "tests/support/test_environment.h"
 
@@ -31,8 +30,6 @@
 
 namespace riz::test {
 namespace {
-
-PrivatePrintQueue* queue = nullptr;
 
 // Answers GTK's print dialog when it shows, once it has found the default
 // printer: `choose` may change its settings first (as the user does), and
@@ -94,15 +91,12 @@ private:
     bool answered_ = false;
 };
 
-class PrintDialogQueueTest : public ::testing::Test {
+class PrintDialogQueueTest : public QueuePrintTest {
 protected:
-    static void SetUpTestSuite() { queue = new PrivatePrintQueue; }
-    static void TearDownTestSuite() {
-        delete queue;
-        queue = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(queue->Running()) << queue->Problem();
+        QueuePrintTest::SetUp();
+        if (HasFatalFailure())
+            return;
         wxXmlResource::Get()->InitAllHandlers();
         CFormElementPtrList layout;
         BuildDefaultLayout("Segler", layout);
@@ -128,19 +122,13 @@ protected:
         click.SetEventObject(dialog.FindWindow(XRCID("IDC_PRINT")));
         dialog.GetEventHandler()->ProcessEvent(click);
         EXPECT_TRUE(answer.Answered()) << "the print dialog did not show";
-        const auto jobs = queue->WaitForNewJobs(1);
-        EXPECT_EQ(jobs.size(), 1u) << "no job reached the queue";
-        if (jobs.empty())
-            return {};
-        const std::string document = DocumentAsPdf(jobs.front().document, MakeTempFolder());
         std::vector<std::vector<int>> pages;
-        for (const std::string& text : PdfPageTexts(document)) {
+        for (const std::string& text : WaitForOneJob(Queue()).pages) {
             pages.emplace_back();
             for (int i = 0; i < kSailors; ++i)
                 if (text.find(SailorName(i) + " V") != std::string::npos)
                     pages.back().push_back(i);
         }
-        EXPECT_EQ(PdfPageCount(jobs.front().pdf), int(pages.size()));
         return pages;
     }
 

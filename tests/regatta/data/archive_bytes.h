@@ -3,6 +3,9 @@
 #pragma once
 
 #include "platform/archive.h"
+#include "regatta/data/file_version.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -69,6 +72,25 @@ inline Bytes StoreWith(const std::function<void(Archive&)>& write) {
     Archive ar = Archive::ForStoring();
     write(ar);
     return ar.TakeBytes();
+}
+
+// Reads `bytes` of file version `version` into `object` through its
+// Serialize; the whole input must be used.
+template <class Serializable>
+void LoadWhole(Serializable& object, const Bytes& bytes, int version = kRegattaFileVersion) {
+    Archive ar = Archive::ForLoading(bytes);
+    ar.SetFileVersion(version);
+    object.Serialize(ar);
+    EXPECT_EQ(ar.Remaining(), 0u);
+}
+
+// Writes `object`, reads the bytes into `loaded` and expects `loaded` to
+// write the same bytes again.
+template <class Serializable> void ExpectRoundTrip(Serializable& object, Serializable& loaded) {
+    const Bytes stored = StoreWith([&](Archive& ar) { object.Serialize(ar); });
+    Archive ar = Archive::ForLoading(stored);
+    loaded.Serialize(ar);
+    EXPECT_EQ(StoreWith([&](Archive& out) { loaded.Serialize(out); }), stored);
 }
 
 } // namespace riz::test

@@ -2,7 +2,6 @@
 
 #include "platform/profile.h"
 
-#include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
@@ -22,6 +21,7 @@ using riz::test::CountingHost;
 using riz::test::EnterResult;
 using riz::test::Entry;
 using riz::test::GroupsEditor;
+using riz::test::LoadWhole;
 using riz::test::Lots;
 using riz::test::Total;
 using Step = RaceProgressionResult::Step;
@@ -559,13 +559,6 @@ ArchiveBytes ConfiguredBlockAfterType() {
     return b;
 }
 
-void LoadBlock(CHMSSystem& system, const Bytes& bytes, int version = kRegattaFileVersion) {
-    riz::Archive ar = riz::Archive::ForLoading(bytes);
-    ar.SetFileVersion(version);
-    system.Serialize(ar);
-    EXPECT_EQ(ar.Remaining(), 0u);
-}
-
 } // namespace
 
 TEST(HMSSystemFileTest, WritesItsBlockByteForByte) {
@@ -589,10 +582,8 @@ TEST(HMSSystemFileTest, RegattaRoundTripCreatesTheSystemByItsNumber) {
         editor.pointScheme = PointSchemeLinear;
         ASSERT_TRUE(regatta.Start(ScoreSystemHMS));
     }
-    const Bytes stored = riz::test::StoreWith([&](riz::Archive& ar) { regatta.Serialize(ar); });
     CRegatta loaded;
-    riz::Archive ar = riz::Archive::ForLoading(stored);
-    loaded.Serialize(ar);
+    riz::test::ExpectRoundTrip(regatta, loaded);
     auto* system = dynamic_cast<CHMSSystem*>(&loaded.GetScoreSystem());
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->m_nGroups, 2);
@@ -601,7 +592,6 @@ TEST(HMSSystemFileTest, RegattaRoundTripCreatesTheSystemByItsNumber) {
     EXPECT_EQ(system->m_laterRaceSizes, (Distribution{5, 9}));
     EXPECT_EQ(system->m_groupSizes, (Sizes{7, 7}));
     EXPECT_EQ(system->m_discards, regatta.GetScoreSystem().m_discards);
-    EXPECT_EQ(riz::test::StoreWith([&](riz::Archive& out) { loaded.Serialize(out); }), stored);
 }
 
 TEST(HMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
@@ -610,7 +600,7 @@ TEST(HMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
         // 8219: no point scheme, no discard table.
         CHMSSystem system;
         system.m_discards = {{1, 1, 1}};
-        LoadBlock(system, ArchiveBytes(ConfiguredBlockAfterType()).Count(2).I32(7).I32(7).Get(),
+        LoadWhole(system, ArchiveBytes(ConfiguredBlockAfterType()).Count(2).I32(7).I32(7).Get(),
                   8219);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLowWinner);
         EXPECT_EQ(system.m_discards, defaults);
@@ -619,7 +609,7 @@ TEST(HMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
     {
         // 8222: the point scheme, still no discard table.
         CHMSSystem system;
-        LoadBlock(system,
+        LoadWhole(system,
                   ArchiveBytes(ConfiguredBlockAfterType()).I32(1).Count(2).I32(7).I32(7).Get(),
                   8222);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLinear);
@@ -628,7 +618,7 @@ TEST(HMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
     {
         // 8223: an empty stored table stays empty.
         CHMSSystem system;
-        LoadBlock(
+        LoadWhole(
             system,
             ArchiveBytes(ConfiguredBlockAfterType()).I32(0).I32(0).Count(2).I32(7).I32(7).Get());
         EXPECT_TRUE(system.m_discards.empty());
@@ -643,7 +633,7 @@ TEST(HMSSystemFileTest, TwoHundredGroupsReadAndPlayWithoutReadingPastTheArrays) 
     for (int i = 0; i < 10; ++i)
         block.I32(3);
     block.I32(0).I32(0).Count(0);
-    LoadBlock(system, block.Get());
+    LoadWhole(system, block.Get());
     EXPECT_EQ(system.m_nGroups, 200);
 
     CRegatta regatta;

@@ -1,7 +1,6 @@
 #include "regatta/data/mms_system.h"
 
 #include "platform/profile.h"
-#include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_factory.h"
@@ -21,6 +20,7 @@ using riz::test::CountingHost;
 using riz::test::EnterResult;
 using riz::test::Entry;
 using riz::test::GroupsEditor;
+using riz::test::LoadWhole;
 using riz::test::Lots;
 using riz::test::Total;
 using Step = RaceProgressionResult::Step;
@@ -174,17 +174,6 @@ TEST(MMSRegattaTest, NineSailorsWithAGroupChange) {
 
 // --- file form ---
 
-namespace {
-
-void LoadBlock(CMMSSystem& system, const Bytes& bytes, int version = kRegattaFileVersion) {
-    riz::Archive ar = riz::Archive::ForLoading(bytes);
-    ar.SetFileVersion(version);
-    system.Serialize(ar);
-    EXPECT_EQ(ar.Remaining(), 0u);
-}
-
-} // namespace
-
 TEST(MMSSystemFileTest, WritesItsBlockByteForByte) {
     CMMSSystem system;
     system.SetGroups(3, 10);
@@ -202,20 +191,20 @@ TEST(MMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
     const CDiscardsArray oldFiles{{5, 1, 1}, {10, 2, 1}, {15, 3, 2}, {20, 4, 2}};
     {
         CMMSSystem system;
-        LoadBlock(system, ArchiveBytes().I32(2).Count(2).I32(5).I32(5).Get(), 8219);
+        LoadWhole(system, ArchiveBytes().I32(2).Count(2).I32(5).I32(5).Get(), 8219);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLowWinner); // the constructor's
         EXPECT_EQ(system.m_discards, oldFiles);
         EXPECT_EQ(system.m_groupSizes, (Sizes{5, 5}));
     }
     {
         CMMSSystem system;
-        LoadBlock(system, ArchiveBytes().I32(2).I32(1).Count(2).I32(5).I32(5).Get(), 8222);
+        LoadWhole(system, ArchiveBytes().I32(2).I32(1).Count(2).I32(5).I32(5).Get(), 8222);
         EXPECT_EQ(system.m_nPointScheme, PointSchemeLinear);
         EXPECT_EQ(system.m_discards, oldFiles);
     }
     {
         CMMSSystem system;
-        LoadBlock(
+        LoadWhole(
             system,
             ArchiveBytes().I32(2).I32(1).I32(1).I32(7).I32(1).I32(1).Count(2).I32(5).I32(5).Get());
         EXPECT_EQ(system.m_discards, (CDiscardsArray{{7, 1, 1}}));
@@ -230,15 +219,12 @@ TEST(MMSSystemFileTest, RegattaRoundTripAndBadBlocks) {
         editor.groups = 3;
         ASSERT_TRUE(regatta.Start(ScoreSystemMMS));
     }
-    const Bytes stored = riz::test::StoreWith([&](riz::Archive& ar) { regatta.Serialize(ar); });
     CRegatta loaded;
-    riz::Archive ar = riz::Archive::ForLoading(stored);
-    loaded.Serialize(ar);
+    riz::test::ExpectRoundTrip(regatta, loaded);
     auto* system = dynamic_cast<CMMSSystem*>(&loaded.GetScoreSystem());
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->m_nGroups, 3);
     EXPECT_EQ(system->m_groupSizes, (Sizes{3, 3, 4}));
-    EXPECT_EQ(riz::test::StoreWith([&](riz::Archive& out) { loaded.Serialize(out); }), stored);
 
     for (const Bytes& bad : {ArchiveBytes().I32(300).Get(), ArchiveBytes().I32(2).Get(),
                              ArchiveBytes().I32(2).I32(0).I32(50000000).Get()}) {

@@ -1,6 +1,7 @@
 #include "regatta/database/sailor_database_model.h"
 
 #include "platform/folders.h"
+#include "platform/win1252.h"
 #include "regatta/data/sailor.h"
 #include "tests/regatta/database/saildb_bytes.h"
 #include "tests/support/message_box_recorder.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -283,4 +285,64 @@ TEST(SailorDatabaseModel, CharactersTheFileCannotHoldAreToldAfterSaving) {
     ASSERT_TRUE(model.Save(riz::test::MakeTempFolder() + "/SailDB.DAT"));
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Information);
+}
+
+// Sorting again by a column places the rows by what it learnt sorting by it
+// before; every change in between must count. After each step of a random
+// mix of sorts, changes, new and deleted rows, a sort must give the order a
+// stable sort of the shown rows by the code page's comparison gives.
+TEST(SailorDatabaseModel, SortingAgainFollowsEveryChange) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        names.push_back("N" + std::to_string(i % 13));
+    SailorDatabaseModel model = ModelWith(names);
+    const char* texts[] = {"", "Ölsee", "MSC", "msc", "Zell", "Aachen", "Äbersee", "MSC "};
+    std::mt19937 random(20261213);
+    const auto text = [&] { return texts[random() % std::size(texts)]; };
+    const auto column = [](const CSailorDB& record, int c) -> const std::string& {
+        return c == 0   ? record.m_strName
+               : c == 1 ? record.m_strVorname
+               : c == 2 ? record.m_strSailNo
+                        : record.m_strClub;
+    };
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        switch (random() % 4) {
+        case 0: { // a field changes
+            const int row = static_cast<int>(random() % static_cast<unsigned>(model.GetRowCount()));
+            CSailorDB values = *model.GetRecord(row);
+            (random() % 2 ? values.m_strClub : values.m_strSailNo) = text();
+            if (random() % 3 == 0)
+                values.m_strVorname = text();
+            model.StoreRecord(row, values);
+            break;
+        }
+        case 1:
+            if (model.AddNew() >= 0 && random() % 2) {
+                CSailorDB values;
+                values.m_strName = text();
+                values.m_strClub = text();
+                model.StoreRecord(model.GetRowCount() - 1, values);
+            }
+            break;
+        case 2:
+            if (model.GetRowCount() > 20)
+                model.DeleteRow(static_cast<int>(random() % 7));
+            break;
+        default:
+            break;
+        }
+        const int by = static_cast<int>(random() % 4);
+        std::vector<const CSailorDB*> expected;
+        for (int row = 0; row < model.GetRowCount(); ++row)
+            expected.push_back(model.GetRecord(row));
+        std::stable_sort(expected.begin(), expected.end(), [&](const auto* a, const auto* b) {
+            return riz::win1252::Compare(column(*a, by), column(*b, by)) < 0;
+        });
+        model.Sort(by);
+        std::vector<const CSailorDB*> sorted;
+        for (int row = 0; row < model.GetRowCount(); ++row)
+            sorted.push_back(model.GetRecord(row));
+        ASSERT_EQ(sorted, expected) << "sorted by column " << by;
+    }
 }

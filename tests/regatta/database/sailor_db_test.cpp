@@ -1,5 +1,6 @@
 #include "regatta/database/sailor_db.h"
 
+#include "platform/win1252.h"
 #include "tests/regatta/database/saildb_bytes.h"
 
 #include <atomic>
@@ -280,4 +281,96 @@ TEST(SailorDbFile, EveryPrefixOfASampleFileIsDamagedAndKeepsItsWholeRecords) {
         EXPECT_EQ(complete, length == sample.size());
         EXPECT_EQ(list.GetCount(), length == sample.size() ? 2 : length >= firstRecordEnd ? 1 : 0);
     }
+}
+
+// The file's texts are converted word by word; every length around the word
+// size and the stack buffer's limit, every kind of character, and a text that
+// ends the file must convert as the code page's general conversion does.
+TEST(SailorDbFile, TextsConvertAsTheCodePageDoesAtEveryLength) {
+    const std::vector<std::string> pieces = {"a",        "ü", "ß",    "€",        "Š",
+                                             "\xC2\x81", // U+0081, one of the five C1 bytes
+                                             "Ł",        "😀", "\xC3", "\x80\x80", "Zoë"};
+    std::vector<std::string> texts = {""};
+    for (const std::string& piece : pieces)
+        for (std::size_t ascii : {0u, 1u, 6u, 7u, 8u, 9u, 15u, 16u, 62u, 63u, 64u, 65u, 100u})
+            for (bool pieceFirst : {false, true}) {
+                const std::string run(ascii, 'x');
+                texts.push_back(pieceFirst ? piece + run : run + piece);
+            }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::string stored = riz::win1252::FromUtf8Replacing(text);
+        CSailorDBList list;
+        list.AddUnique(std::make_unique<CSailorDB>(Record(text, text)));
+        list.GetAt(0)->m_strClub = text;
+        ArchiveBytes expected;
+        expected.I32(8211).I32(1);
+        SailDbText(expected, stored);
+        SailDbText(expected, stored);
+        SailDbText(expected, "");
+        SailDbText(expected, stored);
+        expected.I32(0).I32(1).I32(1).I32(0).I32(20);
+        for (int i = 0; i < 20; ++i)
+            expected.I32(0);
+        const Bytes written = ToBytes(list.Write());
+        EXPECT_EQ(riz::test::FirstDifference(written, expected.Get()), -1);
+
+        // Read back, and read as the last bytes of a file: nothing after them.
+        CSailorDBList read;
+        ASSERT_TRUE(read.Read(written));
+        EXPECT_EQ(read.GetAt(0)->m_strName, riz::win1252::ToUtf8(stored));
+        EXPECT_EQ(read.GetAt(0)->m_strClub, riz::win1252::ToUtf8(stored));
+        ArchiveBytes endsWithText;
+        endsWithText.I32(8211).I32(1);
+        SailDbText(endsWithText, stored);
+        CSailorDBList cut;
+        EXPECT_FALSE(cut.Read(endsWithText.Get()));
+    }
+}
+
+TEST(SailorDbFile, TextsEndAtTheirFirstZeroByteWhereverItStands) {
+    for (std::size_t at = 0; at < 69; ++at) {
+        SCOPED_TRACE(at);
+        std::string stored(70, 'a');
+        stored[at / 2] = '\xFC'; // ü
+        stored[at] = '\0';
+        stored[69] = '\x80'; // €, after the zero
+        ArchiveBytes bytes;
+        bytes.I32(8211).I32(1);
+        SailDbRecord(bytes, stored, stored.substr(0, at + 1));
+        CSailorDBList list;
+        ASSERT_TRUE(list.Read(bytes.Get()));
+        const std::string expected = riz::win1252::ToUtf8(std::string_view(stored).substr(0, at));
+        EXPECT_EQ(list.GetAt(0)->m_strName, expected);
+        EXPECT_EQ(list.GetAt(0)->m_strVorname, expected);
+    }
+}
+
+// The dialog's rows point at the records: adding, removing and taking in more
+// records never moves the others.
+TEST(SailorDbList, RecordsKeepTheirAddressesWhileTheListChanges) {
+    ArchiveBytes bytes;
+    bytes.I32(8211).I32(300);
+    for (int i = 0; i < 300; ++i)
+        SailDbRecord(bytes, "N" + std::to_string(i), "v");
+    CSailorDBList list;
+    ASSERT_TRUE(list.Read(bytes.Get()));
+    for (int i = 0; i < 50; ++i)
+        list.Remove(i * 3);
+    std::vector<std::pair<const CSailorDB*, std::string>> kept;
+    for (const CSailorDB* record : list)
+        kept.emplace_back(record, record->m_strName);
+    for (int i = 0; i < 600; ++i)
+        ASSERT_NE(list.AddUnique(std::make_unique<CSailorDB>(Record("M" + std::to_string(i), "v"))),
+                  nullptr);
+    for (const auto& [record, name] : kept) {
+        EXPECT_GE(list.IndexOf(record), 0);
+        EXPECT_EQ(record->m_strName, name);
+    }
+    EXPECT_EQ(list.GetCount(), 300 - 50 + 600);
+    // A removed record's place is reused with the defaults.
+    const CSailorDB* removed = list.GetAt(0);
+    list.Remove(0);
+    EXPECT_EQ(list.AddUnique(std::make_unique<CSailorDB>()), removed);
+    EXPECT_EQ(*removed, CSailorDB{});
 }

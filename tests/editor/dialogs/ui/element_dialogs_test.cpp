@@ -19,6 +19,7 @@
 #include "tests/editor/dialogs/ui/gui_driving.h"
 #include "tests/support/dialog_checks.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,6 @@ namespace {
 
 using editor_test::MemoryClipboard;
 using editor_test::Press;
-using editor_test::Screenshot;
 using editor_test::WhenOpen;
 using riz::test::MessageBoxRecorder;
 
@@ -129,7 +129,7 @@ TEST_F(ElementDialogsTest, LineDialogWritesTheEndPointsOnlyOnOk) {
             EXPECT_EQ(FieldText(&dialog, "IDC_END_X"), "90");
             Field(&dialog, "IDC_END_X")->SetValue(c.endX);
             Field(&dialog, "IDC_START_Y")->SetValue("33");
-            Screenshot(&dialog, "form_line_dlg");
+            riz::test::ExpectShownAndSave(dialog, "form_line_dlg.png");
             Press(&dialog, c.button);
         });
         EditAlone(line);
@@ -187,7 +187,7 @@ TEST_F(ElementDialogsTest, TextDialogOffersTextCodesAndReplacesTheWholeTextByADo
         EXPECT_EQ(FieldText(&dialog, "IDC_TEXT"), "Regattaname");
         riz::FindControl<wxChoice>(&dialog, "IDC_ALIGN")->SetSelection(2);
         EXPECT_EQ(riz::FindControl<wxChoice>(&dialog, "IDC_ALIGN")->GetString(1), "zentriert");
-        Screenshot(&dialog, "form_text_dlg");
+        riz::test::ExpectShownAndSave(dialog, "form_text_dlg.png");
         Press(&dialog, wxID_OK);
     });
     EditAlone(element);
@@ -250,7 +250,7 @@ TEST_F(ImageDialogTest, PercentagesAndSizesFollowEachOtherWhileTyping) {
         EXPECT_EQ(FieldText(&dialog, "IDC_HEIGHT_PERCENT"), "80.00");
         EXPECT_EQ(FieldText(&dialog, "IDC_HEIGHT"), "80");
         riz::FindControl<wxCheckBox>(&dialog, "IDC_HELPER")->SetValue(true);
-        Screenshot(&dialog, "form_image_dlg");
+        riz::test::ExpectShownAndSave(dialog, "form_image_dlg.png");
         Press(&dialog, wxID_OK);
     });
     EditAlone(element_);
@@ -319,7 +319,7 @@ TEST_F(ElementDialogsTest, TableDialogMovesRenamesAndResizesColumnsOnItsOwnCopy)
         EXPECT_EQ(list.GetItemText(1, 1), "25");
         riz::FindControl<wxCheckBox>(&dialog, "IDC_FRAME")->SetValue(!table->m_bFrame);
         riz::test::ExpectColumnsShowTheirTexts(list);
-        Screenshot(&dialog, "form_table_dlg");
+        riz::test::ExpectShownAndSave(dialog, "form_table_dlg.png");
         // The element is untouched until OK.
         EXPECT_EQ(ColumnTexts(*table), before);
         Press(&dialog, wxID_OK);
@@ -422,7 +422,7 @@ TEST_F(ElementDialogsTest, TranslationsDialogRemapsTheLayoutAndTheHistory) {
         Field(&dialog, "IDC_TRANSLATION")->SetValue("Platz");
         Field(&dialog, "IDC_EXPLANATION")->SetValue("Die Platzierung");
         EXPECT_EQ(list.GetItemText(row, 1), "Platz");
-        Screenshot(&dialog, "code_translations_dlg");
+        riz::test::ExpectShownAndSave(dialog, "code_translations_dlg.png");
         Press(&dialog, wxID_OK);
     });
     doc_.OnTranslations();

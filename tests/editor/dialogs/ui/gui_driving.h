@@ -1,19 +1,13 @@
 // Driving Plandor's windows in window tests as a user would: the modal
-// dialog that a command opens, its buttons and fields, and screenshots for
-// people to look at.
+// dialog that a command opens, its buttons and fields.
 #pragma once
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <string>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
 namespace editor_test {
-
-// Saves what `window` shows as screenshots/<name>.png in the working folder
-// (skipped without ImageMagick's `import`).
-void Screenshot(wxWindow* window, const std::string& name);
 
 // A button click: the command event the button sends.
 void Press(wxWindow* dialog, int id);

@@ -9,6 +9,7 @@
 #include "platform/win1252.h"
 #include "tests/editor/core/editor_fixtures.h"
 #include "tests/editor/dialogs/ui/gui_driving.h"
+#include "tests/support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -285,7 +286,7 @@ TEST_F(PropertyViewTest, KeysTypedInTheGridStayInTheGrid) {
     Settle();
     EXPECT_EQ(element->m_strText, "allo");
     EXPECT_EQ(doc_.GetHistory().GetUndoName(), "Eigenschaft Text");
-    editor_test::Screenshot(frame_, "property_view");
+    riz::test::ExpectShownAndSave(*frame_, "property_view.png");
 }
 
 } // namespace

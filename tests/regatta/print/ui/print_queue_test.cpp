@@ -5,24 +5,16 @@
 // text, and page by page the same text in the same size as the PDF target.
 #include "tests/regatta/print/default_layouts.h"
 #include "tests/regatta/print/print_fixture.h"
-#include "tests/support/pdf_text.h"
 #include "tests/support/print_queue.h"
-#include "tests/support/test_environment.h"
 
-#include "layout/render/layout_pdf.h"
-#include "layout/ui/layout_print_runner.h"
-#include "platform/profile.h"
 #include "regatta/dialogs/sailor_list_model.h"
 
 #include <gtest/gtest.h>
-#include <wx/cmndata.h>
 
 #include <algorithm>
 
 namespace riz::test {
 namespace {
-
-PrivatePrintQueue* queue = nullptr;
 
 // Sailor `index`'s name: "SeglerAa", "SeglerAb", ...
 std::string SailorName(int index) {
@@ -42,15 +34,10 @@ std::shared_ptr<CFormElementPtrList> BundledLayout(std::string_view key) {
     return layout;
 }
 
-class RegattaPrintQueueTest : public ::testing::Test {
+class RegattaPrintQueueTest : public QueuePrintTest {
 protected:
-    static void SetUpTestSuite() { queue = new PrivatePrintQueue; }
-    static void TearDownTestSuite() {
-        delete queue;
-        queue = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(queue->Running()) << queue->Problem();
+        QueuePrintTest::SetUp();
         regatta.m_strTitle = "Pokal";
     }
 
@@ -74,23 +61,7 @@ protected:
             }
             return job;
         };
-        wxPrintData printData;
-        EXPECT_TRUE(RunLayoutPrint(nullptr, printData, "Pokal", build, LayoutPrintMode::Direct));
-        const auto jobs = queue->WaitForNewJobs(1);
-        EXPECT_EQ(jobs.size(), 1u);
-        if (jobs.empty())
-            return {};
-        const std::string folder = MakeTempFolder();
-        const std::string document = DocumentAsPdf(jobs.front().document, folder);
-        ExpectTextNotPicture(document);
-        const std::vector<std::string> pages = PdfPageTexts(document);
-        EXPECT_EQ(PdfPageCount(jobs.front().pdf), int(pages.size()));
-        LayoutPrintJob job = build();
-        const std::string target = folder + "/target.pdf";
-        EXPECT_EQ(PrintJobToPdf(job, target, kPrinterDotsPerInch), int(pages.size()))
-            << "the queue's pages are the pages the program counts";
-        ExpectSameTextAsPdfTarget(document, target);
-        return pages;
+        return PrintDirectAndCompare(Queue(), "Pokal", build).pages;
     }
 
     // The job of the parts `build` makes, filled for `subject`.
@@ -106,14 +77,6 @@ protected:
             parts.FillAll(subject, true);
             return parts.TakeJob();
         };
-    }
-
-    static void ExpectTextNotPicture(const std::string& pdf) {
-        const std::string fonts = RunCapture("pdffonts '" + pdf + "'");
-        EXPECT_NE(fonts.find("Liberation"), std::string::npos) << fonts;
-        // Header lines only: no picture at all, let alone a page-sized one.
-        const std::string images = RunCapture("pdfimages -list '" + pdf + "'");
-        EXPECT_LE(std::count(images.begin(), images.end(), '\n'), 2) << images;
     }
 
     CRegatta regatta;
