@@ -16,6 +16,7 @@
 #include "tests/regatta/print/default_layouts.h"
 #include "tests/regatta/print/print_fixture.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/print_queue.h"
 #include "tests/support/test_environment.h"
 
@@ -345,7 +346,7 @@ TEST_F(PrintDialogQueueTest, ChosenPagesReachTheQueueExactly) {
             continue;
         }
         EXPECT_TRUE(boxes.Shown().empty());
-        ExpectNextJobHasPages(*queue, three.target, c.pages);
+        ExpectNextJobHasPages(Queue(), three.target, c.pages);
     }
 }
 
@@ -375,7 +376,7 @@ TEST_F(PrintDialogQueueTest, PrintFromThePreviewPrintsTheChosenPages) {
     wxCommandEvent click(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
     frame->GetControlBar()->GetEventHandler()->ProcessEvent(click);
     EXPECT_TRUE(answer.Answered()) << "the print dialog did not show";
-    ExpectNextJobHasPages(*queue, three.target, {2, 3});
+    ExpectNextJobHasPages(Queue(), three.target, {2, 3});
     EXPECT_TRUE(boxes.Shown().empty());
     frame->Close(true);
 }
