@@ -11,11 +11,6 @@ namespace riz {
 
 namespace {
 
-constexpr std::uint16_t kNullTag = 0;
-constexpr std::uint16_t kNewClassTag = 0xFFFF;
-constexpr std::uint16_t kClassTag = 0x8000;
-constexpr std::uint16_t kBigObjectTag = 0x7FFF;
-constexpr std::uint32_t kBigClassTag = 0x80000000;
 // Longest class name accepted when reading.
 constexpr std::size_t kMaxClassName = 64;
 
@@ -99,7 +94,8 @@ Archive Archive::ForLoading(std::span<const std::uint8_t> data) {
 
 Archive Archive::ForStoring(std::vector<std::uint8_t> buffer) {
     Archive ar(false);
-    buffer.resize(buffer.capacity());
+    // Its old bytes are written over, never read: the buffer keeps its size
+    // and grows into its capacity only when a longer file needs it.
     ar.out_ = std::move(buffer);
     return ar;
 }
@@ -111,7 +107,7 @@ std::vector<std::uint8_t> Archive::TakeBytes() {
 }
 
 void Archive::GrowOutput(std::size_t size) {
-    out_.resize(std::max({out_.size() * 2, outSize_ + size, std::size_t{4096}}));
+    out_.resize(std::max({out_.capacity(), out_.size() * 2, outSize_ + size, std::size_t{4096}}));
 }
 
 Archive::Archive(Archive&&) noexcept = default;
@@ -266,22 +262,17 @@ void Archive::Write(const void* data, std::size_t size) {
 
 namespace {
 
-// Objects stored one after the other mostly lie one after the other in
-// memory: addresses within 64 KiB keep their order in the table, so that
-// storing them walks the table instead of jumping through it, and each
-// 64 KiB block starts at a hashed place, so that no stride of addresses
-// piles up in one place.
+// Objects of one list lie at addresses of one stride, and objects that
+// are referred to are looked up in any order: the multiplicative hash
+// spreads every stride over the table.
 std::size_t SlotOf(const void* key, std::size_t mask) {
     const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-    const std::uint64_t block = ((address >> 16) * 0x9E3779B97F4A7C15ull) >> 32;
-    return static_cast<std::size_t>((address >> 4) + block) & mask;
+    return static_cast<std::size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 
 } // namespace
 
-void Archive::ReserveStored(std::size_t count) {
-    if (2 * count <= stored_.size())
-        return;
+void Archive::GrowStored(std::size_t count) {
     std::size_t slots = std::max<std::size_t>(2 * stored_.size(), 1024);
     while (slots < 2 * count)
         slots *= 2;
@@ -298,9 +289,7 @@ void Archive::ReserveStored(std::size_t count) {
     }
 }
 
-std::uint32_t& Archive::StoredIndex(const void* key, bool& isNew) {
-    if (2 * (storedUsed_ + 1) > stored_.size())
-        ReserveStored(storedUsed_ + 1);
+inline std::uint32_t& Archive::StoredIndex(const void* key, bool& isNew) {
     const std::size_t mask = stored_.size() - 1;
     std::size_t i = SlotOf(key, mask);
     while (stored_[i].generation == generation_) {
@@ -330,9 +319,9 @@ void Archive::ReadExact(void* data, std::size_t size) {
     Read(data, size);
 }
 
-void Archive::WriteClass(const ClassInfo* info) {
-    // Lists hold objects of one class: the last class needs no lookup.
+void Archive::WriteOtherClass(const ClassInfo* info) {
     if (info != lastClass_) {
+        ReserveStored(storedUsed_ + 1);
         bool isNew;
         std::uint32_t& index = StoredIndex(info, isNew);
         if (isNew)
@@ -364,8 +353,7 @@ void Archive::WriteObject(const Serializable* object) {
     }
     // Room for the object and its class, so that `index` stays in place;
     // a new object gets its index after its class's.
-    if (2 * (storedUsed_ + 2) > stored_.size())
-        ReserveStored(storedUsed_ + 2);
+    ReserveStored(storedUsed_ + 2);
     bool isNew;
     std::uint32_t& index = StoredIndex(object, isNew);
     if (!isNew) {
@@ -405,73 +393,69 @@ const Archive::LoadedEntry& Archive::ClassAt(std::uint32_t index) const {
     return loaded_[index];
 }
 
-Serializable* Archive::ReadTag(const ClassInfo* expected, ObjectTag& kind,
-                               std::unique_ptr<Serializable>& created) {
-    std::uint16_t tag = GetLE<std::uint16_t>();
-    std::uint32_t bigTag = 0;
-    bool isClass;
-    if (tag == kBigObjectTag) {
-        bigTag = GetLE<std::uint32_t>();
-        isClass = (bigTag & kBigClassTag) != 0;
-    } else {
-        isClass = (tag & kClassTag) != 0;
-    }
-
-    if (!isClass) {
-        std::uint32_t index = tag == kBigObjectTag ? bigTag : tag;
-        if (index == kNullTag) {
-            kind = ObjectTag::Null;
-            return nullptr;
-        }
-        if (index >= loaded_.size() || !loaded_[index].object)
-            throw ArchiveError(ArchiveError::Cause::BadIndex,
-                               "object index " + std::to_string(index) + " not in the archive");
-        Serializable* object = loaded_[index].object;
-        if (expected && !loaded_[index].objectClass->IsDerivedFrom(expected))
-            throw ArchiveError(ArchiveError::Cause::BadClass,
-                               std::string("reference is not a ") + expected->name);
-        kind = ObjectTag::Reference;
-        return object;
-    }
-
+const ClassInfo* Archive::ReadAnyTagClass(const ClassInfo* expected, Serializable*& reference) {
+    const std::uint16_t tag = GetLE<std::uint16_t>();
     const ClassInfo* info;
     if (tag == kNewClassTag) {
         info = ReadNewClass();
     } else {
-        const LoadedEntry& entry =
-            ClassAt(tag == kBigObjectTag ? (bigTag & ~kBigClassTag) : (tag & ~kClassTag));
+        std::uint32_t classIndex;
+        if ((tag & kClassTag) != 0) {
+            // Most objects: one of a class read before.
+            classIndex = tag & ~kClassTag;
+        } else if (tag != kBigObjectTag) {
+            reference = ReferenceAt(tag, expected);
+            return nullptr;
+        } else {
+            const std::uint32_t bigTag = GetLE<std::uint32_t>();
+            if ((bigTag & kBigClassTag) == 0) {
+                reference = ReferenceAt(bigTag, expected);
+                return nullptr;
+            }
+            classIndex = bigTag & ~kBigClassTag;
+        }
+        const LoadedEntry& entry = ClassAt(classIndex);
         info = entry.classInfo;
         objectSchema_ = entry.schema;
     }
-    if (expected && !info->IsDerivedFrom(expected))
+    if (expected && info != expected && !info->IsDerivedFrom(expected))
         throw ArchiveError(ArchiveError::Cause::BadClass,
                            std::string(info->name) + " is not a " + expected->name);
-    created.reset(info->create());
-    loaded_.push_back({nullptr, created.get(), -1, info});
-    kind = ObjectTag::New;
-    return created.get();
+    return info;
 }
 
-std::unique_ptr<Serializable> Archive::ReadOwnedObject(const ClassInfo* expected) {
-    ObjectTag kind;
-    std::unique_ptr<Serializable> created;
-    ReadTag(expected, kind, created);
-    if (kind == ObjectTag::Reference)
-        throw ArchiveError(ArchiveError::Cause::BadIndex, "object stored twice as owned");
-    if (created)
-        created->Serialize(*this);
-    return created;
+Serializable* Archive::ReferenceAt(std::uint32_t index, const ClassInfo* expected) const {
+    if (index == kNullTag)
+        return nullptr;
+    if (index >= loaded_.size() || !loaded_[index].object)
+        throw ArchiveError(ArchiveError::Cause::BadIndex,
+                           "object index " + std::to_string(index) + " not in the archive");
+    const LoadedEntry& entry = loaded_[index];
+    if (expected && entry.objectClass != expected && !entry.objectClass->IsDerivedFrom(expected))
+        throw ArchiveError(ArchiveError::Cause::BadClass,
+                           std::string("reference is not a ") + expected->name);
+    return entry.object;
+}
+
+void Archive::ThrowOwnedTwice() {
+    throw ArchiveError(ArchiveError::Cause::BadIndex, "object stored twice as owned");
+}
+
+void Archive::ThrowStoredInPlace(const ClassInfo* info) {
+    throw ArchiveError(ArchiveError::Cause::BadIndex,
+                       std::string("a ") + info->name +
+                           " stored in full where a reference is expected");
 }
 
 Serializable* Archive::ReadObjectReference(const ClassInfo* expected) {
-    ObjectTag kind;
-    std::unique_ptr<Serializable> created;
-    Serializable* object = ReadTag(expected, kind, created);
-    if (created) {
-        created->Serialize(*this);
-        unowned_.push_back(std::move(created));
-    }
-    return object;
+    Serializable* reference = nullptr;
+    const ClassInfo* info = ReadTagClass(expected, reference);
+    if (!info)
+        return reference;
+    std::unique_ptr<Serializable> created = NewLoadedObject(info);
+    created->Serialize(*this);
+    unowned_.push_back(std::move(created));
+    return unowned_.back().get();
 }
 
 std::vector<std::unique_ptr<Serializable>> Archive::TakeUnownedObjects() {

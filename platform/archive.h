@@ -83,7 +83,8 @@ public:
     // Loads from `data`, which must outlive the archive.
     static Archive ForLoading(std::span<const std::uint8_t> data);
     // Stores into `buffer`, emptied first; a buffer taken from an earlier
-    // archive keeps its memory, so storing again allocates nothing new.
+    // archive keeps its memory, so storing again allocates and fills nothing
+    // new.
     static Archive ForStoring(std::vector<std::uint8_t> buffer = {});
 
     Archive(Archive&&) noexcept;
@@ -119,6 +120,20 @@ public:
         return v = std::bit_cast<double>(GetLE<std::uint64_t>()), *this;
     }
 
+    // Several fixed-width values in a row, as a record of an object holds
+    // them, with one check of the room they need.
+    template <class... T> void WriteValues(const T&... values) {
+        std::uint8_t* at = Extend((sizeof(T) + ...));
+        (PutAt(at, values), ...);
+    }
+    template <class... T> void ReadValues(T&... values) {
+        constexpr std::size_t size = (sizeof(T) + ...);
+        Need(size);
+        const std::uint8_t* at = data_.data() + pos_;
+        pos_ += size;
+        (TakeAt(at, values), ...);
+    }
+
     // Strings are UTF-8 here and Windows-1252 in the file; text that does not
     // fit the code page is stored in the UTF-16 form, which is always read.
     Archive& operator<<(const std::string& s);
@@ -138,14 +153,53 @@ public:
 
     // Objects. The same object written twice is written once, then referenced.
     void WriteObject(const Serializable* object);
+    // The same bytes as WriteObject for an object that nothing else in the
+    // archive refers to (an entry of an owning list that no object points
+    // at): it takes its index but is not remembered, so writing it a second
+    // time would store it in full again.
+    void WriteUnreferencedObject(const Serializable* object) {
+        CheckStoring();
+        if (!object) {
+            PutLE(kNullTag);
+            return;
+        }
+        WriteClass(object->GetClassInfo());
+        ++storedCount_;
+        // Serialize does not change the object when storing.
+        const_cast<Serializable*>(object)->Serialize(*this);
+    }
 
     // Reads an object that the caller owns from now on (null for a null tag).
     // A reference to an object read before is refused, since that object has
     // its owner already. Throws BadClass when the class is unknown or not
     // derived from `expected`.
-    std::unique_ptr<Serializable> ReadOwnedObject(const ClassInfo* expected);
+    std::unique_ptr<Serializable> ReadOwnedObject(const ClassInfo* expected) {
+        Serializable* reference = nullptr;
+        const ClassInfo* info = ReadTagClass(expected, reference);
+        if (!info) {
+            if (reference)
+                ThrowOwnedTwice();
+            return nullptr;
+        }
+        std::unique_ptr<Serializable> created = NewLoadedObject(info);
+        created->Serialize(*this);
+        return created;
+    }
     template <class T> std::unique_ptr<T> ReadOwned() {
         return std::unique_ptr<T>(static_cast<T*>(ReadOwnedObject(&T::classInfo).release()));
+    }
+
+    // Reads a reference to an object read before (null for a null tag), as
+    // a list's entries refer back to objects of a list stored before them;
+    // an object stored in full at this place is refused.
+    Serializable* ReadBackReference(const ClassInfo* expected) {
+        Serializable* reference = nullptr;
+        if (const ClassInfo* info = ReadTagClass(expected, reference))
+            ThrowStoredInPlace(info);
+        return reference;
+    }
+    template <class T> T* ReadBackReference() {
+        return static_cast<T*>(ReadBackReference(&T::classInfo));
     }
 
     // Reads a reference to an object owned elsewhere (null for a null tag).
@@ -170,6 +224,12 @@ public:
     std::vector<std::uint8_t> TakeBytes();
 
 private:
+    static constexpr std::uint16_t kNullTag = 0;
+    static constexpr std::uint16_t kNewClassTag = 0xFFFF;
+    static constexpr std::uint16_t kClassTag = 0x8000;
+    static constexpr std::uint16_t kBigObjectTag = 0x7FFF;
+    static constexpr std::uint32_t kBigClassTag = 0x80000000;
+
     explicit Archive(bool loading);
     struct LoadedEntry {
         const ClassInfo* classInfo; // set for a class entry
@@ -179,7 +239,6 @@ private:
         // without touching an object its owner may have freed already.
         const ClassInfo* objectClass;
     };
-    enum class ObjectTag { Null, Reference, New };
     // A slot of the table of stored classes and objects, in use when it
     // carries this archive's generation.
     struct StoredSlot {
@@ -212,8 +271,12 @@ private:
         return at;
     }
     template <class T> void PutLE(T v) {
-        static_assert(std::is_integral_v<T>);
         std::uint8_t* at = Extend(sizeof(T));
+        PutAt(at, v);
+    }
+    // Puts `v` at `at` and moves `at` past it.
+    template <class T> static void PutAt(std::uint8_t*& at, T v) {
+        static_assert(std::is_integral_v<T>);
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(at, &v, sizeof(T));
         } else {
@@ -221,37 +284,88 @@ private:
             for (std::size_t i = 0; i < sizeof(T); ++i)
                 at[i] = static_cast<std::uint8_t>(u >> (8 * i));
         }
+        at += sizeof(T);
     }
     template <class T> T GetLE() {
-        static_assert(std::is_integral_v<T>);
         Need(sizeof(T));
-        const std::uint8_t* bytes = data_.data() + pos_;
+        const std::uint8_t* at = data_.data() + pos_;
         pos_ += sizeof(T);
+        T v;
+        TakeAt(at, v);
+        return v;
+    }
+    // Takes `v` from `at` and moves `at` past it.
+    template <class T> static void TakeAt(const std::uint8_t*& at, T& v) {
+        static_assert(std::is_integral_v<T>);
         if constexpr (std::endian::native == std::endian::little) {
-            T v;
-            std::memcpy(&v, bytes, sizeof(T));
-            return v;
+            std::memcpy(&v, at, sizeof(T));
         } else {
             using U = std::make_unsigned_t<T>;
             U u = 0;
             for (std::size_t i = 0; i < sizeof(T); ++i)
-                u |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
-            return static_cast<T>(u);
+                u |= static_cast<U>(static_cast<U>(at[i]) << (8 * i));
+            v = static_cast<T>(u);
         }
+        at += sizeof(T);
     }
     [[noreturn]] void ThrowShort(std::size_t size) const;
     [[noreturn]] static void ThrowLoading();
     void GrowOutput(std::size_t size);
     // The index slot of `key`; `isNew` tells whether it was just added.
+    // The table must have room for one more.
     std::uint32_t& StoredIndex(const void* key, bool& isNew);
-    void ReserveStored(std::size_t count);
+    // Room for `count` keys in the table.
+    void ReserveStored(std::size_t count) {
+        if (2 * count > stored_.size()) [[unlikely]]
+            GrowStored(count);
+    }
+    void GrowStored(std::size_t count);
     std::uint64_t ReadStringLength();
     void WriteStringLength(std::uint64_t length);
-    void WriteClass(const ClassInfo* info);
-    // Reads a tag; for a new object creates it and returns it without reading
-    // its contents; for a reference returns the earlier object.
-    Serializable* ReadTag(const ClassInfo* expected, ObjectTag& kind,
-                          std::unique_ptr<Serializable>& created);
+    // Lists hold objects of one class: the class written last takes a short
+    // tag without a lookup.
+    void WriteClass(const ClassInfo* info) {
+        if (info == lastClass_ && lastClassIndex_ < kBigObjectTag) [[likely]]
+            PutLE(static_cast<std::uint16_t>(kClassTag | lastClassIndex_));
+        else
+            WriteOtherClass(info);
+    }
+    void WriteOtherClass(const ClassInfo* info);
+    // Reads a tag: returns the class of a new object (its schema set), or
+    // null with `reference` set to the object referred to (null for the
+    // null tag). Checks that the class is `expected` or derived from it.
+    // Inline for the usual tags: a class read before that is `expected`,
+    // a short reference to an object of that class.
+    const ClassInfo* ReadTagClass(const ClassInfo* expected, Serializable*& reference) {
+        Need(sizeof(std::uint16_t));
+        std::uint16_t tag;
+        const std::uint8_t* at = data_.data() + pos_;
+        TakeAt(at, tag);
+        if ((tag & kClassTag) != 0 && tag != kNewClassTag) {
+            const std::uint32_t index = tag & ~kClassTag;
+            if (expected && index < loaded_.size() && loaded_[index].classInfo == expected) {
+                pos_ += sizeof(tag);
+                objectSchema_ = loaded_[index].schema;
+                return expected;
+            }
+        } else if (expected && tag != kBigObjectTag && tag < loaded_.size() &&
+                   loaded_[tag].objectClass == expected) {
+            pos_ += sizeof(tag);
+            reference = loaded_[tag].object;
+            return nullptr;
+        }
+        return ReadAnyTagClass(expected, reference);
+    }
+    const ClassInfo* ReadAnyTagClass(const ClassInfo* expected, Serializable*& reference);
+    Serializable* ReferenceAt(std::uint32_t index, const ClassInfo* expected) const;
+    // A new object of that class, entered into the table of objects read.
+    std::unique_ptr<Serializable> NewLoadedObject(const ClassInfo* info) {
+        std::unique_ptr<Serializable> created(info->create());
+        loaded_.push_back({nullptr, created.get(), -1, info});
+        return created;
+    }
+    [[noreturn]] static void ThrowOwnedTwice();
+    [[noreturn]] static void ThrowStoredInPlace(const ClassInfo* info);
     const ClassInfo* ReadNewClass();
     const LoadedEntry& ClassAt(std::uint32_t index) const;
     void CheckLoading() const;
@@ -259,7 +373,8 @@ private:
     bool loading_;
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
-    // Grows in blocks: as long as its capacity, with outSize_ bytes written.
+    // The room to write in, grown in blocks; the first outSize_ bytes are
+    // written, the rest is old or zero.
     std::vector<std::uint8_t> out_;
     std::size_t outSize_ = 0;
 

@@ -21,16 +21,25 @@ inline void SerializeBool(riz::Archive& ar, bool& value) {
     }
 }
 
+// Whether objects stored later refer back to a list's entries (the sailors,
+// which race entries name) or none does (races, groups, race entries); the
+// archive need not remember entries that nothing refers to.
+enum class ListEntries { Referenced, Unreferenced };
+
 // The count, then each object with its class record or reference. Reading
 // refuses null entries and more than `maxCount` of them, and replaces the
 // list only when every object was read. Throws riz::ArchiveError.
 template <class T>
 void SerializeOwnedList(riz::Archive& ar, std::vector<std::unique_ptr<T>>& list,
-                        std::uint32_t maxCount = UINT32_MAX) {
+                        ListEntries entries, std::uint32_t maxCount = UINT32_MAX) {
     if (ar.IsStoring()) {
         ar.WriteCount(static_cast<std::uint32_t>(list.size()));
-        for (const auto& item : list)
-            ar.WriteObject(item.get());
+        for (const auto& item : list) {
+            if (entries == ListEntries::Referenced)
+                ar.WriteObject(item.get());
+            else
+                ar.WriteUnreferencedObject(item.get());
+        }
         return;
     }
     // Each object takes at least its two-byte tag.

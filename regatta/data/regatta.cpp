@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <unordered_set>
 
 namespace {
 
@@ -413,17 +412,8 @@ void CRegatta::Load(riz::Archive& ar) {
     m_sailors.Serialize(ar);
     if (oldFleet)
         oldFleet->LoadOldArrays(ar);
+    // Every entry names a sailor of this regatta: entries refer back to
+    // sailors read before them, and the regatta's data holds no sailors but
+    // those of its list.
     m_turns.Serialize(ar);
-
-    // Every entry must name a sailor of this regatta, never one that the
-    // file stored somewhere else.
-    std::unordered_set<const CSailor*> ours;
-    for (const auto& sailor : m_sailors)
-        ours.insert(sailor.get());
-    for (const auto& turn : m_turns)
-        for (const auto& group : turn->m_groups)
-            for (const auto& member : group->m_members)
-                if (!ours.contains(member->m_pSailor))
-                    throw riz::ArchiveError(riz::ArchiveError::Cause::BadIndex,
-                                            "race entry names a sailor outside the regatta");
 }

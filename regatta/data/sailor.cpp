@@ -171,5 +171,5 @@ CSailorPtrList CSailorList::GetAll() const {
 }
 
 void CSailorList::Serialize(riz::Archive& ar) {
-    SerializeOwnedList(ar, m_list);
+    SerializeOwnedList(ar, m_list, ListEntries::Referenced);
 }

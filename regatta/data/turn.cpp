@@ -47,17 +47,19 @@ std::string CTurnMember::GetPenaltyText() const {
 }
 
 void CTurnMember::Serialize(riz::Archive& ar) {
+    // The counted flag is a 32-bit BOOL.
     if (ar.IsStoring()) {
         ar.WriteObject(m_pSailor);
-        ar << m_nGroup << m_nNextGroup << m_nPlace << m_nPenalty << m_nPoints;
-        SerializeBool(ar, m_bCounted);
+        ar.WriteValues(m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty, m_nPoints,
+                       static_cast<std::int32_t>(m_bCounted ? 1 : 0));
         return;
     }
-    m_pSailor = ar.ReadReference<CSailor>();
+    m_pSailor = ar.ReadBackReference<CSailor>();
     if (!m_pSailor)
         throw riz::ArchiveError(riz::ArchiveError::Cause::BadClass, "race entry without a sailor");
-    ar >> m_nGroup >> m_nNextGroup >> m_nPlace >> m_nPenalty >> m_nPoints;
-    SerializeBool(ar, m_bCounted);
+    std::int32_t counted;
+    ar.ReadValues(m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty, m_nPoints, counted);
+    m_bCounted = counted != 0;
 }
 
 CTurnMember* CTurnGroup::AddMember(std::unique_ptr<CTurnMember> member) {
@@ -84,7 +86,7 @@ void CTurnGroup::Serialize(riz::Archive& ar) {
         else
             m_bDone = true;
     }
-    SerializeOwnedList(ar, m_members);
+    SerializeOwnedList(ar, m_members, ListEntries::Unreferenced);
 }
 
 bool CTurn::IsComplete() const {
@@ -124,7 +126,7 @@ void CTurn::Serialize(riz::Archive& ar) {
         if (RegattaFileVersion(ar) < 8216)
             ar >> ignored;
     }
-    SerializeOwnedList(ar, m_groups, kMaxGroups);
+    SerializeOwnedList(ar, m_groups, ListEntries::Unreferenced, kMaxGroups);
 }
 
 CTurn* CTurnList::AddTail(std::unique_ptr<CTurn> turn) {
@@ -159,5 +161,5 @@ std::int32_t CTurnList::GetLargestPoints(const CSailor* sailor) const {
 }
 
 void CTurnList::Serialize(riz::Archive& ar) {
-    SerializeOwnedList(ar, m_list);
+    SerializeOwnedList(ar, m_list, ListEntries::Unreferenced);
 }

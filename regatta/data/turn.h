@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/archive.h"
+#include "regatta/data/slot_pool.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,16 +29,22 @@ constexpr int kPenaltyCount = 5;
 constexpr std::uint8_t NoNextGroup = 255;
 
 // One sailor's result in one group of one race. Points are tenths of a point.
-class CTurnMember : public riz::Serializable {
+// A regatta holds ten thousands of them: they live in a pool of their own.
+class CTurnMember final : public riz::Serializable {
     RIZ_DECLARE_SERIAL(CTurnMember)
 
 public:
+    // The class is final, so every object has the pool's slot size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pointer) noexcept;
+
     // "DNS", "DNF", "FIDRO", "DSQ", "DND" for codes 1 to 5, else empty.
     std::string GetPenaltyText() const;
 
     // The sailor is stored as an archive back-reference to the sailor list's
-    // object. Reading refuses a null or non-sailor reference (riz::ArchiveError);
-    // that the sailor belongs to the regatta is checked by CRegatta.
+    // object. Reading refuses a null or non-sailor reference and a sailor
+    // stored in full in its place (riz::ArchiveError), so an entry read with
+    // a regatta names one of the regatta's sailors.
     void Serialize(riz::Archive& ar) override;
 
     CSailor* m_pSailor = nullptr; // not owned
@@ -48,6 +55,16 @@ public:
     std::int32_t m_nPoints = 0;
     bool m_bCounted = true; // false when discarded
 };
+
+using TurnMemberPool = SlotPool<SlotSizeFor(sizeof(CTurnMember))>;
+
+inline void* CTurnMember::operator new(std::size_t) {
+    return TurnMemberPool::Allocate();
+}
+
+inline void CTurnMember::operator delete(void* pointer) noexcept {
+    TurnMemberPool::Free(pointer);
+}
 
 // One group (heat) of a race; owns its entries.
 class CTurnGroup : public riz::Serializable {

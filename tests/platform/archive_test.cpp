@@ -142,6 +142,56 @@ TEST(ArchiveValues, LittleEndianIntegersAndFloats) {
     EXPECT_EQ(e, 1.5);
 }
 
+TEST(ArchiveValues, RecordsOfSeveralValuesMatchSingleValues) {
+    const Bytes single = Store([](Archive& ar) {
+        ar << std::uint8_t{0xAB} << std::int8_t{-3} << std::int32_t{-2} << std::uint16_t{0x0102};
+    });
+    const Bytes record = Store([](Archive& ar) {
+        ar.WriteValues(std::uint8_t{0xAB}, std::int8_t{-3}, std::int32_t{-2},
+                       std::uint16_t{0x0102});
+    });
+    EXPECT_EQ(record, single);
+
+    Archive in = Archive::ForLoading(record);
+    std::uint8_t a;
+    std::int8_t b;
+    std::int32_t c;
+    std::uint16_t d;
+    in.ReadValues(a, b, c, d);
+    EXPECT_EQ(a, 0xAB);
+    EXPECT_EQ(b, -3);
+    EXPECT_EQ(c, -2);
+    EXPECT_EQ(d, 0x0102);
+    EXPECT_EQ(in.Remaining(), 0u);
+
+    // A record cut anywhere reads nothing past the end.
+    for (std::size_t cut = 0; cut < record.size(); ++cut) {
+        Bytes part(record.begin(), record.begin() + static_cast<long>(cut));
+        Archive short_ = Archive::ForLoading(part);
+        EXPECT_EQ(CauseOf([&] { short_.ReadValues(a, b, c, d); }), ArchiveError::Cause::EndOfFile)
+            << cut;
+    }
+}
+
+// A buffer handed from one storing archive to the next holds exactly the
+// last file's bytes, whether that is shorter or longer than the one before.
+TEST(ArchiveBuffers, KeptBufferHoldsOnlyTheNewBytes) {
+    const auto text = [](std::size_t length) {
+        return [length](Archive& ar) { ar << std::string(length, 'x'); };
+    };
+    const Bytes longer = Store(text(5000));
+    const Bytes shorter = Store(text(3));
+    std::vector<std::uint8_t> buffer;
+    for (const auto& [write, expected] :
+         {std::pair{text(5000), longer}, {text(3), shorter}, {text(5000), longer}}) {
+        Archive ar = Archive::ForStoring(std::move(buffer));
+        write(ar);
+        EXPECT_EQ(Bytes(ar.Bytes().begin(), ar.Bytes().end()), expected);
+        buffer = ar.TakeBytes();
+        EXPECT_EQ(buffer, expected);
+    }
+}
+
 TEST(ArchiveObjects, NewClassClassReferenceBackReferenceAndNull) {
     TestItem first, second;
     first.value = 7;
@@ -208,6 +258,68 @@ TEST(ArchiveObjects, EachArchiveIndexesItsOwnObjects) {
     EXPECT_EQ(inner, expected);
     EXPECT_EQ(outer, expected);
     EXPECT_EQ(Store(writeAll), expected);
+}
+
+// Objects that nothing refers to are written as WriteObject writes them and
+// take their indices, so later objects are numbered the same.
+TEST(ArchiveObjects, UnreferencedObjectsWriteTheSameBytes) {
+    TestItem shared, entry1, entry2, late;
+    entry1.ref = &shared;
+    entry2.ref = &shared;
+    late.ref = &late; // its own index shows in its record
+    const auto writeAll = [&](bool unreferenced) {
+        return Store([&](Archive& ar) {
+            ar.WriteObject(&shared);
+            for (TestItem* entry : {&entry1, &entry2}) {
+                if (unreferenced)
+                    ar.WriteUnreferencedObject(entry);
+                else
+                    ar.WriteObject(entry);
+            }
+            ar.WriteObject(&late);
+            ar.WriteObject(&shared);
+        });
+    };
+    EXPECT_EQ(writeAll(true), writeAll(false));
+    EXPECT_EQ(Store([](Archive& ar) { ar.WriteUnreferencedObject(nullptr); }), (Bytes{0x00, 0x00}));
+
+    // Not remembered: a second write stores the object in full again.
+    TestItem plain;
+    const Bytes twice = Store([&](Archive& ar) {
+        ar.WriteUnreferencedObject(&plain);
+        ar.WriteUnreferencedObject(&plain);
+    });
+    const Bytes expected = Concat({
+        {0xFF, 0xFF, 0x03, 0x00, 0x08, 0x00},
+        Ascii("TestItem"),
+        {0, 0, 0, 0, 0x00, 0x00},
+        {0x01, 0x80}, // not the reference 0x0002
+        {0, 0, 0, 0, 0x00, 0x00},
+    });
+    EXPECT_EQ(twice, expected);
+}
+
+TEST(ArchiveObjects, BackReferencesOnlyToObjectsReadBefore) {
+    TestItem first;
+    OtherThing other;
+    const Bytes bytes = Store([&](Archive& ar) {
+        ar.WriteObject(&first);
+        ar.WriteObject(&other);
+        ar.WriteObject(&first);
+        ar.WriteObject(nullptr);
+        ar.WriteObject(&other);
+    });
+    Archive in = Archive::ForLoading(bytes);
+    auto owned = in.ReadOwned<TestItem>();
+    auto otherOwned = in.ReadOwned<OtherThing>();
+    EXPECT_EQ(in.ReadBackReference<TestItem>(), owned.get());
+    EXPECT_EQ(in.ReadBackReference<TestItem>(), nullptr);
+    EXPECT_EQ(CauseOf([&] { in.ReadBackReference<TestItem>(); }), ArchiveError::Cause::BadClass);
+
+    // An object stored in full where a reference belongs.
+    Archive inPlace = Archive::ForLoading(bytes);
+    EXPECT_EQ(CauseOf([&] { inPlace.ReadBackReference<TestItem>(); }),
+              ArchiveError::Cause::BadIndex);
 }
 
 TEST(ArchiveObjects, LargeIndicesUseThirtyTwoBitTags) {

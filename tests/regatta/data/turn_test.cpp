@@ -205,6 +205,23 @@ TEST(TurnArchiveTest, RefusesEntriesWithoutSailorAndTooManyGroups) {
     ar2.ReadOwned<CTurn>();
     EXPECT_THROW(ar2.ReadOwned<CTurnMember>(), ArchiveError);
 
+    // An entry that stores its sailor in full instead of referring back to
+    // a sailor read before.
+    CSailor sailor;
+    const Bytes sailorBytes =
+        riz::test::StoreWith([&](riz::Archive& ar) { ar.WriteObject(&sailor); });
+    ArchiveBytes sailorInPlace;
+    sailorInPlace.NewClass(1, "CTurnMember")
+        .Append(sailorBytes)
+        .U8(0)
+        .U8(0)
+        .U8(0)
+        .I32(0)
+        .I32(0)
+        .I32(1);
+    riz::Archive inPlace = riz::Archive::ForLoading(sailorInPlace.Get());
+    EXPECT_THROW(inPlace.ReadOwned<CTurnMember>(), ArchiveError);
+
     // 256 groups: more than a one-byte group index can name.
     ArchiveBytes many;
     many.NewClass(2, "CTurn").I32(0).Count(256);
