@@ -92,6 +92,18 @@ private:
     bool answered_ = false;
 };
 
+// Sets pages `first` to `last` (from 1) in the dialog's print settings.
+PrintDialogAnswer::Choice ChoosePagesInTheSettings(int first, int last) {
+    return [first, last](GtkPrintUnixDialog* dialog) {
+        GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+        gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_RANGES);
+        GtkPageRange range{first - 1, last - 1}; // GTK counts from 0
+        gtk_print_settings_set_page_ranges(settings, &range, 1);
+        gtk_print_unix_dialog_set_settings(dialog, settings);
+        g_object_unref(settings);
+    };
+}
+
 class PrintDialogQueueTest : public QueuePrintTest {
 protected:
     void SetUp() override {
@@ -162,14 +174,7 @@ TEST_F(PrintDialogQueueTest, PrintButtonPrintsEveryParticipantAndTheNextDialogOf
     EXPECT_EQ(AllOf(first), everyone);
 
     // The user prints page 1 only...
-    const auto second = PrintFromDialog([](GtkPrintUnixDialog* dialog) {
-        GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
-        gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_RANGES);
-        GtkPageRange range{0, 0}; // from 0
-        gtk_print_settings_set_page_ranges(settings, &range, 1);
-        gtk_print_unix_dialog_set_settings(dialog, settings);
-        g_object_unref(settings);
-    });
+    const auto second = PrintFromDialog(ChoosePagesInTheSettings(1, 1));
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second.front(), first[0]);
 
@@ -308,16 +313,7 @@ TEST_F(PrintDialogQueueTest, ChosenPagesReachTheQueueExactly) {
     };
     const Case cases[] = {
         {"2-3 typed", TypePages("2-3"), {2, 3}},
-        {"2-3 in the settings",
-         [](GtkPrintUnixDialog* dialog) {
-             GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
-             gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_RANGES);
-             GtkPageRange range{1, 2}; // from 0
-             gtk_print_settings_set_page_ranges(settings, &range, 1);
-             gtk_print_unix_dialog_set_settings(dialog, settings);
-             g_object_unref(settings);
-         },
-         {2, 3}},
+        {"2-3 in the settings", ChoosePagesInTheSettings(2, 3), {2, 3}},
         {"3 typed", TypePages("3"), {3}},
         {"4-5 typed", TypePages("4-5"), {}},
         {"1,3 typed", TypePages("1,3"), {1, 3}},
