@@ -27,12 +27,12 @@ bool IsNameOf(const std::string& name, std::string_view text) {
 
 void CFormEnvRow::AddAttrib(std::string_view name, const std::string& value) {
     NoteName(name);
-    m_attribs.emplace_back(std::string(name), value);
+    m_attribs.push_back(CFormEnvAttrib{std::string(name), value});
 }
 
 void CFormEnvRow::AddAttrib(std::string_view name, std::string&& value) {
     NoteName(name);
-    m_attribs.emplace_back(std::string(name), std::move(value));
+    m_attribs.push_back(CFormEnvAttrib{std::string(name), std::move(value)});
 }
 
 void CFormEnvRow::AddAttrib(std::string_view name, int value) {
