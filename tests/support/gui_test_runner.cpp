@@ -8,6 +8,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 
@@ -61,6 +62,15 @@ int RunGuiTests(int argc, char** argv, wxApp* app) {
     }
     wxEntryCleanup();
     return result;
+}
+
+void Pump(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
 }
 
 } // namespace riz::test

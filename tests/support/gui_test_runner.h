@@ -9,4 +9,8 @@ namespace riz::test {
 // Takes ownership of `app`; returns the exit code for main.
 int RunGuiTests(int argc, char** argv, wxApp* app);
 
+// Lets posted events, idle handlers and GTK drawing run, `rounds` times with
+// a short sleep in between; a no-op where an event loop is already yielding.
+void Pump(int rounds = 20);
+
 } // namespace riz::test

@@ -14,6 +14,7 @@
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/window_placement.h"
+#include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
@@ -26,15 +27,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-void Pump(int rounds = 20) {
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
 
 std::string ExampleLayout(const std::string& name) {
     return std::string(RIZ_EXAMPLES_FOLDER) + "/Layout/" + name;
@@ -53,7 +45,7 @@ protected:
     void Stop() {
         Documents().GetDocument().OnNewDocument();
         Frame().Destroy();
-        Pump();
+        riz::test::Pump();
         wxGetApp().Shutdown();
     }
 
@@ -63,7 +55,7 @@ protected:
     void Command(int id) {
         wxCommandEvent event(wxEVT_MENU, id);
         Frame().ProcessWindowEvent(event);
-        Pump();
+        riz::test::Pump();
     }
 
     // A change that makes the layout modified.
@@ -91,7 +83,7 @@ std::vector<std::string> MenuTitles(const wxMenuBar& bar) {
 
 TEST_F(PlandorFrameTest, FirstStartWithoutFileShowsANewLayoutWithTheDefaults) {
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     EXPECT_TRUE(Frame().IsShown());
     EXPECT_EQ(Frame().GetTitle(), "Layout - Plandor");
     EXPECT_TRUE(Documents().GetPathName().empty());
@@ -118,7 +110,7 @@ TEST_F(PlandorFrameTest, FirstStartWithoutFileShowsANewLayoutWithTheDefaults) {
 TEST_F(PlandorFrameTest, StartWithFileOpensItAndPutsItIntoTheRecentFiles) {
     const std::string path = ExampleLayout("Punkte.rep");
     ASSERT_TRUE(wxGetApp().Start({path}));
-    Pump();
+    riz::test::Pump();
     EXPECT_TRUE(Frame().IsShown());
     EXPECT_EQ(Frame().GetTitle(), "Punkte.rep - Plandor");
     EXPECT_EQ(Documents().GetPathName(), path);
@@ -146,14 +138,14 @@ TEST_F(PlandorFrameTest, UnreadableFileOnTheCommandLineEndsTheProgramWithoutAWin
         ASSERT_EQ(m_boxes.Shown().size(), 1u) << c.path;
         EXPECT_NE(m_boxes.Shown()[0].text.find(c.told), std::string::npos)
             << m_boxes.Shown()[0].text;
-        Pump();
+        riz::test::Pump();
         wxGetApp().Shutdown();
     }
 }
 
 TEST_F(PlandorFrameTest, ClosingStoresTheSettingsBeforeTheSaveQuestionThatMayCancel) {
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     Command(ID_VIEW_TOOLBAR); // hides both tool bars
     EXPECT_FALSE(Frame().GetFileToolBar()->IsShown());
     EXPECT_FALSE(Frame().GetEditToolBar()->IsShown());
@@ -161,7 +153,7 @@ TEST_F(PlandorFrameTest, ClosingStoresTheSettingsBeforeTheSaveQuestionThatMayCan
 
     m_boxes.Answer(riz::MsgResult::Cancel);
     EXPECT_FALSE(Frame().Close());
-    Pump();
+    riz::test::Pump();
     ASSERT_NE(wxGetApp().GetMainFrame(), nullptr);
     EXPECT_TRUE(Frame().IsShown()); // the program keeps running
     ASSERT_EQ(m_boxes.Shown().size(), 1u);
@@ -176,12 +168,12 @@ TEST_F(PlandorFrameTest, ClosingStoresTheSettingsBeforeTheSaveQuestionThatMayCan
     // "No" closes without saving.
     m_boxes.Answer(riz::MsgResult::No);
     Frame().Close();
-    Pump();
+    riz::test::Pump();
     wxGetApp().Shutdown();
 
     // The next start shows the bars as they were left.
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     EXPECT_FALSE(Frame().GetFileToolBar()->IsShown());
     EXPECT_FALSE(Frame().GetEditToolBar()->IsShown());
     EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
@@ -196,7 +188,7 @@ TEST_F(PlandorFrameTest, AWindowStoredMinimisedStartsNormal) {
     placement.bottom = 630;
     riz::WriteWindowPlacement("MainFrame", placement);
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     EXPECT_TRUE(Frame().IsShown());
     EXPECT_FALSE(Frame().IsIconized());
     EXPECT_FALSE(Frame().IsMaximized());
@@ -205,7 +197,7 @@ TEST_F(PlandorFrameTest, AWindowStoredMinimisedStartsNormal) {
 
 TEST_F(PlandorFrameTest, CommandsReachTheViewAndTheDocumentThroughMenuAndToolBar) {
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     wxMenuBar& menu = *Frame().GetMenuBar();
     Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
     menu.UpdateMenus();
@@ -233,7 +225,7 @@ TEST_F(PlandorFrameTest, CommandsReachTheViewAndTheDocumentThroughMenuAndToolBar
 
 TEST_F(PlandorFrameTest, AboutBoxNamesTheProgramAndItsVersion) {
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     std::string title;
     bool versionShown = false;
     wxTheApp->CallAfter([&] {
@@ -253,7 +245,7 @@ TEST_F(PlandorFrameTest, AboutBoxNamesTheProgramAndItsVersion) {
 
 TEST_F(PlandorFrameTest, HelpWithoutAHelpFileSaysWhereItWasLookedFor) {
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     Command(wxID_HELP);
     ASSERT_EQ(m_boxes.Shown().size(), 1u);
     EXPECT_NE(m_boxes.Shown()[0].text.find(CReportApp::GetHelpFilePath()), std::string::npos);
@@ -263,7 +255,7 @@ TEST_F(PlandorFrameTest, SaveWritesTheOpenedFileAndClearsTheModifiedState) {
     const std::string path = riz::test::MakeTempFolder() + "/Kopie.rep";
     std::filesystem::copy_file(ExampleLayout("Segler.rep"), path);
     ASSERT_TRUE(wxGetApp().Start({path}));
-    Pump();
+    riz::test::Pump();
     const size_t elements = Documents().GetDocument().GetLayout().GetCount();
     ChangeLayout();
     Command(wxID_SAVE);
@@ -285,7 +277,7 @@ TEST_F(PlandorFrameTest, MainWindowWithABundledLayoutIsShownWhole) {
     Frame().Raise();
     Frame().Refresh();
     Frame().Update();
-    Pump(100);
+    riz::test::Pump(100);
     EXPECT_TRUE(Frame().IsShownOnScreen());
     EXPECT_EQ(Frame().GetSize(), wxSize(1100, 800));
 

@@ -2,6 +2,7 @@
 // pane only, the user's drop of the bar sets the right pane's width, and
 // neither pane gets below 50 pixels.
 #include "editor/app/right_pane_splitter.h"
+#include "tests/support/gui_test_runner.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -11,14 +12,6 @@
 
 namespace {
 
-void Pump() {
-    for (int i = 0; i < 20; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
-
 class RightPaneSplitterTest : public testing::Test {
 protected:
     RightPaneSplitterTest() {
@@ -26,20 +19,20 @@ protected:
         m_splitter = new CRightPaneSplitter(m_frame, 300);
         m_splitter->SplitPanes(new wxPanel(m_splitter), new wxPanel(m_splitter));
         m_frame->Show();
-        Pump();
+        riz::test::Pump();
     }
     ~RightPaneSplitterTest() override { m_frame->Destroy(); }
 
     void Resize(int width) {
         m_frame->SetClientSize(wxSize(width, 600));
-        Pump();
+        riz::test::Pump();
     }
     // The user lets go of the bar at `position`.
     void DropBar(int position) {
         wxSplitterEvent dropped(wxEVT_SPLITTER_SASH_POS_CHANGED, m_splitter);
         dropped.SetSashPosition(position);
         m_splitter->ProcessWindowEvent(dropped);
-        Pump();
+        riz::test::Pump();
     }
     int Client() const { return m_splitter->GetClientSize().x; }
 
@@ -79,7 +72,7 @@ TEST_F(RightPaneSplitterTest, ADoubleClickOnTheBarKeepsBothPanes) {
     wxSplitterEvent clicked(wxEVT_SPLITTER_DOUBLECLICKED, m_splitter);
     m_splitter->ProcessWindowEvent(clicked);
     EXPECT_FALSE(clicked.IsAllowed());
-    Pump();
+    riz::test::Pump();
     EXPECT_TRUE(m_splitter->IsSplit());
 }
 

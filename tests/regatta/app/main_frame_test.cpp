@@ -11,6 +11,7 @@
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
 #include "regatta/document/regatta_file.h"
+#include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 
@@ -21,14 +22,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-void Pump() {
-    for (int i = 0; i < 20; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
 
 std::vector<std::string> MenuTitles(wxMenuBar* bar) {
     std::vector<std::string> titles;
@@ -59,7 +52,7 @@ protected:
             doc->Modify(false);
         manager->CloseDocuments(true);
         Frame().Destroy();
-        Pump();
+        riz::test::Pump();
         wxGetApp().Shutdown();
     }
 
@@ -68,7 +61,7 @@ protected:
     void Command(int id) {
         wxCommandEvent event(wxEVT_MENU, id);
         Frame().ProcessWindowEvent(event);
-        Pump();
+        riz::test::Pump();
     }
 
     static std::string WriteRegattaFile() {
@@ -89,7 +82,7 @@ const std::vector<std::string> kRegattaMenu = {"&Datei",   "&Bearbeiten", "Rizaz
 
 TEST_F(MainFrameTest, StartWithoutFileOpensNothingAndShowsTheProgramMenu) {
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     EXPECT_TRUE(Frame().IsShown());
     EXPECT_TRUE(wxGetApp().GetDocManager()->GetDocumentsVector().empty());
     EXPECT_TRUE(Frame().GetRegattaWindows().empty());
@@ -104,7 +97,7 @@ TEST_F(MainFrameTest, StartWithFileOpensItWithTheUsersViewFont) {
     std::string path = WriteRegattaFile();
     riz::AppProfile().WriteProfileString("Rizazaz", "ViewFontName", "Liberation Mono");
     ASSERT_TRUE(wxGetApp().Start({path}));
-    Pump();
+    riz::test::Pump();
     ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
     ASSERT_EQ(Frame().GetRegattaWindows().size(), 1u);
     EXPECT_EQ(Frame().GetMenuBar(), Frame().GetRegattaMenuBar());
@@ -120,13 +113,13 @@ TEST_F(MainFrameTest, UnreadableFileOnTheCommandLineEndsTheStart) {
     EXPECT_FALSE(wxGetApp().Start({path}));
     EXPECT_FALSE(m_boxes.Shown().empty());
     EXPECT_EQ(wxGetApp().GetMainFrame(), nullptr);
-    Pump();
+    riz::test::Pump();
     wxGetApp().Shutdown();
 }
 
 TEST_F(MainFrameTest, ClosingStoresPlacementAndBarStateEvenWhenTheSaveIsCancelled) {
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     Command(ID_VIEW_TOOLBAR); // hide the tool bar
     EXPECT_FALSE(Frame().GetToolBar()->IsShown());
     auto* doc = new CancellingDoc;
@@ -134,7 +127,7 @@ TEST_F(MainFrameTest, ClosingStoresPlacementAndBarStateEvenWhenTheSaveIsCancelle
     doc->Modify(true);
 
     EXPECT_FALSE(Frame().Close());
-    Pump();
+    riz::test::Pump();
     EXPECT_TRUE(Frame().IsShown()); // the program keeps running
     riz::WindowPlacement placement;
     EXPECT_TRUE(riz::ReadWindowPlacement("MainFrame", placement));
@@ -147,14 +140,14 @@ TEST_F(MainFrameTest, ClosingStoresPlacementAndBarStateEvenWhenTheSaveIsCancelle
 
     // The next start shows the bars as they were left.
     ASSERT_TRUE(wxGetApp().Start({}));
-    Pump();
+    riz::test::Pump();
     EXPECT_FALSE(Frame().GetToolBar()->IsShown());
     EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
 }
 
 TEST_F(MainFrameTest, WindowCommandsPutTabsSideBySideAndBack) {
     ASSERT_TRUE(wxGetApp().Start({WriteRegattaFile()}));
-    Pump();
+    riz::test::Pump();
     Command(ID_WINDOW_NEW);
     Command(ID_WINDOW_NEW);
     std::vector<CChildFrame*> windows = Frame().GetRegattaWindows();
@@ -172,14 +165,14 @@ TEST_F(MainFrameTest, WindowCommandsPutTabsSideBySideAndBack) {
 
     // Closing one window leaves the document open in the others.
     windows[1]->Close();
-    Pump();
+    riz::test::Pump();
     EXPECT_EQ(Frame().GetRegattaWindows().size(), 2u);
     EXPECT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
 }
 
 TEST_F(MainFrameTest, CommandsOfLaterDialogsAreDisabledAndTheSelectorSwitchesTheView) {
     ASSERT_TRUE(wxGetApp().Start({WriteRegattaFile()}));
-    Pump();
+    riz::test::Pump();
     wxMenuBar* bar = Frame().GetMenuBar();
     Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
     bar->UpdateMenus();

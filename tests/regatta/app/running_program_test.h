@@ -6,6 +6,7 @@
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/secret_service_store.h"
+#include "tests/support/gui_test_runner.h"
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>
@@ -15,17 +16,6 @@
 #include <string>
 
 namespace riz::test {
-
-// Lets posted events, idle handlers and GTK drawing run, `rounds` times with
-// a short sleep in between; a no-op where an event loop is already yielding.
-inline void Pump(int rounds = 20) {
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-}
 
 // The program started once for the whole suite, with the passwords kept for
 // the session only; one main frame serves all tests of the suite.
