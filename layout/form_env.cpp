@@ -25,14 +25,19 @@ bool IsNameOf(const std::string& name, std::string_view text) {
 
 } // namespace
 
+// The pair is built in place: a long table's rows add tens of thousands.
 void CFormEnvRow::AddAttrib(std::string_view name, const std::string& value) {
     NoteName(name);
-    m_attribs.push_back(CFormEnvAttrib{std::string(name), value});
+    CFormEnvAttrib& attrib = m_attribs.emplace_back();
+    attrib.m_strName.assign(name);
+    attrib.m_strValue.assign(value);
 }
 
 void CFormEnvRow::AddAttrib(std::string_view name, std::string&& value) {
     NoteName(name);
-    m_attribs.push_back(CFormEnvAttrib{std::string(name), std::move(value)});
+    CFormEnvAttrib& attrib = m_attribs.emplace_back();
+    attrib.m_strName.assign(name);
+    attrib.m_strValue = std::move(value);
 }
 
 void CFormEnvRow::AddAttrib(std::string_view name, int value) {
