@@ -271,9 +271,7 @@ void CSelectOp::OnLButtonUp(IOperatorView& view, riz::Point point, unsigned) {
         view.UpdateDragTrackers();
         break;
     case Mode::RubberBand:
-        view.SetRubberBand(std::nullopt);
-        m_document.SelectInRect({m_ptPress.x, m_ptPress.y, m_ptRubber.x, m_ptRubber.y},
-                                (m_nPressFlags & kKeyShift) != 0);
+        FinishRubberBand(view);
         break;
     case Mode::PressedColumn:
         m_document.ClickColumn(m_pColumnTable, m_nPressedColumn, m_nPressFlags);
@@ -292,14 +290,18 @@ void CSelectOp::OnCaptureLost(IOperatorView& view) {
         view.UpdateDragTrackers();
         break;
     case Mode::RubberBand:
-        view.SetRubberBand(std::nullopt);
-        m_document.SelectInRect({m_ptPress.x, m_ptPress.y, m_ptRubber.x, m_ptRubber.y},
-                                (m_nPressFlags & kKeyShift) != 0);
+        FinishRubberBand(view);
         break;
     default:
         break;
     }
     EndPress(view);
+}
+
+void CSelectOp::FinishRubberBand(IOperatorView& view) {
+    view.SetRubberBand(std::nullopt);
+    m_document.SelectInRect({m_ptPress.x, m_ptPress.y, m_ptRubber.x, m_ptRubber.y},
+                            (m_nPressFlags & kKeyShift) != 0);
 }
 
 void CSelectOp::EndPress(IOperatorView& view) {

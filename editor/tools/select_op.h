@@ -52,6 +52,8 @@ private:
     riz::Point ConstrainDragPoint(riz::Point point, unsigned flags) const;
     void SweepColumns(IOperatorView& view, riz::Point point);
     void ShowDragStatus(IOperatorView& view) const;
+    // Hides the band and selects what it encloses (released or capture lost).
+    void FinishRubberBand(IOperatorView& view);
     void EndPress(IOperatorView& view);
 
     riz::Point m_ptPress;
