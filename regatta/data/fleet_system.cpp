@@ -63,12 +63,6 @@ void SerializeMatrix(riz::Archive& ar, std::unique_ptr<GroupMatrix>& matrix, int
     matrix = std::move(read);
 }
 
-// The result as a 32-bit value; the sums of user-entered additions wrap like
-// the stored 32-bit numbers instead of overflowing.
-std::int32_t ToPoints(std::int64_t tenths) {
-    return static_cast<std::int32_t>(tenths);
-}
-
 // A computed next group as stored in an entry: a group index, or NoNextGroup
 // when it names no possible group.
 std::uint8_t ToNextGroup(int group) {
@@ -295,7 +289,7 @@ GroupMatrix CFleetSystem::BuildSeedingMatrix() const {
             }
         }
         if (rest > 0) {
-            matrix.Set(i, i, ToPoints(matrix.Get(i, i) + rest));
+            matrix.Set(i, i, StoredPoints(matrix.Get(i, i) + rest));
             sums[i] += rest;
         }
     }
@@ -355,7 +349,7 @@ void CFleetSystem::ScoreSeedingRace(CTurnMember& entry, const CTurnGroup& group,
     // forms no groups of its own).
     if (turnNumber > 0)
         points += 30 * static_cast<std::int64_t>(g);
-    entry.m_nPoints = ToPoints(points);
+    entry.m_nPoints = StoredPoints(points);
 
     if (turnNumber == kSeedingRaces - 1) {
         entry.m_nNextGroup = NoNextGroup; // the first main race comes from the standings
@@ -389,7 +383,7 @@ void CFleetSystem::ScoreMainRace(CTurnMember& entry, const CTurn& turn, const CT
     for (const auto& better : turn.m_groups)
         if (better->m_nIndex < g)
             points += 10 * static_cast<std::int64_t>(better->GetCount());
-    entry.m_nPoints = ToPoints(points);
+    entry.m_nPoints = StoredPoints(points);
 
     const auto promoted = static_cast<std::int32_t>(ValueAt(m_promoted, g));
     const auto relegated = static_cast<std::int32_t>(ValueAt(m_relegated, g));
