@@ -48,8 +48,10 @@ int PrintAll(const CRegatta& regatta, const std::shared_ptr<CFormElementPtrList>
     RecordingSurface surface;
     LayoutPrintPages pages;
     pages.Count(job, surface, kPage);
-    for (int page = 1; page <= pages.Total(); ++page)
+    for (int page = 1; page <= pages.Total(); ++page) {
         pages.PrintPage(job, surface, kPage, page);
+        surface.ClearCalls(); // a printer keeps no page either
+    }
     return pages.Total();
 }
 
@@ -68,13 +70,17 @@ int main(int argc, char** argv) {
     if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
 
+    KeepFreedMemory();
     const auto layout = CertificateLayout();
     const auto small = MakeRegatta(125);
     const auto large = MakeRegatta(500);
-    const double smallTime =
-        MedianSeconds(11, [&] { benchmark::DoNotOptimize(PrintAll(*small, layout)); });
-    const double largeTime =
-        MedianSeconds(11, [&] { benchmark::DoNotOptimize(PrintAll(*large, layout)); });
+    auto timePrint = [&](const CRegatta& regatta) {
+        const double start = ThreadSeconds();
+        benchmark::DoNotOptimize(PrintAll(regatta, layout));
+        return ThreadSeconds() - start;
+    };
+    const auto [smallTime, largeTime] = AlternatingMedians(
+        9, 3, [&] { return timePrint(*small); }, [&] { return timePrint(*large); });
     const double ratio = largeTime / smallTime;
     std::printf("printing 125 certificates: %.1f ms\n", smallTime * 1e3);
     std::printf("certificates 500 / 125: %.1f (goal <= %.0f)\n", ratio, kGoal);

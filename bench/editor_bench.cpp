@@ -4,6 +4,7 @@
 // The cost per element must not grow with the layout: at N = 8,000 it may
 // be at most 1.5 times that at N = 2,000. The program measures both in the
 // same run, prints the ratio and fails when it is exceeded.
+#include "bench/median_time.h"
 #include "bench/run_benchmarks.h"
 #include "editor/core/clipboard.h"
 #include "editor/core/report_doc.h"
@@ -11,10 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -79,36 +78,16 @@ double CostPerElement(int n) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
 }
 
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
 
-    // Freed memory stays with the program, as in an editor that has been
-    // running for a while: otherwise every large run pays the system again
-    // for the pages the previous one gave back, which is not editing cost.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest glibc takes
-    // Alternating blocks, so that other load on the machine meets both
-    // sizes; each block starts with a run that is not counted, so that both
-    // sizes find the memory of their own size set up.
-    constexpr int kBlocks = 9;
-    constexpr int kRunsPerBlock = 3;
-    std::vector<double> small, large;
-    for (int block = 0; block < kBlocks; ++block) {
-        for (auto [n, costs] : {std::pair{2000, &small}, std::pair{8000, &large}}) {
-            CostPerElement(n);
-            for (int run = 0; run < kRunsPerBlock; ++run)
-                costs->push_back(CostPerElement(n));
-        }
-    }
-    const double ratio = Median(large) / Median(small);
+    KeepFreedMemory();
+    const auto [small, large] = AlternatingMedians(
+        9, 3, [] { return CostPerElement(2000); }, [] { return CostPerElement(8000); });
+    const double ratio = large / small;
     std::printf("editing cost 8000/2000: %.2f (goal ≤ %.1f)\n", ratio, kAllowedRatio);
     return ratio <= kAllowedRatio ? 0 : 1;
 }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
+#include <malloc.h>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The calling thread's processor time in seconds: unlike the wall clock it
@@ -28,6 +30,37 @@ template <class F> double MedianSeconds(int runs, F&& f) {
     }
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     return times[static_cast<std::size_t>(runs / 2)];
+}
+
+// Freed memory stays with the program, as in one that has been running for
+// a while: otherwise every large run pays the system again for the pages
+// the previous one gave back, which is not the code's cost.
+inline void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest glibc takes
+}
+
+// The medians of what `measureSmall` and `measureLarge` answer (a time or a
+// cost), measured in alternating blocks so that other load on the machine
+// meets both sizes; each block starts with a run that is not counted, so
+// that both sizes find the memory of their own size set up.
+template <class Small, class Large>
+std::pair<double, double> AlternatingMedians(int blocks, int runsPerBlock, Small&& measureSmall,
+                                             Large&& measureLarge) {
+    auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    std::vector<double> small, large;
+    for (int block = 0; block < blocks; ++block) {
+        measureSmall();
+        for (int run = 0; run < runsPerBlock; ++run)
+            small.push_back(measureSmall());
+        measureLarge();
+        for (int run = 0; run < runsPerBlock; ++run)
+            large.push_back(measureLarge());
+    }
+    return {median(std::move(small)), median(std::move(large))};
 }
 
 // The finished text appended in the pieces a writer hands out, to fresh

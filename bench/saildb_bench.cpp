@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <malloc.h>
 #include <random>
 #include <vector>
 
@@ -136,10 +135,7 @@ BENCHMARK(BM_TypeCharacter)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMicrosec
 } // namespace
 
 int main(int argc, char** argv) {
-    // Large buffers come from the heap and stay there, so that the pages a
-    // fresh buffer touches first do not count as the code's time.
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    KeepFreedMemory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
