@@ -20,13 +20,23 @@ inline double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Median processor time of `runs` calls of `f`, in seconds.
+// Median processor time of one call of `f`, in seconds, from `runs`
+// samples. Reading this clock is a system call that takes microseconds on a
+// virtual machine, so a sample times as many calls as last a millisecond:
+// a yardstick of a few microseconds would otherwise mostly measure the clock.
 template <class F> double MedianSeconds(int runs, F&& f) {
+    constexpr double kShortestSample = 1e-3;
+    const double first = ThreadSeconds();
+    f(); // also the warm-up
+    const double once = ThreadSeconds() - first;
+    const int calls =
+        once >= kShortestSample ? 1 : static_cast<int>(kShortestSample / std::max(once, 1e-7)) + 1;
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         const double start = ThreadSeconds();
-        f();
-        times.push_back(ThreadSeconds() - start);
+        for (int call = 0; call < calls; ++call)
+            f();
+        times.push_back((ThreadSeconds() - start) / calls);
     }
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     return times[static_cast<std::size_t>(runs / 2)];

@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
     if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
 
+    KeepFreedMemory();
     CRegatta& regatta = LargeRegatta();
     const double scoring = MedianSeconds(51, [&] { Score(regatta); });
     const double plain = MedianSeconds(51, [&] { benchmark::DoNotOptimize(PlainSum(regatta)); });
