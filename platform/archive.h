@@ -157,6 +157,21 @@ public:
     // archive refers to (an entry of an owning list that no object points
     // at): it takes its index but is not remembered, so writing it a second
     // time would store it in full again.
+    template <class T> void WriteUnreferencedObject(const T* object) {
+        if constexpr (std::is_final_v<T>) {
+            // Its class is known: written without a virtual call.
+            CheckStoring();
+            if (!object) {
+                PutLE(kNullTag);
+                return;
+            }
+            WriteClass(&T::classInfo);
+            ++storedCount_;
+            const_cast<T*>(object)->T::Serialize(*this);
+        } else {
+            WriteUnreferencedObject(static_cast<const Serializable*>(object));
+        }
+    }
     void WriteUnreferencedObject(const Serializable* object) {
         CheckStoring();
         if (!object) {
@@ -186,7 +201,22 @@ public:
         return created;
     }
     template <class T> std::unique_ptr<T> ReadOwned() {
-        return std::unique_ptr<T>(static_cast<T*>(ReadOwnedObject(&T::classInfo).release()));
+        if constexpr (std::is_final_v<T>) {
+            // Only T itself can stand here: made and read without a virtual
+            // call, which a long list of small entries notices.
+            Serializable* reference = nullptr;
+            if (!ReadTagClass(&T::classInfo, reference)) {
+                if (reference)
+                    ThrowOwnedTwice();
+                return nullptr;
+            }
+            auto created = std::make_unique<T>();
+            loaded_.push_back({nullptr, created.get(), -1, &T::classInfo});
+            created->T::Serialize(*this);
+            return created;
+        } else {
+            return std::unique_ptr<T>(static_cast<T*>(ReadOwnedObject(&T::classInfo).release()));
+        }
     }
 
     // Reads a reference to an object read before (null for a null tag), as

@@ -38,6 +38,21 @@ public:
 };
 RIZ_IMPLEMENT_SERIAL(OtherThing, riz::Serializable, 1)
 
+// A final class, as a race entry is: the archive writes and reads it
+// without a virtual call.
+class FinalEntry final : public riz::Serializable {
+    RIZ_DECLARE_SERIAL(FinalEntry)
+public:
+    std::int32_t value = 0;
+    void Serialize(Archive& ar) override {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+};
+RIZ_IMPLEMENT_SERIAL(FinalEntry, riz::Serializable, 2)
+
 Bytes Store(const std::function<void(Archive&)>& write) {
     Archive ar = Archive::ForStoring();
     write(ar);
@@ -297,6 +312,43 @@ TEST(ArchiveObjects, UnreferencedObjectsWriteTheSameBytes) {
         {0, 0, 0, 0, 0x00, 0x00},
     });
     EXPECT_EQ(twice, expected);
+}
+
+TEST(ArchiveObjects, FinalClassesTakeTheSameBytesAndChecks) {
+    FinalEntry a, b;
+    a.value = 5;
+    b.value = 6;
+    const Bytes throughBase = Store([&](Archive& ar) {
+        ar.WriteUnreferencedObject(static_cast<const riz::Serializable*>(&a));
+        ar.WriteUnreferencedObject(static_cast<const riz::Serializable*>(&b));
+    });
+    const Bytes direct = Store([&](Archive& ar) {
+        ar.WriteUnreferencedObject(&a);
+        ar.WriteUnreferencedObject(&b);
+        ar.WriteUnreferencedObject(static_cast<const FinalEntry*>(nullptr));
+    });
+    EXPECT_EQ(direct, Concat({throughBase, {0x00, 0x00}}));
+
+    Archive in = Archive::ForLoading(direct);
+    auto readA = in.ReadOwned<FinalEntry>();
+    auto readB = in.ReadOwned<FinalEntry>();
+    ASSERT_TRUE(readA && readB);
+    EXPECT_EQ(readA->value, 5);
+    EXPECT_EQ(readB->value, 6);
+    EXPECT_EQ(in.ReadOwned<FinalEntry>(), nullptr);
+
+    // Owned twice, and an object of another class, are refused.
+    const Bytes twice = Store([&](Archive& ar) {
+        ar.WriteObject(&a);
+        ar.WriteObject(&a);
+    });
+    Archive inTwice = Archive::ForLoading(twice);
+    auto first = inTwice.ReadOwned<FinalEntry>();
+    EXPECT_EQ(CauseOf([&] { inTwice.ReadOwned<FinalEntry>(); }), ArchiveError::Cause::BadIndex);
+    TestItem item;
+    const Bytes otherClass = Store([&](Archive& ar) { ar.WriteObject(&item); });
+    Archive wrongKind = Archive::ForLoading(otherClass);
+    EXPECT_EQ(CauseOf([&] { wrongKind.ReadOwned<FinalEntry>(); }), ArchiveError::Cause::BadClass);
 }
 
 TEST(ArchiveObjects, BackReferencesOnlyToObjectsReadBefore) {
