@@ -74,13 +74,9 @@ int main(int argc, char** argv) {
     const auto layout = CertificateLayout();
     const auto small = MakeRegatta(125);
     const auto large = MakeRegatta(500);
-    auto timePrint = [&](const CRegatta& regatta) {
-        const double start = ThreadSeconds();
-        benchmark::DoNotOptimize(PrintAll(regatta, layout));
-        return ThreadSeconds() - start;
-    };
-    const auto [smallTime, largeTime] = AlternatingMedians(
-        9, 3, [&] { return timePrint(*small); }, [&] { return timePrint(*large); });
+    const auto [smallTime, largeTime] =
+        AlternatingMedianSeconds([&] { benchmark::DoNotOptimize(PrintAll(*small, layout)); },
+                                 [&] { benchmark::DoNotOptimize(PrintAll(*large, layout)); });
     const double ratio = largeTime / smallTime;
     std::printf("printing 125 certificates: %.1f ms\n", smallTime * 1e3);
     std::printf("certificates 500 / 125: %.1f (goal <= %.0f)\n", ratio, kGoal);

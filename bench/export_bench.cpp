@@ -102,10 +102,9 @@ int main(int argc, char** argv) {
     CRegatta& regatta = LargeRegatta();
     const std::vector<std::string> pages = BuildExport(regatta);
     const std::vector<std::string_view> pieces = Pieces(pages);
-    const double exporting =
-        MedianSeconds(21, [&] { benchmark::DoNotOptimize(BuildExport(regatta)); });
-    const double appending =
-        MedianSeconds(21, [&] { benchmark::DoNotOptimize(AppendPages(pieces)); });
+    const auto [exporting, appending] =
+        AlternatingMedianSeconds([&] { benchmark::DoNotOptimize(BuildExport(regatta)); },
+                                 [&] { benchmark::DoNotOptimize(AppendPages(pieces)); });
     const double ratio = exporting / appending;
     std::printf("appending %zu pieces of the finished pages: %.0f us\n", pieces.size(),
                 appending * 1e6);

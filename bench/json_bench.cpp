@@ -104,9 +104,9 @@ int main(int argc, char** argv) {
     const UploadRegatta& data = LargeUpload();
     const std::string output = BuildAll(data);
     const std::vector<std::string_view> pieces = Pieces(data, output);
-    const double build = MedianSeconds(21, [&] { benchmark::DoNotOptimize(BuildAll(data)); });
-    const double append =
-        MedianSeconds(21, [&] { benchmark::DoNotOptimize(AppendPieces(pieces)); });
+    const auto [build, append] =
+        AlternatingMedianSeconds([&] { benchmark::DoNotOptimize(BuildAll(data)); },
+                                 [&] { benchmark::DoNotOptimize(AppendPieces(pieces)); });
     const double ratio = build / append;
     std::printf("json build / append: %.1f (goal ≤ %.0f)\n", ratio, kAllowedRatio);
     return ratio <= kAllowedRatio ? 0 : 1;

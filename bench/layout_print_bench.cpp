@@ -175,10 +175,9 @@ int main(int argc, char** argv) {
     LongTable longTable;
     LongTableWithoutCodes plain;
     RecordingSurface surface({600, 600});
-    const double filled = MedianSeconds(
-        21, [&] { PrintAllPages(longTable.layout, *longTable.table, FillRows(), surface); });
-    const double unsubstituted =
-        MedianSeconds(21, [&] { PrintAllPages(plain.layout, *plain.table, plain.rows, surface); });
+    const auto [filled, unsubstituted] = AlternatingMedianSeconds(
+        [&] { PrintAllPages(longTable.layout, *longTable.table, FillRows(), surface); },
+        [&] { PrintAllPages(plain.layout, *plain.table, plain.rows, surface); });
     const double ratio = filled / unsubstituted;
     std::printf("printing %zu rows x %d columns without codes: %.2f ms\n", kRows, kColumns,
                 unsubstituted * 1e3);

@@ -20,24 +20,34 @@ inline double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Median processor time of one call of `f`, in seconds, from `runs`
-// samples. Reading this clock is a system call that takes microseconds on a
-// virtual machine, so a sample times as many calls as last a millisecond:
-// a yardstick of a few microseconds would otherwise mostly measure the clock.
-template <class F> double MedianSeconds(int runs, F&& f) {
+// Reading this clock is a system call that takes microseconds on a virtual
+// machine, so a time sample covers as many calls as last a millisecond: a
+// yardstick of a few microseconds would otherwise mostly measure the clock.
+// Answers that number of calls (at least one); `f` runs once for it, which
+// also warms it up.
+template <class F> int CallsPerSample(F& f) {
     constexpr double kShortestSample = 1e-3;
-    const double first = ThreadSeconds();
-    f(); // also the warm-up
-    const double once = ThreadSeconds() - first;
-    const int calls =
-        once >= kShortestSample ? 1 : static_cast<int>(kShortestSample / std::max(once, 1e-7)) + 1;
+    const double start = ThreadSeconds();
+    f();
+    const double once = ThreadSeconds() - start;
+    return once >= kShortestSample ? 1
+                                   : static_cast<int>(kShortestSample / std::max(once, 1e-7)) + 1;
+}
+
+// Processor seconds per call of `f`, timed over `calls` calls.
+template <class F> double BatchSeconds(F& f, int calls) {
+    const double start = ThreadSeconds();
+    for (int call = 0; call < calls; ++call)
+        f();
+    return (ThreadSeconds() - start) / calls;
+}
+
+// Median processor time of one call of `f`, in seconds, from `runs` samples.
+template <class F> double MedianSeconds(int runs, F&& f) {
+    const int calls = CallsPerSample(f);
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = ThreadSeconds();
-        for (int call = 0; call < calls; ++call)
-            f();
-        times.push_back((ThreadSeconds() - start) / calls);
-    }
+    for (int i = 0; i < runs; ++i)
+        times.push_back(BatchSeconds(f, calls));
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     return times[static_cast<std::size_t>(runs / 2)];
 }
@@ -50,27 +60,39 @@ inline void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest glibc takes
 }
 
-// The medians of what `measureSmall` and `measureLarge` answer (a time or a
-// cost), measured in alternating blocks so that other load on the machine
-// meets both sizes; each block starts with a run that is not counted, so
-// that both sizes find the memory of their own size set up.
-template <class Small, class Large>
-std::pair<double, double> AlternatingMedians(int blocks, int runsPerBlock, Small&& measureSmall,
-                                             Large&& measureLarge) {
+// The medians of what `measureFirst` and `measureSecond` answer (a time or
+// a cost), measured in alternating blocks so that other load on the machine
+// meets both; each block starts with a run that is not counted, so that
+// each finds the memory of its own size set up.
+template <class First, class Second>
+std::pair<double, double> AlternatingMedians(int blocks, int runsPerBlock, First&& measureFirst,
+                                             Second&& measureSecond) {
     auto median = [](std::vector<double> values) {
         std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
         return values[values.size() / 2];
     };
-    std::vector<double> small, large;
+    std::vector<double> first, second;
     for (int block = 0; block < blocks; ++block) {
-        measureSmall();
+        measureFirst();
         for (int run = 0; run < runsPerBlock; ++run)
-            small.push_back(measureSmall());
-        measureLarge();
+            first.push_back(measureFirst());
+        measureSecond();
         for (int run = 0; run < runsPerBlock; ++run)
-            large.push_back(measureLarge());
+            second.push_back(measureSecond());
     }
-    return {median(std::move(small)), median(std::move(large))};
+    return {median(std::move(first)), median(std::move(second))};
+}
+
+// The median processor seconds per call of `first` and of `second`, the
+// task and its yardstick of a summary line, measured in alternating blocks.
+template <class First, class Second>
+std::pair<double, double> AlternatingMedianSeconds(First&& first, Second&& second, int blocks = 15,
+                                                   int runsPerBlock = 3) {
+    const int firstCalls = CallsPerSample(first);
+    const int secondCalls = CallsPerSample(second);
+    return AlternatingMedians(
+        blocks, runsPerBlock, [&] { return BatchSeconds(first, firstCalls); },
+        [&] { return BatchSeconds(second, secondCalls); });
 }
 
 // The finished text appended in the pieces a writer hands out, to fresh

@@ -160,23 +160,15 @@ void BM_AddSailors(benchmark::State& state) {
 }
 BENCHMARK(BM_AddSailors)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMicrosecond);
 
-double Median(std::vector<double> times) {
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
-}
-
-// Median processor time of adding `count` new sailors to an empty list.
+// Processor time of adding `count` new sailors to an empty list.
 double AddingSeconds(int count) {
-    std::vector<double> times;
-    for (int run = 0; run < 11; ++run) {
-        auto sailors = MakeSailors(count);
-        CSailorList list;
-        const double start = ThreadSeconds();
-        list.AddSailors(std::move(sailors));
-        times.push_back(ThreadSeconds() - start);
-        benchmark::DoNotOptimize(list.GetCount());
-    }
-    return Median(std::move(times));
+    auto sailors = MakeSailors(count);
+    CSailorList list;
+    const double start = ThreadSeconds();
+    list.AddSailors(std::move(sailors));
+    const double seconds = ThreadSeconds() - start;
+    benchmark::DoNotOptimize(list.GetCount());
+    return seconds;
 }
 
 } // namespace
@@ -187,8 +179,8 @@ int main(int argc, char** argv) {
 
     KeepFreedMemory();
     CRegatta& regatta = LargeRegatta();
-    const double scoring = MedianSeconds(51, [&] { Score(regatta); });
-    const double plain = MedianSeconds(51, [&] { benchmark::DoNotOptimize(PlainSum(regatta)); });
+    const auto [scoring, plain] = AlternatingMedianSeconds(
+        [&] { Score(regatta); }, [&] { benchmark::DoNotOptimize(PlainSum(regatta)); });
     const double scoringRatio = scoring / plain;
     std::printf("plain pass over %d entries: %.1f us\n", kSailors * kRaces, plain * 1e6);
     std::printf("scoring / plain pass: %.1f (goal <= %.0f)\n", scoringRatio, kScoringGoal);
@@ -196,18 +188,19 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> bytes = FileBytes(regatta);
     std::vector<std::uint8_t> copy(bytes.size());
     std::vector<std::uint8_t> buffer;
-    const double file = MedianSeconds(51, [&] { WriteAndRead(regatta, buffer); });
-    const double copying = MedianSeconds(201, [&] {
-        std::memcpy(copy.data(), bytes.data(), bytes.size());
-        benchmark::ClobberMemory();
-    });
+    const auto [file, copying] =
+        AlternatingMedianSeconds([&] { WriteAndRead(regatta, buffer); },
+                                 [&] {
+                                     std::memcpy(copy.data(), bytes.data(), bytes.size());
+                                     benchmark::ClobberMemory();
+                                 });
     const double fileRatio = file / copying;
     std::printf("memcpy of the file's %zu bytes: %.1f us\n", bytes.size(), copying * 1e6);
     std::printf("write+read / memcpy: %.0f (goal <= %.0f)\n", fileRatio, kFileGoal);
 
     // Ten times the sailors may cost at most 15 times as much (linear: 10).
-    const double small = AddingSeconds(1000);
-    const double large = AddingSeconds(10000);
+    const auto [small, large] = AlternatingMedians(
+        15, 3, [] { return AddingSeconds(1000); }, [] { return AddingSeconds(10000); });
     const double addingRatio = large / small;
     std::printf("adding 1000 sailors: %.0f us\n", small * 1e6);
     std::printf("adding 10000 / 1000 sailors: %.1f (goal <= %.0f)\n", addingRatio, kAddingGoal);

@@ -144,22 +144,24 @@ int main(int argc, char** argv) {
 
     const std::string& bytes = FileBytes();
     std::vector<char> copy(bytes.size());
-    const double readWrite = MedianSeconds(51, [&] { ReadWrite(bytes); });
-    const double copying = MedianSeconds(201, [&] { CopyBytes(bytes, copy); });
+    const auto [readWrite, copying] =
+        AlternatingMedianSeconds([&] { ReadWrite(bytes); }, [&] { CopyBytes(bytes, copy); });
     const double ioRatio = readWrite / copying;
     std::printf("memcpy of the file's %zu bytes: %.1f us\n", bytes.size(), copying * 1e6);
     std::printf("saildb read+write / copy: %.1f (goal ≤ %.0f)\n", ioRatio, kAllowedRatio);
 
     SailorDatabaseModel& small = ModelOf(kSmall);
     SailorDatabaseModel& large = ModelOf(kLarge);
-    const double sortRatio =
-        MedianSeconds(51, [&] { SortTwice(large); }) / MedianSeconds(51, [&] { SortTwice(small); });
+    const auto [sortLarge, sortSmall] =
+        AlternatingMedianSeconds([&] { SortTwice(large); }, [&] { SortTwice(small); });
+    const double sortRatio = sortLarge / sortSmall;
     std::printf("saildb sort 2,500→10,000: %.1f (goal ≤ %.0f)\n", sortRatio, kAllowedRatio);
 
     small.Sort(0);
     large.Sort(0);
-    const double typeRatio = MedianSeconds(201, [&] { TypeCharacter(large); }) /
-                             MedianSeconds(201, [&] { TypeCharacter(small); });
+    const auto [typeLarge, typeSmall] =
+        AlternatingMedianSeconds([&] { TypeCharacter(large); }, [&] { TypeCharacter(small); });
+    const double typeRatio = typeLarge / typeSmall;
     std::printf("saildb typing 2,500→10,000: %.1f (goal ≤ %.0f)\n", typeRatio, kAllowedRatio);
 
     return ioRatio <= kAllowedRatio && sortRatio <= kAllowedRatio && typeRatio <= kAllowedRatio ? 0

@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
     if (!RunRegisteredBenchmarks(argc, argv))
         return 1;
 
-    const double paged = MedianSeconds(11, [] { Paged().PrintAll(); });
-    const double unpaged = MedianSeconds(11, [] { Unpaged().PrintAll(); });
+    const auto [paged, unpaged] =
+        AlternatingMedianSeconds([] { Paged().PrintAll(); }, [] { Unpaged().PrintAll(); }, 5, 3);
     const double ratio = paged / unpaged;
     std::printf("paged / unpaged: %.2f (goal ≤ %.1f)\n", ratio, kGoal);
     return ratio <= kGoal ? 0 : 1;
