@@ -63,8 +63,9 @@ run-editor: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target plandor
 	@bash scripts/run.sh plandor
 
+# Every benchmark runs, so that each prints its figures; any missed goal fails.
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+	@status=0; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || status=1; done; exit $$status
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
