@@ -63,7 +63,7 @@ Archive::Archive(bool loading) : loading_(loading) {
     if (loading_) {
         loaded_ = std::move(spare.loaded);
         loaded_.clear();
-        loaded_.push_back({nullptr, nullptr, -1, nullptr});
+        loaded_.push_back({nullptr, nullptr});
         return;
     }
     stored_ = std::move(spare.stored);
@@ -382,15 +382,24 @@ const ClassInfo* Archive::ReadNewClass() {
     if (!info || !info->create)
         throw ArchiveError(ArchiveError::Cause::BadClass, "unknown class " + name);
     objectSchema_ = schema;
-    loaded_.push_back({info, nullptr, schema, nullptr});
+    lastClassRead_ = {static_cast<std::uint32_t>(loaded_.size()), info, schema};
+    loadedClasses_.push_back(lastClassRead_);
+    loaded_.push_back({info, nullptr});
     return info;
 }
 
-const Archive::LoadedEntry& Archive::ClassAt(std::uint32_t index) const {
-    if (index == 0 || index >= loaded_.size() || !loaded_[index].classInfo)
-        throw ArchiveError(ArchiveError::Cause::BadIndex,
-                           "class index " + std::to_string(index) + " not in the archive");
-    return loaded_[index];
+const Archive::LoadedClass& Archive::ClassAt(std::uint32_t index) {
+    if (index != lastClassRead_.index || !lastClassRead_.info) {
+        // Class records are few: a file names each class once.
+        const auto found =
+            std::find_if(loadedClasses_.begin(), loadedClasses_.end(),
+                         [index](const LoadedClass& record) { return record.index == index; });
+        if (found == loadedClasses_.end())
+            throw ArchiveError(ArchiveError::Cause::BadIndex,
+                               "class index " + std::to_string(index) + " not in the archive");
+        lastClassRead_ = *found;
+    }
+    return lastClassRead_;
 }
 
 const ClassInfo* Archive::ReadAnyTagClass(const ClassInfo* expected, Serializable*& reference) {
@@ -414,9 +423,9 @@ const ClassInfo* Archive::ReadAnyTagClass(const ClassInfo* expected, Serializabl
             }
             classIndex = bigTag & ~kBigClassTag;
         }
-        const LoadedEntry& entry = ClassAt(classIndex);
-        info = entry.classInfo;
-        objectSchema_ = entry.schema;
+        const LoadedClass& record = ClassAt(classIndex);
+        info = record.info;
+        objectSchema_ = record.schema;
     }
     if (expected && info != expected && !info->IsDerivedFrom(expected))
         throw ArchiveError(ArchiveError::Cause::BadClass,
@@ -431,7 +440,7 @@ Serializable* Archive::ReferenceAt(std::uint32_t index, const ClassInfo* expecte
         throw ArchiveError(ArchiveError::Cause::BadIndex,
                            "object index " + std::to_string(index) + " not in the archive");
     const LoadedEntry& entry = loaded_[index];
-    if (expected && entry.objectClass != expected && !entry.objectClass->IsDerivedFrom(expected))
+    if (expected && entry.classInfo != expected && !entry.classInfo->IsDerivedFrom(expected))
         throw ArchiveError(ArchiveError::Cause::BadClass,
                            std::string("reference is not a ") + expected->name);
     return entry.object;

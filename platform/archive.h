@@ -211,7 +211,7 @@ public:
                 return nullptr;
             }
             auto created = std::make_unique<T>();
-            loaded_.push_back({nullptr, created.get(), -1, &T::classInfo});
+            loaded_.push_back({&T::classInfo, created.get()});
             created->T::Serialize(*this);
             return created;
         } else {
@@ -261,13 +261,19 @@ private:
     static constexpr std::uint32_t kBigClassTag = 0x80000000;
 
     explicit Archive(bool loading);
+    // An entry of the table of classes and objects read: a class record
+    // has no object. An object entry keeps its class, so that a reference
+    // is checked without touching an object its owner may have freed.
+    // Small, since a large file has one per object.
     struct LoadedEntry {
-        const ClassInfo* classInfo; // set for a class entry
-        Serializable* object;       // set for an object entry
-        int schema;                 // the schema stored with a class
-        // The class of an object entry, kept so that a reference is checked
-        // without touching an object its owner may have freed already.
-        const ClassInfo* objectClass;
+        const ClassInfo* classInfo;
+        Serializable* object;
+    };
+    // The schema stored with a class record, kept apart from the table.
+    struct LoadedClass {
+        std::uint32_t index = 0;
+        const ClassInfo* info = nullptr;
+        int schema = -1;
     };
     // A slot of the table of stored classes and objects, in use when it
     // carries this archive's generation.
@@ -373,13 +379,13 @@ private:
         TakeAt(at, tag);
         if ((tag & kClassTag) != 0 && tag != kNewClassTag) {
             const std::uint32_t index = tag & ~kClassTag;
-            if (expected && index < loaded_.size() && loaded_[index].classInfo == expected) {
+            if (expected && index == lastClassRead_.index && lastClassRead_.info == expected) {
                 pos_ += sizeof(tag);
-                objectSchema_ = loaded_[index].schema;
+                objectSchema_ = lastClassRead_.schema;
                 return expected;
             }
         } else if (expected && tag != kBigObjectTag && tag < loaded_.size() &&
-                   loaded_[tag].objectClass == expected) {
+                   loaded_[tag].classInfo == expected && loaded_[tag].object) {
             pos_ += sizeof(tag);
             reference = loaded_[tag].object;
             return nullptr;
@@ -391,13 +397,14 @@ private:
     // A new object of that class, entered into the table of objects read.
     std::unique_ptr<Serializable> NewLoadedObject(const ClassInfo* info) {
         std::unique_ptr<Serializable> created(info->create());
-        loaded_.push_back({nullptr, created.get(), -1, info});
+        loaded_.push_back({info, created.get()});
         return created;
     }
     [[noreturn]] static void ThrowOwnedTwice();
     [[noreturn]] static void ThrowStoredInPlace(const ClassInfo* info);
     const ClassInfo* ReadNewClass();
-    const LoadedEntry& ClassAt(std::uint32_t index) const;
+    // The class record at that index, which becomes the last class read.
+    const LoadedClass& ClassAt(std::uint32_t index);
     void CheckLoading() const;
 
     bool loading_;
@@ -410,6 +417,10 @@ private:
 
     // Loading: index 0 is the null object; classes and objects share the rest.
     std::vector<LoadedEntry> loaded_;
+    // Every class record read, and the one read last, which the objects of
+    // a list name again and again.
+    std::vector<LoadedClass> loadedClasses_;
+    LoadedClass lastClassRead_;
     std::vector<std::unique_ptr<Serializable>> unowned_;
     // Storing: the index given to each class and object, in an open table
     // of a power of two slots, at most half of them used.
