@@ -374,6 +374,36 @@ TEST(ArchiveObjects, BackReferencesOnlyToObjectsReadBefore) {
               ArchiveError::Cause::BadIndex);
 }
 
+// Objects of a class named again after another class take the schema of
+// their own class record; a class tag naming an object is refused.
+TEST(ArchiveObjects, ClassesReadInTurnKeepTheirSchemas) {
+    TestItem first, second;
+    OtherThing other;
+    const Bytes bytes = Store([&](Archive& ar) {
+        ar.WriteObject(&first);  // class 1 (schema 3), object 2
+        ar.WriteObject(&other);  // class 3 (schema 1), object 4
+        ar.WriteObject(&second); // class tag 1, object 5
+    });
+    Archive in = Archive::ForLoading(bytes);
+    auto a = in.ReadOwned<TestItem>();
+    auto o = in.ReadOwned<OtherThing>();
+    EXPECT_EQ(in.GetObjectSchema(), 1);
+    auto b = in.ReadOwned<TestItem>();
+    ASSERT_TRUE(a && o && b);
+    EXPECT_EQ(a->schemaSeen, 3);
+    EXPECT_EQ(b->schemaSeen, 3);
+
+    // The same file with the last class tag turned into one naming object 2.
+    Bytes classTagToObject = bytes;
+    const std::size_t lastTag = bytes.size() - 8;
+    ASSERT_EQ(classTagToObject[lastTag], 0x01);
+    classTagToObject[lastTag] = 0x02;
+    Archive bad = Archive::ForLoading(classTagToObject);
+    auto kept = bad.ReadOwned<TestItem>();
+    auto keptOther = bad.ReadOwned<OtherThing>();
+    EXPECT_EQ(CauseOf([&] { bad.ReadOwned<TestItem>(); }), ArchiveError::Cause::BadIndex);
+}
+
 TEST(ArchiveObjects, LargeIndicesUseThirtyTwoBitTags) {
     // 0x7FFF objects push later indices past the 16-bit tag range.
     std::vector<TestItem> items(0x8000);
