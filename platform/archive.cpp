@@ -260,18 +260,6 @@ void Archive::Write(const void* data, std::size_t size) {
         std::memcpy(at, data, size);
 }
 
-namespace {
-
-// Objects of one list lie at addresses of one stride, and objects that
-// are referred to are looked up in any order: the multiplicative hash
-// spreads every stride over the table.
-std::size_t SlotOf(const void* key, std::size_t mask) {
-    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-    return static_cast<std::size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-}
-
-} // namespace
-
 void Archive::GrowStored(std::size_t count) {
     std::size_t slots = std::max<std::size_t>(2 * stored_.size(), 1024);
     while (slots < 2 * count)
@@ -345,7 +333,7 @@ void Archive::WriteOtherClass(const ClassInfo* info) {
     }
 }
 
-void Archive::WriteObject(const Serializable* object) {
+void Archive::WriteAnyObject(const Serializable* object) {
     CheckStoring();
     if (!object) {
         PutLE(kNullTag);

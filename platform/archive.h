@@ -152,7 +152,19 @@ public:
     std::size_t Remaining() const { return loading_ ? data_.size() - pos_ : 0; }
 
     // Objects. The same object written twice is written once, then referenced.
-    void WriteObject(const Serializable* object);
+    void WriteObject(const Serializable* object) {
+        // Most calls name an object stored before in its first slot, as the
+        // entries of a list name the sailors: written without a call.
+        if (object && !stored_.empty()) {
+            const StoredSlot& slot = stored_[SlotOf(object, stored_.size() - 1)];
+            if (slot.generation == generation_ && slot.key == object && slot.index != 0 &&
+                slot.index < kBigObjectTag) [[likely]] {
+                PutLE(static_cast<std::uint16_t>(slot.index));
+                return;
+            }
+        }
+        WriteAnyObject(object);
+    }
     // The same bytes as WriteObject for an object that nothing else in the
     // archive refers to (an entry of an owning list that no object points
     // at): it takes its index but is not remembered, so writing it a second
@@ -347,6 +359,14 @@ private:
     [[noreturn]] void ThrowShort(std::size_t size) const;
     [[noreturn]] static void ThrowLoading();
     void GrowOutput(std::size_t size);
+    // Objects of one list lie at addresses of one stride, and objects that
+    // are referred to are looked up in any order: the multiplicative hash
+    // spreads every stride over the table.
+    static std::size_t SlotOf(const void* key, std::size_t mask) {
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+        return static_cast<std::size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    }
+    void WriteAnyObject(const Serializable* object);
     // The index slot of `key`; `isNew` tells whether it was just added.
     // The table must have room for one more.
     std::uint32_t& StoredIndex(const void* key, bool& isNew);
