@@ -97,17 +97,23 @@ Archive Archive::ForStoring(std::vector<std::uint8_t> buffer) {
     // Its old bytes are written over, never read: the buffer keeps its size
     // and grows into its capacity only when a longer file needs it.
     ar.out_ = std::move(buffer);
+    ar.outAt_ = ar.out_.data();
+    ar.outEnd_ = ar.out_.data() + ar.out_.size();
     return ar;
 }
 
 std::vector<std::uint8_t> Archive::TakeBytes() {
-    out_.resize(outSize_);
-    outSize_ = 0;
+    out_.resize(StoredSize());
+    outAt_ = outEnd_ = nullptr;
     return std::move(out_);
 }
 
 void Archive::GrowOutput(std::size_t size) {
-    out_.resize(std::max({out_.capacity(), out_.size() * 2, outSize_ + size, std::size_t{4096}}));
+    CheckStoring();
+    const std::size_t used = StoredSize();
+    out_.resize(std::max({out_.capacity(), out_.size() * 2, used + size, std::size_t{4096}}));
+    outAt_ = out_.data() + used;
+    outEnd_ = out_.data() + out_.size();
 }
 
 Archive::Archive(Archive&&) noexcept = default;
@@ -255,6 +261,7 @@ std::uint32_t Archive::ReadCount(std::size_t minBytesPerItem) {
 }
 
 void Archive::Write(const void* data, std::size_t size) {
+    CheckStoring();
     std::uint8_t* at = Extend(size);
     if (size > 0)
         std::memcpy(at, data, size);

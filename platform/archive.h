@@ -262,7 +262,7 @@ public:
     int FileVersion() const { return fileVersion_; }
 
     // The stored bytes (storing archives).
-    std::span<const std::uint8_t> Bytes() const { return {out_.data(), outSize_}; }
+    std::span<const std::uint8_t> Bytes() const { return {out_.data(), StoredSize()}; }
     std::vector<std::uint8_t> TakeBytes();
 
 private:
@@ -309,15 +309,16 @@ private:
         if (loading_) [[unlikely]]
             ThrowLoading();
     }
-    // Room for `size` more bytes at out_.data() + outSize_.
+    // Room for `size` more bytes at outAt_. A loading archive has no room,
+    // so a write to it throws on the way through GrowOutput.
     std::uint8_t* Extend(std::size_t size) {
-        CheckStoring();
-        if (out_.size() - outSize_ < size) [[unlikely]]
+        if (static_cast<std::size_t>(outEnd_ - outAt_) < size) [[unlikely]]
             GrowOutput(size);
-        std::uint8_t* at = out_.data() + outSize_;
-        outSize_ += size;
+        std::uint8_t* at = outAt_;
+        outAt_ += size;
         return at;
     }
+    std::size_t StoredSize() const { return static_cast<std::size_t>(outAt_ - out_.data()); }
     template <class T> void PutLE(T v) {
         std::uint8_t* at = Extend(sizeof(T));
         PutAt(at, v);
@@ -430,10 +431,13 @@ private:
     bool loading_;
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
-    // The room to write in, grown in blocks; the first outSize_ bytes are
+    // The room to write in, grown in blocks; the bytes before outAt_ are
     // written, the rest is old or zero.
     std::vector<std::uint8_t> out_;
-    std::size_t outSize_ = 0;
+    // The next byte to write and the end of the room, in out_ (both null
+    // without room); kept apart so that a value is stored with a compare.
+    std::uint8_t* outAt_ = nullptr;
+    std::uint8_t* outEnd_ = nullptr;
 
     // Loading: index 0 is the null object; classes and objects share the rest.
     std::vector<LoadedEntry> loaded_;
