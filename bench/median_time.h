@@ -60,6 +60,12 @@ inline void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest glibc takes
 }
 
+// The median of `values` (not empty).
+inline double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // The medians of what `measureFirst` and `measureSecond` answer (a time or
 // a cost), measured in alternating blocks so that other load on the machine
 // meets both; each block starts with a run that is not counted, so that
@@ -67,10 +73,6 @@ inline void KeepFreedMemory() {
 template <class First, class Second>
 std::pair<double, double> AlternatingMedians(int blocks, int runsPerBlock, First&& measureFirst,
                                              Second&& measureSecond) {
-    auto median = [](std::vector<double> values) {
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
-    };
     std::vector<double> first, second;
     for (int block = 0; block < blocks; ++block) {
         measureFirst();
@@ -80,7 +82,7 @@ std::pair<double, double> AlternatingMedians(int blocks, int runsPerBlock, First
         for (int run = 0; run < runsPerBlock; ++run)
             second.push_back(measureSecond());
     }
-    return {median(std::move(first)), median(std::move(second))};
+    return {Median(std::move(first)), Median(std::move(second))};
 }
 
 // The median processor seconds per call of `first` and of `second`, the

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/ui/message_box_dialog.h"
+#include "platform/ui/startup_report.h"
 
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
@@ -93,6 +94,7 @@ bool CReportApp::Start(const std::vector<std::string>& args) {
         m_pMainFrame = nullptr;
         return false;
     }
+    riz::ReportStartupWhenMapped(*m_pMainFrame);
     m_pMainFrame->ShowWithStoredState();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "editor/core/plandor_settings.h"
 #include "editor/tools/tool_cursor.h"
 #include "editor/view/test_print.h"
+#include "platform/ui/startup_report.h"
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>
@@ -291,6 +292,7 @@ void CReportView::OnPaint(wxPaintEvent&) {
             dc.Blit(r.x, r.y, r.width, r.height, &cache, r.x, r.y);
         }
     }
+    riz::ReportStartupPainted();
     if (m_trackingBounds.IsEmpty())
         return;
     const wxPoint origin = PageOrigin();

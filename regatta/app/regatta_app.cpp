@@ -10,6 +10,7 @@
 #include "platform/string_table.h"
 #include "platform/ui/message_box_dialog.h"
 #include "platform/ui/recent_files.h"
+#include "platform/ui/startup_report.h"
 #include "regatta/app/about_dlg.h"
 #include "regatta/app/certificate_view.h"
 #include "regatta/app/command_ids.h"
@@ -157,6 +158,7 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
         m_pMainFrame = nullptr;
         return false;
     }
+    riz::ReportStartupWhenMapped(*m_pMainFrame);
     m_pMainFrame->ShowWithStoredState();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/string_table.h"
+#include "platform/ui/startup_report.h"
 #include "regatta/app/child_frame.h"
 #include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
@@ -104,6 +105,7 @@ private:
             dc.DrawRectangle(visible.x, band * lineHeight, visible.width, lineHeight);
         }
         view->OnDraw(&dc);
+        riz::ReportStartupPainted();
     }
 
     CChildFrame* m_pFrame;

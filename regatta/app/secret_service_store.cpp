@@ -1,10 +1,40 @@
 #include "regatta/app/secret_service_store.h"
 
+#include "platform/shared_library.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <libsecret/secret.h>
 
+// The functions of libsecret the store calls. The library is opened when a
+// session bus is found, not with the program.
+struct SecretFunctions {
+    decltype(secret_password_lookup_sync)* lookup;
+    decltype(secret_password_store_sync)* store;
+    decltype(secret_password_clear_sync)* clear;
+    decltype(secret_password_free)* free;
+};
+
 namespace {
+
+riz::SharedLibrary& SecretLibrary() {
+    static riz::SharedLibrary library("libsecret-1.so.0");
+    return library;
+}
+
+// libsecret's functions; null when the library is missing.
+const SecretFunctions* Secret() {
+    static const SecretFunctions functions = [] {
+        riz::SharedLibrary& library = SecretLibrary();
+#define RIZ_SECRET_FUNCTION(name) library.Function<decltype(name)>(#name)
+        return SecretFunctions{RIZ_SECRET_FUNCTION(secret_password_lookup_sync),
+                               RIZ_SECRET_FUNCTION(secret_password_store_sync),
+                               RIZ_SECRET_FUNCTION(secret_password_clear_sync),
+                               RIZ_SECRET_FUNCTION(secret_password_free)};
+#undef RIZ_SECRET_FUNCTION
+    }();
+    return SecretLibrary().IsLoaded() ? &functions : nullptr;
+}
 
 const SecretSchema* FtpSchema() {
     static const SecretSchema schema = [] {
@@ -43,25 +73,30 @@ struct ErrorHolder {
 std::unique_ptr<SecretServicePasswordStore> SecretServicePasswordStore::Connect() {
     if (!HasSessionBus())
         return nullptr;
+    // Without the library no secret service can be asked: the session keeps
+    // the password, as when no service answers.
+    const SecretFunctions* secret = Secret();
+    if (!secret)
+        return nullptr;
     ErrorHolder holder;
     // A lookup that answers (found or not) proves that a service runs.
-    gchar* found = secret_password_lookup_sync(FtpSchema(), nullptr, &holder.error, "server", "",
-                                               "user", "", nullptr);
+    gchar* found =
+        secret->lookup(FtpSchema(), nullptr, &holder.error, "server", "", "user", "", nullptr);
     if (found)
-        secret_password_free(found);
+        secret->free(found);
     if (holder.error)
         return nullptr;
-    return std::unique_ptr<SecretServicePasswordStore>(new SecretServicePasswordStore);
+    return std::unique_ptr<SecretServicePasswordStore>(new SecretServicePasswordStore(*secret));
 }
 
 std::string SecretServicePasswordStore::Find(const std::string& server, const std::string& user) {
     ErrorHolder holder;
-    gchar* found = secret_password_lookup_sync(FtpSchema(), nullptr, &holder.error, "server",
-                                               server.c_str(), "user", user.c_str(), nullptr);
+    gchar* found = m_secret.lookup(FtpSchema(), nullptr, &holder.error, "server", server.c_str(),
+                                   "user", user.c_str(), nullptr);
     if (!found)
         return {};
     std::string password(found);
-    secret_password_free(found);
+    m_secret.free(found);
     return password;
 }
 
@@ -69,14 +104,14 @@ bool SecretServicePasswordStore::Store(const std::string& server, const std::str
                                        const std::string& password) {
     ErrorHolder holder;
     if (password.empty()) {
-        secret_password_clear_sync(FtpSchema(), nullptr, &holder.error, "server", server.c_str(),
-                                   "user", user.c_str(), nullptr);
+        m_secret.clear(FtpSchema(), nullptr, &holder.error, "server", server.c_str(), "user",
+                       user.c_str(), nullptr);
         return holder.error == nullptr;
     }
     std::string label = "Rizazaz FTP " + user + "@" + server;
-    return secret_password_store_sync(FtpSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                      password.c_str(), nullptr, &holder.error, "server",
-                                      server.c_str(), "user", user.c_str(), nullptr) != FALSE;
+    return m_secret.store(FtpSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(),
+                          nullptr, &holder.error, "server", server.c_str(), "user", user.c_str(),
+                          nullptr) != FALSE;
 }
 
 std::unique_ptr<PasswordStore> CreatePasswordStore() {

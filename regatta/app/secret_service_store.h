@@ -6,11 +6,15 @@
 #include <memory>
 #include <string>
 
-// The desktop's secret service through libsecret, under the schema
-// "de.vorlund.Rizazaz.Ftp" with the attributes server and user.
+struct SecretFunctions;
+
+// The desktop's secret service through libsecret (opened by Connect, not at
+// the program's start), under the schema "de.vorlund.Rizazaz.Ftp" with the
+// attributes server and user.
 class SecretServicePasswordStore : public PasswordStore {
 public:
-    // A store when a secret service answers on the session bus, else null.
+    // A store when libsecret is there and a secret service answers on the
+    // session bus, else null.
     static std::unique_ptr<SecretServicePasswordStore> Connect();
 
     std::string Find(const std::string& server, const std::string& user) override;
@@ -18,7 +22,9 @@ public:
                const std::string& password) override;
 
 private:
-    SecretServicePasswordStore() = default;
+    explicit SecretServicePasswordStore(const SecretFunctions& secret) : m_secret(secret) {}
+
+    const SecretFunctions& m_secret;
 };
 
 // The secret service when one runs, else a session store.

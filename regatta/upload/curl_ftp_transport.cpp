@@ -1,17 +1,49 @@
 #include "regatta/upload/curl_ftp_transport.h"
 
+#include "platform/shared_library.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The functions of libcurl the transport calls. The library (with its TLS,
+// Kerberos, LDAP and SSH libraries) is opened at the first upload only.
+struct CurlFunctions {
+    decltype(curl_global_init)* globalInit;
+    decltype(curl_url)* url;
+    decltype(curl_url_set)* urlSet;
+    decltype(curl_url_cleanup)* urlCleanup;
+    decltype(curl_easy_init)* easyInit;
+    decltype(curl_easy_setopt)* easySetopt;
+    decltype(curl_easy_perform)* easyPerform;
+    decltype(curl_easy_cleanup)* easyCleanup;
+};
+
 namespace {
 
-// curl_global_init once per process, before the first handle.
-void InitCurlOnce() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
+riz::SharedLibrary& CurlLibrary() {
+    static riz::SharedLibrary library("libcurl.so.4");
+    return library;
+}
+
+// libcurl's functions, initialised once per process before the first
+// handle; null when the library is missing.
+const CurlFunctions* Curl() {
+    static const CurlFunctions functions = [] {
+        riz::SharedLibrary& library = CurlLibrary();
+#define RIZ_CURL_FUNCTION(name) library.Function<decltype(name)>(#name)
+        CurlFunctions f{RIZ_CURL_FUNCTION(curl_global_init),  RIZ_CURL_FUNCTION(curl_url),
+                        RIZ_CURL_FUNCTION(curl_url_set),      RIZ_CURL_FUNCTION(curl_url_cleanup),
+                        RIZ_CURL_FUNCTION(curl_easy_init),    RIZ_CURL_FUNCTION(curl_easy_setopt),
+                        RIZ_CURL_FUNCTION(curl_easy_perform), RIZ_CURL_FUNCTION(curl_easy_cleanup)};
+#undef RIZ_CURL_FUNCTION
+        if (library.IsLoaded())
+            f.globalInit(CURL_GLOBAL_DEFAULT);
+        return f;
+    }();
+    return CurlLibrary().IsLoaded() ? &functions : nullptr;
 }
 
 int AbortWhenCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -40,54 +72,60 @@ CurlFtpTransport::~CurlFtpTransport() {
     Disconnect();
 }
 
+std::string CurlFtpTransport::Unavailable() const {
+    return Curl() ? std::string() : CurlLibrary().MissingText("das Hochladen");
+}
+
 bool CurlFtpTransport::Connect(const FtpAccess& access) {
     Disconnect();
-    InitCurlOnce();
-    m_url = curl_url();
-    if (!m_url || curl_url_set(m_url, CURLUPART_SCHEME, "ftp", 0) != CURLUE_OK ||
-        curl_url_set(m_url, CURLUPART_HOST, access.server.c_str(), 0) != CURLUE_OK ||
-        curl_url_set(m_url, CURLUPART_PORT, std::to_string(access.port).c_str(), 0) != CURLUE_OK) {
+    m_api = Curl();
+    if (!m_api)
+        return false;
+    m_url = m_api->url();
+    if (!m_url || m_api->urlSet(m_url, CURLUPART_SCHEME, "ftp", 0) != CURLUE_OK ||
+        m_api->urlSet(m_url, CURLUPART_HOST, access.server.c_str(), 0) != CURLUE_OK ||
+        m_api->urlSet(m_url, CURLUPART_PORT, std::to_string(access.port).c_str(), 0) != CURLUE_OK) {
         Disconnect();
         return false;
     }
-    m_curl = curl_easy_init();
+    m_curl = m_api->easyInit();
     if (!m_curl) {
         Disconnect();
         return false;
     }
     const long seconds = static_cast<long>(m_timeout.count());
-    curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(m_curl, CURLOPT_VERBOSE, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_USERAGENT, "Rizazaz");
-    curl_easy_setopt(m_curl, CURLOPT_USERNAME, access.user.c_str());
-    curl_easy_setopt(m_curl, CURLOPT_PASSWORD, access.password.c_str());
-    curl_easy_setopt(m_curl, CURLOPT_FTPPORT, "-");
-    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, seconds);
-    curl_easy_setopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, seconds * 1000);
-    curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+    m_api->easySetopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    m_api->easySetopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, "ftp");
+    m_api->easySetopt(m_curl, CURLOPT_VERBOSE, 0L);
+    m_api->easySetopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    m_api->easySetopt(m_curl, CURLOPT_USERAGENT, "Rizazaz");
+    m_api->easySetopt(m_curl, CURLOPT_USERNAME, access.user.c_str());
+    m_api->easySetopt(m_curl, CURLOPT_PASSWORD, access.password.c_str());
+    m_api->easySetopt(m_curl, CURLOPT_FTPPORT, "-");
+    m_api->easySetopt(m_curl, CURLOPT_TRANSFERTEXT, 0L);
+    m_api->easySetopt(m_curl, CURLOPT_CONNECTTIMEOUT, seconds);
+    m_api->easySetopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, seconds * 1000);
+    m_api->easySetopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
     // A data connection that stalls counts as failed.
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, seconds);
-    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &m_cancelled);
+    m_api->easySetopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    m_api->easySetopt(m_curl, CURLOPT_LOW_SPEED_TIME, seconds);
+    m_api->easySetopt(m_curl, CURLOPT_NOPROGRESS, 0L);
+    m_api->easySetopt(m_curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
+    m_api->easySetopt(m_curl, CURLOPT_XFERINFODATA, &m_cancelled);
 
     // The login folder itself: log in and transfer nothing.
-    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
-    if (!SetPath("/") || m_cancelled || curl_easy_perform(m_curl) != CURLE_OK) {
+    m_api->easySetopt(m_curl, CURLOPT_NOBODY, 1L);
+    if (!SetPath("/") || m_cancelled || m_api->easyPerform(m_curl) != CURLE_OK) {
         Disconnect();
         return false;
     }
-    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
+    m_api->easySetopt(m_curl, CURLOPT_NOBODY, 0L);
     return true;
 }
 
 bool CurlFtpTransport::SetPath(const std::string& path) {
-    return curl_url_set(m_url, CURLUPART_PATH, path.c_str(), 0) == CURLUE_OK &&
-           curl_easy_setopt(m_curl, CURLOPT_CURLU, m_url) == CURLE_OK;
+    return m_api->urlSet(m_url, CURLUPART_PATH, path.c_str(), 0) == CURLUE_OK &&
+           m_api->easySetopt(m_curl, CURLOPT_CURLU, m_url) == CURLE_OK;
 }
 
 bool CurlFtpTransport::PutFile(const std::string& localPath, const std::string& remoteName) {
@@ -100,20 +138,20 @@ bool CurlFtpTransport::PutFile(const std::string& localPath, const std::string& 
     // The name is relative to the login folder: "/name" after the host.
     if (!SetPath("/" + remoteName))
         return false;
-    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, ReadFromFile);
-    curl_easy_setopt(m_curl, CURLOPT_READDATA, &file.fd);
-    curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(info.st_size));
-    const CURLcode result = curl_easy_perform(m_curl);
-    curl_easy_setopt(m_curl, CURLOPT_READDATA, nullptr);
+    m_api->easySetopt(m_curl, CURLOPT_UPLOAD, 1L);
+    m_api->easySetopt(m_curl, CURLOPT_READFUNCTION, ReadFromFile);
+    m_api->easySetopt(m_curl, CURLOPT_READDATA, &file.fd);
+    m_api->easySetopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(info.st_size));
+    const CURLcode result = m_api->easyPerform(m_curl);
+    m_api->easySetopt(m_curl, CURLOPT_READDATA, nullptr);
     return result == CURLE_OK;
 }
 
 void CurlFtpTransport::Disconnect() {
     if (m_curl)
-        curl_easy_cleanup(m_curl); // sends QUIT on the open connection
+        m_api->easyCleanup(m_curl); // sends QUIT on the open connection
     m_curl = nullptr;
     if (m_url)
-        curl_url_cleanup(m_url);
+        m_api->urlCleanup(m_url);
     m_url = nullptr;
 }

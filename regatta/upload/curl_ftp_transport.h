@@ -4,7 +4,8 @@
 // taken only as a URL's host part. Connecting, the server's answers and the
 // data connection time out after about 15 s; a set cancel flag ends a
 // transfer from curl's progress callback. The system's proxy variables
-// apply as for any curl program. Window-free.
+// apply as for any curl program. libcurl is opened at the first connect
+// (riz::SharedLibrary), so the program's start does not load it. Window-free.
 #pragma once
 
 #include "regatta/upload/ftp_transport.h"
@@ -12,6 +13,8 @@
 #include <atomic>
 #include <chrono>
 #include <curl/curl.h>
+
+struct CurlFunctions;
 
 class CurlFtpTransport : public FtpTransport {
 public:
@@ -22,6 +25,7 @@ public:
     CurlFtpTransport(const CurlFtpTransport&) = delete;
     CurlFtpTransport& operator=(const CurlFtpTransport&) = delete;
 
+    std::string Unavailable() const override;
     bool Connect(const FtpAccess& access) override;
     bool PutFile(const std::string& localPath, const std::string& remoteName) override;
     void Disconnect() override;
@@ -29,6 +33,7 @@ public:
 private:
     bool SetPath(const std::string& path);
 
+    const CurlFunctions* m_api = nullptr;
     const std::atomic<bool>& m_cancelled;
     std::chrono::seconds m_timeout;
     CURL* m_curl = nullptr;

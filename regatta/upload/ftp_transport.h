@@ -17,6 +17,9 @@ struct FtpAccess {
 class FtpTransport {
 public:
     virtual ~FtpTransport() = default;
+    // Why this transport cannot work at all (a system library is missing),
+    // as a German text for the user; empty when it can.
+    virtual std::string Unavailable() const { return {}; }
     // False when the server cannot be reached or refuses the login (or the
     // server setting is no host name or IP literal).
     virtual bool Connect(const FtpAccess& access) = 0;

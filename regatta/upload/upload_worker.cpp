@@ -47,6 +47,8 @@ bool UploadResultsWorker(UploadRun& run, const UploadRegatta& regatta, const Ftp
     run.Status("Verbindung zum Server wird aufgebaut ...");
     run.Progress(0);
     if (!transport.Connect(access)) {
+        if (const std::string why = transport.Unavailable(); !why.empty())
+            run.ShowBox(why);
         run.Status("Keine Verbindung zum Server möglich!");
         run.Progress(100);
         run.Wait(timings.failedConnect);

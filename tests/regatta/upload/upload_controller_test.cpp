@@ -5,9 +5,9 @@
 #include "regatta/upload/upload_folder.h"
 #include "regatta/upload/upload_worker.h"
 
+#include "small_regatta.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
-#include "small_regatta.h"
 #include "upload_fakes.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,7 @@ struct UploadHarness {
         return [this, folder](UploadRun& run) {
             transport = std::make_unique<FakeTransport>(run.CancelFlag());
             transport->connects = connects;
+            transport->unavailable = unavailable;
             transport->refused = refused;
             transport->hangInPut = hang;
             transportReady.count_down();
@@ -47,6 +48,7 @@ struct UploadHarness {
     std::shared_ptr<UploadRegatta> data;
     FtpAccess access{"ftp.example.org", "user", "secret", 21};
     bool connects = true;
+    std::string unavailable;
     bool hang = false;
     std::set<std::string> refused;
     std::unique_ptr<FakeTransport> transport;
@@ -95,6 +97,23 @@ TEST(UploadControllerTest, NoConnectionSaysSoWithoutABoxAndStillEndsWithOne) {
     EXPECT_EQ(h.view.progress.back(), 100);
     controller.Cleanup();
     EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(h.transport->files.empty());
+}
+
+// The transport's library missing: its box says which, then the upload ends
+// as without a connection.
+TEST(UploadControllerTest, MissingTransportLibraryIsNamedInABox) {
+    MessageBoxRecorder boxes;
+    UploadHarness h;
+    h.connects = false;
+    h.unavailable = "Die Systembibliothek \"libcurl.so.4\" fehlt.";
+    UploadController controller(h.view, h.Worker(), true);
+    controller.Start(h.sink);
+    ASSERT_TRUE(h.sink.Pump(controller, [&] { return h.view.result.has_value(); }));
+    EXPECT_EQ(h.view.statuses.back(), "Keine Verbindung zum Server möglich!");
+    controller.Cleanup();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, h.unavailable);
     EXPECT_TRUE(h.transport->files.empty());
 }
 

@@ -26,6 +26,7 @@ class FakeTransport : public FtpTransport {
 public:
     explicit FakeTransport(const std::atomic<bool>& cancelled) : m_cancelled(cancelled) {}
 
+    std::string Unavailable() const override { return unavailable; }
     bool Connect(const FtpAccess& access) override {
         std::lock_guard lock(mutex);
         connectedAs = access;
@@ -48,6 +49,7 @@ public:
 
     std::mutex mutex;
     bool connects = true;
+    std::string unavailable; // set: the transport's library is missing
     std::atomic<bool> hangInPut = false;
     std::set<std::string> refused;
     std::optional<FtpAccess> connectedAs;
