@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/ui/display_start.h"
 #include "platform/ui/message_box_dialog.h"
 #include "platform/ui/startup_report.h"
 
@@ -36,6 +37,10 @@ constexpr char kOpenFilter[] = "Rizazaz Report (*.rep)|*.rep|Alle Dateien (*.*)|
 CReportApp::CReportApp() = default;
 
 CReportApp::~CReportApp() = default;
+
+bool CReportApp::Initialize(int& argc, wxChar** argv) {
+    return riz::InitializeWithoutGl([&] { return wxApp::Initialize(argc, argv); });
+}
 
 bool CReportApp::OnInit() {
     SetAppDisplayName(kProgramName);

@@ -20,6 +20,7 @@ public:
 
     // Opens the profile file, installs the message boxes and the German
     // texts, then runs Start with the command line. False ends the program.
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
 

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/string_table.h"
+#include "platform/ui/display_start.h"
 #include "platform/ui/message_box_dialog.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/startup_report.h"
@@ -66,6 +67,10 @@ private:
 CRegattaApp::CRegattaApp() = default;
 
 CRegattaApp::~CRegattaApp() = default;
+
+bool CRegattaApp::Initialize(int& argc, wxChar** argv) {
+    return riz::InitializeWithoutGl([&] { return wxApp::Initialize(argc, argv); });
+}
 
 bool CRegattaApp::OnInit() {
     // Without a display name wx's dialogs would say "Rizazaz" only through

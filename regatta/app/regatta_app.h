@@ -31,6 +31,7 @@ public:
     // Opens the profile file, takes an FTP password out of it, installs the
     // message boxes and the German texts, then runs Start with the command
     // line. False ends the program.
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     // Shutdown, then wx's own exit processing.
     int OnExit() override;
