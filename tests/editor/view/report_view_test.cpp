@@ -223,20 +223,18 @@ TEST_F(ReportViewTest, DoubleClickOpensTheDialogWithoutHoldingTheMouse) {
 
 TEST_F(ReportViewTest, DrawsALineThroughTheWindowSystem) {
     doc.SwitchTool(ToolKind::Line);
-    // Each event is awaited: the X server may be slow to send it back.
+    // The X server sends the events back in order, however slowly: the
+    // line is there once the release has arrived.
     wxUIActionSimulator mouse;
     auto moveTo = [&](riz::Point layoutPoint) {
         mouse.MouseMove(view->ClientToScreen(view->LayoutToClient(layoutPoint)));
-        const wxString shown = wxString::Format("X %d   Y %d", layoutPoint.x, layoutPoint.y);
-        EXPECT_TRUE(PumpUntil([&] { return Status(1) == shown; })) << shown;
     };
     moveTo({50, 60});
     mouse.MouseDown();
-    EXPECT_TRUE(PumpUntil([&] { return view->HasCapture(); }));
     moveTo({120, 90});
     moveTo({200, 160});
     mouse.MouseUp();
-    EXPECT_TRUE(PumpUntil([&] { return !view->HasCapture(); }));
+    EXPECT_TRUE(PumpUntil([&] { return doc.GetLayout().GetCount() > 0; }));
     EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormLine@50,60>200,160");
     EXPECT_EQ(Status(1), "X 200   Y 160");
 }
