@@ -60,8 +60,10 @@ function(riz_add_test)
     else()
         target_link_libraries(${T_NAME} PRIVATE riz_core_test_main)
     endif()
+    # Listing the tests may take long under a sanitizer on a busy machine.
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
         PROPERTIES LABELS ${T_LABEL}
         ENVIRONMENT "RIZ_TEST_DATA=${RIZ_TEST_DATA_DIR}")
 endfunction()

@@ -8,13 +8,15 @@ trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$folder"' 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
     3>"$folder/display" >/dev/null 2>&1 &
 server=$!
-for _ in $(seq 200); do
-    [ -s "$folder/display" ] && break
+# It writes the display number once it takes clients; on a busy machine
+# that may take a while.
+deadline=$((SECONDS + 60))
+until [ -s "$folder/display" ]; do
+    if ! kill -0 "$server" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+        echo "with-display: Xvfb did not start" >&2
+        exit 2
+    fi
     sleep 0.05
 done
-if [ ! -s "$folder/display" ]; then
-    echo "with-display: Xvfb did not start" >&2
-    exit 2
-fi
 export DISPLAY=":$(head -n 1 "$folder/display")"
 "$@"

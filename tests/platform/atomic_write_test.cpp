@@ -4,13 +4,13 @@
 #include "platform/folders.h"
 #include "tests/support/test_environment.h"
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,6 +53,41 @@ template <class Body> int RunInChild(Body body) {
     return status;
 }
 
+// Saves `content` to `path` in a child process that stops at each entry to
+// and exit from a system call, and kills it at stop `killAt` (counting from
+// 0), so every moment between two of its system calls can be hit in turn.
+// Returns the stops the child made: fewer than `killAt` when the save ended
+// first.
+int SaveKilledAtStop(const std::string& path, const std::string& content, int killAt) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(1);
+        raise(SIGSTOP);
+        riz::WriteFileAtomically(path, content);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status))
+        return 0;
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD);
+    int stops = 0;
+    int signal = 0;
+    while (stops < killAt) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status))
+            return stops;
+        const bool atSystemCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
+        signal = atSystemCall ? 0 : WSTOPSIG(status);
+        stops += atSystemCall ? 1 : 0;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return stops;
+}
+
 } // namespace
 
 TEST(AtomicWrite, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileAndNoLeftoverAfterTheNextStart) {
@@ -62,38 +97,34 @@ TEST(AtomicWrite, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileAndNoLeftoverAft
     const std::string newer((256 << 10) + 17, 'n');
     riz::WriteFileAtomically(path, older);
 
-    // How long one save takes here; the kills spread over a little more.
-    const auto start = std::chrono::steady_clock::now();
-    riz::WriteFileAtomically(path, older);
-    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
-    const long step = std::max<long>(1, saveTime.count() * 12 / 10 / 100);
-
-    int killed = 0;
-    for (int trial = 0; trial < 100; ++trial) {
-        const std::string& content = trial % 2 == 0 ? newer : older;
-        const pid_t child = fork();
-        if (child == 0) {
-            riz::WriteFileAtomically(path, content);
-            _exit(0);
-        }
-        usleep(useconds_t(step * trial));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        killed += WIFSIGNALED(status) ? 1 : 0;
+    // Each trial saves the other content and is killed one stop later than
+    // the one before, until a save runs through. A kill between naming and
+    // renaming leaves its temporary file; made older than a minute, it is
+    // removed by the next save that gets that far.
+    bool keptPrevious = false;
+    bool gotSaved = false;
+    int leftovers = 0;
+    int killAt = 0;
+    for (;; ++killAt) {
+        const std::string before = ReadText(path);
+        const std::string& content = before == older ? newer : older;
+        const int stops = SaveKilledAtStop(path, content, killAt);
         const std::string now = ReadText(path);
-        ASSERT_TRUE(now == older || now == newer) << "trial " << trial << ": " << now.size();
+        ASSERT_TRUE(now == before || now == content) << "stop " << killAt << ": " << now.size();
+        for (const std::string& name : FolderEntries(folder))
+            if (name != "Pokal.rgt") {
+                ++leftovers;
+                AgeByTwoMinutes(folder + "/" + name);
+            }
+        if (stops < killAt)
+            break;
+        keptPrevious = keptPrevious || now == before;
+        gotSaved = gotSaved || now == content;
     }
-    EXPECT_GT(killed, 0);
-
-    // The next start removes what a kill between naming and renaming left,
-    // once it is older than a minute; younger files may belong to a save
-    // running now.
-    for (const std::string& name : FolderEntries(folder))
-        if (name != "Pokal.rgt")
-            AgeByTwoMinutes(folder + "/" + name);
-    riz::RemoveLeftoverTempFiles(path);
+    ASSERT_GT(killAt, 1) << "the save was not traced";
+    EXPECT_TRUE(keptPrevious);
+    EXPECT_TRUE(gotSaved);
+    EXPECT_GT(leftovers, 0) << "no kill between naming and renaming";
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"Pokal.rgt"});
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/dialog_checks.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -71,6 +72,10 @@ void Pump(int rounds) {
         wxTheApp->Yield(true);
         wxMilliSleep(5);
     }
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+    return WaitUntil(done, [] { Pump(1); });
 }
 
 } // namespace riz::test

@@ -2,6 +2,8 @@
 // binary. Listing the tests needs no display, so wx is started only to run them.
 #pragma once
 
+#include <functional>
+
 class wxApp;
 
 namespace riz::test {
@@ -12,5 +14,9 @@ int RunGuiTests(int argc, char** argv, wxApp* app);
 // Lets posted events, idle handlers and GTK drawing run, `rounds` times with
 // a short sleep in between; a no-op where an event loop is already yielding.
 void Pump(int rounds = 20);
+
+// Pumps one round at a time until `done` holds; false when a generous wait
+// ran out first.
+bool PumpUntil(const std::function<bool()>& done);
 
 } // namespace riz::test

@@ -4,21 +4,23 @@
 #include "layout/ui/layout_print_runner.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <spawn.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <wx/cmndata.h>
 
@@ -173,6 +175,22 @@ bool Run(const std::string& command) {
     return std::system(command.c_str()) == 0;
 }
 
+// Whether a connection to the socket at `path` is accepted.
+bool Accepts(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client < 0)
+        return false;
+    const bool accepted =
+        connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(client);
+    return accepted;
+}
+
 } // namespace
 
 PrivatePrintQueue::PrivatePrintQueue() {
@@ -219,8 +237,17 @@ PrivatePrintQueue::PrivatePrintQueue() {
     }
     const std::string socket = folder_ + "/sock";
     setenv("CUPS_SERVER", socket.c_str(), 1);
-    for (int i = 0; i < 100 && !fs::exists(socket); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    bool ended = false;
+    const bool listening = WaitUntil([&] {
+        ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+        return ended || Accepts(socket);
+    });
+    if (ended)
+        pid_ = -1;
+    if (ended || !listening) {
+        problem_ = "cupsd does not listen on its socket";
+        return;
+    }
     if (!Run("lpadmin -p " + queue_ +
              " -v cups-pdf:/ -E -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null") ||
         !Run("lpadmin -d " + queue_)) {
@@ -269,12 +296,10 @@ std::vector<PrivatePrintQueue::Job> PrivatePrintQueue::FinishedJobs() const {
 
 std::vector<PrivatePrintQueue::Job> PrivatePrintQueue::WaitForNewJobs(std::size_t count) {
     std::vector<Job> jobs;
-    for (int i = 0; i < 600; ++i) {
+    WaitUntil([&] {
         jobs = FinishedJobs();
-        if (jobs.size() >= seen_ + count)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+        return jobs.size() >= seen_ + count;
+    });
     std::vector<Job> fresh(jobs.begin() + std::ptrdiff_t(std::min(seen_, jobs.size())), jobs.end());
     seen_ = jobs.size();
     return fresh;

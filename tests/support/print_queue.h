@@ -34,8 +34,8 @@ public:
         std::string document;
         std::string pdf;
     };
-    // Waits (up to a minute) until `count` jobs more than before have
-    // finished and returns those; fewer when the time runs out.
+    // Waits (generously) until `count` jobs more than before have finished
+    // and returns those; fewer when the time runs out.
     std::vector<Job> WaitForNewJobs(std::size_t count);
     // The scheduler's log (LogLevel debug: every job's options).
     std::string SchedulerLog() const;

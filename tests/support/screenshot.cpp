@@ -1,5 +1,7 @@
 #include "tests/support/screenshot.h"
 
+#include "tests/support/gui_test_runner.h"
+
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
@@ -25,25 +27,6 @@ bool IsMapped(wxWindow& window) {
     return widget && gtk_widget_get_mapped(widget) && window.IsShownOnScreen();
 }
 
-// Runs pending events, idle handlers and GTK drawing until the window is
-// mapped, then a little longer so that it has painted.
-void LetItPaint(wxWindow& window) {
-    window.Raise();
-    window.Refresh();
-    for (int round = 0; round < 200 && !IsMapped(window); ++round) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    for (int round = 0; round < 40; ++round) {
-        window.Update();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-}
-
 // The share of pixels that differ from the picture's most common colour.
 double DrawnShare(const wxImage& image) {
     const unsigned char* rgb = image.GetData();
@@ -62,15 +45,19 @@ double DrawnShare(const wxImage& image) {
 } // namespace
 
 void ExpectShownAndSave(wxWindow& window, const std::string& fileName) {
-    LetItPaint(window);
+    window.Raise();
+    window.Refresh();
+    // The X server's window has the size the program gave it, once the
+    // server has caught up.
+    const auto shownSize = [&] {
+        GdkWindow* shown = gtk_widget_get_window(window.GetHandle());
+        return shown ? wxSize(gdk_window_get_width(shown), gdk_window_get_height(shown))
+                     : wxDefaultSize;
+    };
+    PumpUntil([&] { return IsMapped(window) && shownSize() == window.GetScreenRect().GetSize(); });
     ASSERT_TRUE(IsMapped(window)) << fileName << ": the window is not on the screen";
-
     const wxRect rect = window.GetScreenRect();
-    // The X server's window has the size the program gave it.
-    GdkWindow* shown = gtk_widget_get_window(window.GetHandle());
-    ASSERT_NE(shown, nullptr) << fileName;
-    EXPECT_EQ(wxSize(gdk_window_get_width(shown), gdk_window_get_height(shown)), rect.GetSize())
-        << fileName;
+    EXPECT_EQ(shownSize(), rect.GetSize()) << fileName;
     ASSERT_GE(rect.width, kMinimumSide) << fileName;
     ASSERT_GE(rect.height, kMinimumSide) << fileName;
     const wxSize minimum = window.GetMinSize();
@@ -84,15 +71,24 @@ void ExpectShownAndSave(wxWindow& window, const std::string& fileName) {
                              std::to_string(rect.x) + "+" + std::to_string(rect.y);
     const char* const argv[] = {"/usr/bin/import", "-window",    "root", "-crop",
                                 crop.c_str(),      path.c_str(), nullptr};
-    ASSERT_EQ(wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE), 0) << path;
-
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
+
+    // Read back again until it shows what it painted: a busy X server may
+    // paint late. A little settling first keeps the saved picture whole.
+    Pump();
+    bool read = true;
     wxImage picture;
-    ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG)) << path;
+    const bool drawn = PumpUntil([&] {
+        window.Update();
+        read = wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE) == 0 &&
+               picture.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+        return !read || DrawnShare(picture) >= kMinimumDrawnShare;
+    });
+    ASSERT_TRUE(read) << path;
     // A window partly off the screen comes back cut.
     EXPECT_EQ(picture.GetSize(), rect.GetSize()) << path;
-    EXPECT_GE(DrawnShare(picture), kMinimumDrawnShare) << path << ": the window shows nothing";
+    EXPECT_TRUE(drawn) << path << ": the window shows nothing";
 }
 
 } // namespace riz::test

@@ -10,10 +10,10 @@ class wxWindow;
 
 namespace riz::test {
 
-// Lets the window be mapped and painted, reads it back from the X server
-// with ImageMagick's `import` (GTK 3 cannot blit the screen into a bitmap:
-// that gives stale content), saves it as screenshots/<fileName> and checks
-// the picture.
+// Waits until the window is mapped and painted, reads it back from the X
+// server with ImageMagick's `import` (GTK 3 cannot blit the screen into a
+// bitmap: that gives stale content), saves it as screenshots/<fileName> and
+// checks the picture.
 void ExpectShownAndSave(wxWindow& window, const std::string& fileName);
 
 } // namespace riz::test

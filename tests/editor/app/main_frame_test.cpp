@@ -277,8 +277,7 @@ TEST_F(PlandorFrameTest, MainWindowWithABundledLayoutIsShownWhole) {
     Frame().Raise();
     Frame().Refresh();
     Frame().Update();
-    riz::test::Pump(100);
-    EXPECT_TRUE(Frame().IsShownOnScreen());
+    EXPECT_TRUE(riz::test::PumpUntil([&] { return Frame().IsShownOnScreen(); }));
     EXPECT_EQ(Frame().GetSize(), wxSize(1100, 800));
 
     riz::test::ExpectShownAndSave(Frame(), "plandor_main_frame.png");

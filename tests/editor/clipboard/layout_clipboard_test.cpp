@@ -1,10 +1,11 @@
 // The system clipboard adapter: a layout copied in this process is pasted by
 // another program on the same display.
-#include "tests/editor/core/editor_fixtures.h"
-#include "tests/support/test_environment.h"
 #include "editor/clipboard/layout_clipboard.h"
 #include "editor/core/report_doc.h"
 #include "platform/folders.h"
+#include "tests/editor/core/editor_fixtures.h"
+#include "tests/support/gui_test_runner.h"
+#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -12,9 +13,6 @@
 #include <wx/dataobj.h>
 #include <wx/process.h>
 #include <wx/utils.h>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -32,12 +30,7 @@ int RunPasteProbe(const std::string& output) {
         exitCode = event.GetExitCode();
         ended = true;
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!ended && std::chrono::steady_clock::now() < deadline) {
-        wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!ended)
+    if (!riz::test::PumpUntil([&] { return ended; }))
         wxProcess::Kill(pid, wxSIGKILL);
     return exitCode;
 }

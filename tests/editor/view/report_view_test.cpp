@@ -9,6 +9,7 @@
 #include "editor/tools/select_op.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
+#include "tests/support/gui_test_runner.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -25,6 +26,8 @@ namespace {
 using editor_test::AddBox;
 using editor_test::Dump;
 using editor_test::MemoryClipboard;
+using riz::test::Pump;
+using riz::test::PumpUntil;
 
 class ReportViewTest : public testing::Test {
 protected:
@@ -36,19 +39,13 @@ protected:
         view = new CReportView(frame, doc);
         frame->SetClientSize(800, 600);
         frame->Show();
-        Settle();
+        Pump();
         view->OnInitialUpdate();
-        Settle();
+        Pump();
     }
     ~ReportViewTest() override {
         frame->Destroy();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            wxYield();
-            wxMilliSleep(5);
-        }
+        Pump();
     }
     void Send(wxEventType type, riz::Point layoutPoint, bool shift = false) {
         wxMouseEvent event(type);
@@ -66,7 +63,7 @@ protected:
             Send(wxEVT_MOTION,
                  {from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4}, shift);
         Send(wxEVT_LEFT_UP, to, shift);
-        Settle();
+        Pump();
     }
     wxString Status(int pane) const { return frame->GetStatusBar()->GetStatusText(pane); }
     void Command(int id) {
@@ -111,7 +108,7 @@ TEST_F(ReportViewTest, PlacesATextThroughItsDialog) {
     doc.SwitchTool(ToolKind::Text);
     Send(wxEVT_LEFT_DOWN, {60, 40});
     Send(wxEVT_LEFT_UP, {60, 40});
-    Settle();
+    Pump();
     ASSERT_EQ(doc.GetLayout().GetCount(), 1u);
     const auto& text = static_cast<const CFormText&>(doc.GetLayout().GetAt(0));
     EXPECT_EQ(text.m_strText, "Rangliste");
@@ -226,18 +223,18 @@ TEST_F(ReportViewTest, DoubleClickOpensTheDialogWithoutHoldingTheMouse) {
 
 TEST_F(ReportViewTest, DrawsALineThroughTheWindowSystem) {
     doc.SwitchTool(ToolKind::Line);
+    // The X server sends the events back in order, however slowly: the
+    // line is there once the release has arrived.
     wxUIActionSimulator mouse;
     auto moveTo = [&](riz::Point layoutPoint) {
         mouse.MouseMove(view->ClientToScreen(view->LayoutToClient(layoutPoint)));
-        Settle();
     };
     moveTo({50, 60});
     mouse.MouseDown();
-    Settle();
     moveTo({120, 90});
     moveTo({200, 160});
     mouse.MouseUp();
-    Settle();
+    EXPECT_TRUE(PumpUntil([&] { return doc.GetLayout().GetCount() > 0; }));
     EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormLine@50,60>200,160");
     EXPECT_EQ(Status(1), "X 200   Y 160");
 }
@@ -279,7 +276,7 @@ TEST_F(ReportViewTest, CursorPerHandleAndTheColumnCursor) {
     // A click on the label selects the column; the view repaints it.
     Send(wxEVT_LEFT_DOWN, onLabel);
     Send(wxEVT_LEFT_UP, onLabel);
-    Settle();
+    Pump();
     EXPECT_EQ(doc.GetSelectedColumns(), std::vector<int>{1});
 }
 
@@ -296,7 +293,7 @@ TEST_F(ReportViewTest, TestPrintPreviewOpens) {
             }
     });
     EXPECT_TRUE(view->PrintTestPage(LayoutPrintMode::Preview));
-    Settle();
+    Pump();
     EXPECT_TRUE(shown);
 }
 

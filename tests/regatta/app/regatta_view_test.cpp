@@ -16,6 +16,7 @@
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/regatta/document/recording_prints.h"
 #include "tests/regatta/document/regatta_fixture.h"
+#include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
@@ -66,13 +67,12 @@ protected:
         return path;
     }
 
-    // The screen rectangle of a window as a picture.
+    // The screen rectangle of a window as a picture. GTK paints on its own
+    // clock, so callers read it back until it shows what they wait for.
     static wxImage Capture(wxWindow& window) {
-        // GTK paints on its own clock: give it time to put the window on
-        // the screen before it is read back.
         window.Refresh();
         window.Update();
-        Pump(100);
+        Pump(1);
         const wxRect rect = window.GetScreenRect();
         wxBitmap bitmap(rect.width, rect.height);
         {
@@ -274,18 +274,27 @@ TEST_F(RegattaViewTest, BandsCoverTheWholeVisibleArea) {
     EXPECT_GT(viewY + canvas->GetClientSize().y / lineHeight, 200);
 
     // Down the left margin (no text there) the picture alternates between
-    // the two band colours all the way to the bottom of the window.
-    const wxImage shot = Capture(*canvas);
+    // the two band colours all the way to the bottom of the window, once it
+    // is on the screen.
     const int clientTop = canvas->ClientToScreen(wxPoint(0, 0)).y - canvas->GetScreenPosition().y;
     const int height = canvas->GetClientSize().y;
     std::vector<int> bands; // the colour of each run of equal rows
-    for (int y = clientTop; y < clientTop + height; ++y) {
-        const int red = shot.GetRed(2, y);
-        ASSERT_TRUE(red == 240 || red == 255) << "row " << y << ": " << red;
-        EXPECT_EQ(shot.GetGreen(2, y), red);
-        if (bands.empty() || bands.back() != red)
-            bands.push_back(red);
-    }
+    std::string otherRow;
+    riz::test::PumpUntil([&] {
+        const wxImage shot = Capture(*canvas);
+        bands.clear();
+        otherRow.clear();
+        for (int y = clientTop; y < clientTop + height && otherRow.empty(); ++y) {
+            const int red = shot.GetRed(2, y);
+            if ((red != 240 && red != 255) || shot.GetGreen(2, y) != red)
+                otherRow = "row " + std::to_string(y) + ": " + std::to_string(red);
+            else if (bands.empty() || bands.back() != red)
+                bands.push_back(red);
+        }
+        const int checked = static_cast<int>(bands.size());
+        return otherRow.empty() && checked >= height / lineHeight && checked > 10;
+    });
+    EXPECT_TRUE(otherRow.empty()) << otherRow;
     const int checked = static_cast<int>(bands.size());
     EXPECT_GE(checked, height / lineHeight);
     EXPECT_GT(checked, 10);

@@ -3,18 +3,18 @@
 #include "platform/folders.h"
 
 #include "tests/support/test_environment.h"
+#include "tests/support/wait_until.h"
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace riz::test {
@@ -57,21 +57,20 @@ FtpTestServer::FtpTestServer(std::string user, std::string password) {
         m_error = "fork failed";
         return;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const std::string port = ReadText(portFile);
-        if (!port.empty()) {
-            m_port = std::atol(port.c_str());
-            return;
-        }
-        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-            m_pid = -1;
-            m_error = "the server ended: " + ReadText(m_output);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // It writes the port file once it listens.
+    bool ended = false;
+    const bool listening = WaitUntil([&] {
+        ended = waitpid(m_pid, nullptr, WNOHANG) == m_pid;
+        return ended || !ReadText(portFile).empty();
+    });
+    if (ended) {
+        m_pid = -1;
+        m_error = "the server ended: " + ReadText(m_output);
+    } else if (!listening) {
+        m_error = "the server did not listen in time: " + ReadText(m_output);
+    } else {
+        m_port = std::atol(ReadText(portFile).c_str());
     }
-    m_error = "the server did not listen in time: " + ReadText(m_output);
 }
 
 FtpTestServer::~FtpTestServer() {
@@ -112,8 +111,18 @@ SilentTcpServer::SilentTcpServer() {
 }
 
 SilentTcpServer::~SilentTcpServer() {
-    if (m_socket >= 0)
-        close(m_socket);
+    for (int socket : {m_connection, m_socket})
+        if (socket >= 0)
+            close(socket);
+}
+
+bool SilentTcpServer::WaitForConnection() {
+    pollfd waiting{m_socket, POLLIN, 0};
+    const int timeout = static_cast<int>(std::chrono::milliseconds(kGenerousWait).count());
+    if (m_socket < 0 || poll(&waiting, 1, timeout) != 1)
+        return false;
+    m_connection = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+    return m_connection >= 0;
 }
 
 } // namespace riz::test

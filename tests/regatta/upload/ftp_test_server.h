@@ -45,9 +45,13 @@ public:
     SilentTcpServer(const SilentTcpServer&) = delete;
     SilentTcpServer& operator=(const SilentTcpServer&) = delete;
     long Port() const { return m_port; }
+    // Waits (generously) for a client and keeps its connection open without
+    // a word; false when none came.
+    bool WaitForConnection();
 
 private:
     int m_socket = -1;
+    int m_connection = -1;
     long m_port = 0;
 };
 

@@ -11,12 +11,14 @@
 #include "ftp_test_server.h"
 #include "small_regatta.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/wait_until.h"
 #include "upload_fakes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace {
@@ -26,6 +28,24 @@ using namespace std::chrono_literals;
 
 constexpr const char* kUser = "regatta";
 constexpr const char* kPassword = "Segel-Geheimnis-42";
+
+// Runs `beforePut` with each file's name, then puts it through `transport`.
+class TransportBeforePut : public FtpTransport {
+public:
+    TransportBeforePut(FtpTransport& transport, std::function<void(const std::string&)> beforePut)
+        : m_transport(transport), m_beforePut(std::move(beforePut)) {}
+
+    bool Connect(const FtpAccess& access) override { return m_transport.Connect(access); }
+    bool PutFile(const std::string& localPath, const std::string& remoteName) override {
+        m_beforePut(remoteName);
+        return m_transport.PutFile(localPath, remoteName);
+    }
+    void Disconnect() override { m_transport.Disconnect(); }
+
+private:
+    FtpTransport& m_transport;
+    std::function<void(const std::string&)> m_beforePut;
+};
 
 std::string ReadFile(const std::string& path) {
     const std::vector<std::uint8_t> bytes = riz::ReadWholeFile(path, 1 << 20);
@@ -46,24 +66,23 @@ protected:
         return {"127.0.0.1", kUser, std::move(password), server.Port()};
     }
 
-    // One upload through the controller; `onEvent` runs after each event the
-    // test thread (as window thread) handles.
+    // One upload through the controller and the curl transport, which
+    // waits generously for a server slowed down by a busy machine;
+    // `beforePut` runs on the worker's thread before each file is put.
     void Upload(
-        const FtpAccess& access, const std::function<void()>& onEvent = [] {},
-        const UploadTimings& timings = {0ms, 0ms, 0ms}) {
+        const FtpAccess& access,
+        const std::function<void(const std::string&)>& beforePut = [](const std::string&) {}) {
         UploadController controller(
             view,
-            [this, access, timings](UploadRun& run) {
-                CurlFtpTransport transport(run.CancelFlag(), 5s);
+            [this, access, beforePut](UploadRun& run) {
+                CurlFtpTransport curl(run.CancelFlag(), kGenerousWait);
+                TransportBeforePut transport(curl, beforePut);
                 folder = CreateUploadRunFolder();
-                return UploadResultsWorker(run, data, access, transport, folder, timings);
+                return UploadResultsWorker(run, data, access, transport, folder, {0ms, 0ms, 0ms});
             },
             true);
         controller.Start(sink);
-        ASSERT_TRUE(sink.Pump(controller, [&] {
-            onEvent();
-            return view.result.has_value();
-        }));
+        ASSERT_TRUE(sink.Pump(controller, [&] { return view.result.has_value(); }));
     }
 
     std::vector<std::string> ServerFiles() const {
@@ -143,37 +162,25 @@ TEST_F(FtpUploadTest, OneRefusedFileShowsItsBoxAndTheOtherFourArrive) {
     EXPECT_EQ(CountLog("CONNECT"), 1);
 }
 
-// The server goes away after the second file: the rest fail with their
-// boxes, nothing hangs, and the upload ends normally.
-// The server stops once the points are announced; the pause after each file
-// gives this thread time to stop it before the next one. Whether the points
-// themselves arrive is up to the scheduler, so the test checks what holds
-// either way: the files before arrived, every later file that did not
-// arrive has its box, and no box names another file.
+// The server goes away after the second file, with the connection open:
+// the rest fail with their boxes, nothing hangs, and the upload ends
+// normally.
 TEST_F(FtpUploadTest, ServerStoppedMidUploadFailsTheRemainingFiles) {
-    Upload(Access(),
-           [&] {
-               if (!view.statuses.empty() &&
-                   view.statuses.back() == "Punktestand wird übertragen ...")
-                   server.Kill();
-           },
-           {0ms, 300ms, 0ms});
+    Upload(Access(), [&](const std::string& remoteName) {
+        if (remoteName == "points.json")
+            server.Kill();
+    });
     EXPECT_EQ(*view.result, kUploadWorkerSucceeded);
     std::vector<std::string> texts;
     for (const auto& box : boxes.Shown())
         texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Upload \"points.json\" fehlgeschlagen",
+                                               "Upload \"calls.json\" fehlgeschlagen",
+                                               "Upload \"turns.json\" fehlgeschlagen"}));
+    EXPECT_EQ(ServerFiles(), (std::vector<std::string>{"regatta.json", "sailors.json"}));
     EXPECT_EQ(ReadFile(server.Root() + "/regatta.json"), kSmallRegattaJson);
     EXPECT_EQ(ReadFile(server.Root() + "/sailors.json"), kSmallSailorsJson);
-    EXPECT_FALSE(texts.empty()) << "the stopped server fails a file";
-    std::size_t expectedBoxes = 0;
-    for (const char* file : {"points.json", "calls.json", "turns.json"}) {
-        const std::string text = std::string("Upload \"") + file + "\" fehlgeschlagen";
-        const bool told = std::find(texts.begin(), texts.end(), text) != texts.end();
-        expectedBoxes += told ? 1 : 0;
-        const bool arrived = std::filesystem::exists(server.Root() + "/" + file);
-        EXPECT_TRUE(arrived || told) << file;
-    }
-    EXPECT_EQ(texts.size(), expectedBoxes) << "every box names a file after the stop";
+    EXPECT_EQ(CountLog("CONNECT"), 1);
 }
 
 TEST_F(FtpUploadTest, BadHostFormsNeverReachTheNetwork) {
@@ -217,18 +224,17 @@ TEST_F(FtpUploadTest, PasswordIsInNoFileAndNoLog) {
         EXPECT_EQ(status.find(kPassword), std::string::npos);
 }
 
-// A server that accepts and never answers: after a cancel the caller has
-// control back within the dialog's two steps and the cleanup's wait.
-TEST_F(FtpUploadTest, CancelAgainstAServerThatNeverAnswersReturnsInTime) {
+// A server that accepts and never answers: the cancel ends curl's wait for
+// its greeting, so the dialog closes within its two steps and the worker
+// ends on its own; curl's own timeouts are far longer than the test waits.
+TEST_F(FtpUploadTest, CancelAgainstAServerThatNeverAnswersEndsTheTransfer) {
     SilentTcpServer silent;
     ASSERT_NE(silent.Port(), 0);
-    const auto start = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point cancelled;
     {
         UploadController controller(
             view,
             [port = silent.Port()](UploadRun& run) {
-                CurlFtpTransport transport(run.CancelFlag());
+                CurlFtpTransport transport(run.CancelFlag(), std::chrono::hours(1));
                 return UploadResultsWorker(run, UploadRegatta(),
                                            {"127.0.0.1", kUser, kPassword, port}, transport,
                                            CreateUploadRunFolder());
@@ -238,20 +244,18 @@ TEST_F(FtpUploadTest, CancelAgainstAServerThatNeverAnswersReturnsInTime) {
         ASSERT_TRUE(sink.Pump(controller, [&] {
             return view.statuses.back() == "Verbindung zum Server wird aufgebaut ...";
         }));
-        std::this_thread::sleep_for(300ms);
-        cancelled = std::chrono::steady_clock::now();
+        ASSERT_TRUE(silent.WaitForConnection());
         controller.RequestCancel();
-        // The dialog's timer: one step every 500 ms until it ends.
+        // The dialog's timer.
+        int steps = 0;
         while (!view.result) {
-            std::this_thread::sleep_for(UploadController::kCancelStep);
             controller.OnCancelStep();
+            ++steps;
         }
+        EXPECT_LE(steps, 2);
         EXPECT_EQ(*view.result, kUploadCancelled);
     }
-    const auto back = std::chrono::steady_clock::now() - cancelled;
-    EXPECT_LT(back, 1500ms + 300ms);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    EXPECT_TRUE(WaitForAbandonedUploads(20s));
+    EXPECT_TRUE(WaitForAbandonedUploads(kGenerousWait));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "small_regatta.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/wait_until.h"
 #include "upload_fakes.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ struct UploadHarness {
             transport->unavailable = unavailable;
             transport->refused = refused;
             transport->hangInPut = hang;
+            workerRun = &run;
             transportReady.count_down();
             return UploadResultsWorker(run, *data, access, *transport, folder, kNoPauses);
         };
@@ -52,6 +54,9 @@ struct UploadHarness {
     bool hang = false;
     std::set<std::string> refused;
     std::unique_ptr<FakeTransport> transport;
+    // The worker's run, set before transportReady; it lives until the
+    // controller's cleanup.
+    UploadRun* workerRun = nullptr;
     std::latch transportReady{1};
     RecordingView view;
     QueueSink sink;
@@ -212,16 +217,17 @@ TEST(UploadControllerTest, CancelDuringAHangingTransferEndsAtTheFirstStep) {
     EXPECT_FALSE(h.view.result.has_value());
     EXPECT_TRUE(h.view.stepsRunning);
     controller.RequestCancel(); // a second click changes nothing
+    EXPECT_EQ(h.view.statuses.back(), "Wird abgebrochen ...");
     h.transportReady.wait();
-    // The worker finishes by itself; nothing it sent after the cancel shows.
-    while (h.view.stepsRunning) {
-        std::this_thread::sleep_for(10ms);
-        controller.OnCancelStep();
-    }
+    h.transport->hangEnds.count_down();
+    // The worker finishes by itself, before any step; nothing it sent after
+    // the cancel shows.
+    ASSERT_TRUE(h.workerRun->WaitUntilIdle(kGenerousWait));
+    controller.OnCancelStep();
+    EXPECT_FALSE(h.view.stepsRunning);
     EXPECT_EQ(*h.view.result, kUploadCancelled);
-    EXPECT_NE(h.view.statuses.back(), "Abgebrochen, wird beendet ...");
     h.sink.Pump(
-        controller, [] { return false; }, 50ms);
+        controller, [] { return false; }, 0ms);
     EXPECT_EQ(h.view.statuses.back(), "Wird abgebrochen ...");
     controller.Cleanup();
     EXPECT_TRUE(boxes.Shown().empty());
@@ -262,7 +268,7 @@ TEST(UploadControllerTest, StubbornWorkerIsGivenUpAfterTheSecondStep) {
         EXPECT_EQ(sink->Pending(), 0u);
     }
     release.count_down();
-    EXPECT_TRUE(WaitForAbandonedUploads(5s));
+    EXPECT_TRUE(WaitForAbandonedUploads(kGenerousWait));
     EXPECT_TRUE(finished);
 }
 
@@ -274,13 +280,12 @@ TEST(UploadControllerTest, CancelAfterTheWorkerEndedClosesAtOnce) {
     UploadController controller(
         view, [](UploadRun&) { return true; }, true);
     controller.Start(sink);
-    while (sink.Pending() == 0)
-        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(WaitUntil([&] { return sink.Pending() > 0; }));
     controller.RequestCancel();
     EXPECT_EQ(*view.result, kUploadCancelled);
     EXPECT_FALSE(view.stepsRunning);
     sink.Pump(
-        controller, [] { return false; }, 20ms);
+        controller, [] { return false; }, 0ms);
     EXPECT_EQ(*view.result, kUploadCancelled);
 }
 

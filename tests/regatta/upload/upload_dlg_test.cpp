@@ -5,6 +5,7 @@
 #include "regatta/upload/ui/upload_dlg.h"
 
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -21,18 +22,19 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // Runs `step` every 10 ms inside the dialog's modal loop until it answers
-// true; fails the test after 10 s.
+// true; fails the test when that takes longer than a generous wait.
 class Poller {
 public:
-    explicit Poller(std::function<bool()> step) : m_step(std::move(step)) {
+    explicit Poller(std::function<bool()> step)
+        : m_step(std::move(step)), m_deadline(Clock::now() + riz::test::kGenerousWait) {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (m_step() || ++m_ticks > 1000) {
+            const bool late = Clock::now() > m_deadline;
+            if (m_step() || late) {
                 m_timer.Stop();
-                EXPECT_LE(m_ticks, 1000) << "the dialog never reached the awaited state";
+                EXPECT_FALSE(late) << "the dialog never reached the awaited state";
             }
         });
         m_timer.Start(10);
@@ -40,8 +42,8 @@ public:
 
 private:
     std::function<bool()> m_step;
+    const Clock::time_point m_deadline;
     wxTimer m_timer;
-    int m_ticks = 0;
 };
 
 std::string Status(const CUPDialog& dialog) {
@@ -91,7 +93,7 @@ TEST(UploadDialogTest, ShowsStatusProgressAndBoxesAndEndsWithTheWorkersResult) {
 }
 
 // A worker that never looks at the cancel flag: both texts, the end after
-// two steps, and the caller back within 1.5 s of the click (plus margin).
+// two steps at the dialog's pace (never sooner), and the worker given up.
 TEST(UploadDialogTest, CancelButtonRunsTheSequenceAndGivesUpAStubbornWorker) {
     auto release = std::make_shared<std::latch>(1);
     std::atomic<bool> workerEnded = false;
@@ -123,14 +125,12 @@ TEST(UploadDialogTest, CancelButtonRunsTheSequenceAndGivesUpAStubbornWorker) {
         });
         EXPECT_EQ(dialog.DoModal(), kUploadCancelled);
     }
-    const auto back = Clock::now() - clicked;
-    EXPECT_GE(back, 900ms);
-    EXPECT_LT(back, 1500ms + 400ms);
+    EXPECT_GE(Clock::now() - clicked, 2 * UploadController::kCancelStep);
     EXPECT_EQ(texts,
               (std::vector<std::string>{"Wird abgebrochen ...", "Abgebrochen, wird beendet ..."}));
     EXPECT_FALSE(workerEnded);
     release->count_down();
-    EXPECT_TRUE(WaitForAbandonedUploads(5s));
+    EXPECT_TRUE(WaitForAbandonedUploads(riz::test::kGenerousWait));
     EXPECT_TRUE(workerEnded);
 }
 
@@ -138,28 +138,30 @@ TEST(UploadDialogTest, CancelButtonRunsTheSequenceAndGivesUpAStubbornWorker) {
 // a cancel: Escape and the close box close at the first step.
 TEST(UploadDialogTest, EscapeAndCloseBoxCancelACooperativeWorker) {
     for (bool escape : {true, false}) {
+        std::atomic<UploadRun*> workerRun = nullptr;
         CUPDialog dialog(
             nullptr,
-            [](UploadRun& run) {
+            [&workerRun](UploadRun& run) {
+                workerRun = &run;
                 run.Status("Verbindung zum Server wird aufgebaut ...");
-                run.Wait(30s);
+                run.Wait(std::chrono::hours(1));
                 return true;
             },
             "FTP Upload", true);
-        Clock::time_point asked;
         Poller poller([&] {
             if (Status(dialog) != "Verbindung zum Server wird aufgebaut ...")
                 return false;
-            asked = Clock::now();
             if (escape)
                 PressEscape(dialog);
             else
                 dialog.Close();
             EXPECT_EQ(Status(dialog), "Wird abgebrochen ...");
+            // The worker ends before the first step, however late that is.
+            EXPECT_TRUE(workerRun.load()->WaitUntilIdle(riz::test::kGenerousWait));
             return true;
         });
         EXPECT_EQ(dialog.DoModal(), kUploadCancelled) << escape;
-        EXPECT_LT(Clock::now() - asked, 900ms);
+        EXPECT_EQ(Status(dialog), "Wird abgebrochen ...") << "closed at the first step";
     }
 }
 

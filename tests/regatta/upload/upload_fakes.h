@@ -1,6 +1,6 @@
 // Stand-ins around the upload's worker and controller: a transport that keeps
 // what it is given (or refuses, or hangs like a server that never answers
-// until the cancel flag is set), a view that records what the dialog would
+// until the cancel flag is set and the test lets it end), a view that records what the dialog would
 // show, and a sink that queues the worker's events for the test thread,
 // which plays the window thread.
 #pragma once
@@ -8,10 +8,12 @@
 #include "platform/folders.h"
 #include "regatta/upload/ftp_transport.h"
 #include "regatta/upload/upload_controller.h"
+#include "tests/support/wait_until.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <latch>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -33,8 +35,11 @@ public:
         return connects;
     }
     bool PutFile(const std::string& localPath, const std::string& remoteName) override {
-        while (hangInPut && !m_cancelled)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (hangInPut) {
+            while (!m_cancelled)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            hangEnds.wait();
+        }
         if (m_cancelled)
             return false;
         std::lock_guard lock(mutex);
@@ -51,6 +56,9 @@ public:
     bool connects = true;
     std::string unavailable; // set: the transport's library is missing
     std::atomic<bool> hangInPut = false;
+    // A hanging put ends once the cancel flag is set and this is counted
+    // down, so the test sees the cancel while the worker is still busy.
+    std::latch hangEnds{1};
     std::set<std::string> refused;
     std::optional<FtpAccess> connectedAs;
     std::map<std::string, std::string> files;
@@ -93,7 +101,7 @@ public:
     // each, until `done` holds or none came in time. True when `done` held.
     template <class Done>
     bool Pump(UploadController& controller, Done done,
-              std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+              std::chrono::milliseconds timeout = kGenerousWait) {
         while (!done()) {
             std::unique_lock lock(m_mutex);
             if (!m_posted.wait_for(lock, timeout, [this] { return !m_events.empty(); }))

@@ -18,6 +18,7 @@
 #include "tests/editor/core/editor_fixtures.h"
 #include "tests/editor/dialogs/ui/gui_driving.h"
 #include "tests/support/dialog_checks.h"
+#include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
@@ -459,11 +460,7 @@ TEST_F(ElementDialogsTest, TranslationsDialogRefusesADuplicateAndEscapeRestores)
         for (const CCode& code : codes_.Codes())
             EXPECT_NE(code.m_strExplanation, "verloren") << code.m_strCode;
         wxUIActionSimulator().Char(WXK_ESCAPE);
-        for (int i = 0; i < 50 && dialog.IsModal(); ++i) {
-            wxYield();
-            wxMilliSleep(5);
-        }
-        if (dialog.IsModal()) {
+        if (!riz::test::PumpUntil([&] { return !dialog.IsModal(); })) {
             ADD_FAILURE() << "Escape did not close the dialog";
             dialog.EndModal(wxID_CANCEL);
         }

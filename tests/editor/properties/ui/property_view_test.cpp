@@ -9,6 +9,7 @@
 #include "platform/win1252.h"
 #include "tests/editor/core/editor_fixtures.h"
 #include "tests/editor/dialogs/ui/gui_driving.h"
+#include "tests/support/gui_test_runner.h"
 #include "tests/support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,8 @@
 namespace {
 
 using editor_test::MemoryClipboard;
-
-// Lets posted calls and the X server's events run.
-void Settle() {
-    for (int i = 0; i < 20; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
+using riz::test::Pump;
+using riz::test::PumpUntil;
 
 class PropertyViewTest : public testing::Test {
 protected:
@@ -60,11 +55,11 @@ protected:
         frame_->SetSizer(sizer);
         frame_->Show();
         frame_->Raise();
-        Settle();
+        Pump();
     }
     ~PropertyViewTest() override {
         frame_->Destroy();
-        Settle();
+        Pump();
         InstallCodeTable(nullptr);
     }
 
@@ -79,7 +74,7 @@ protected:
         wxPGProperty* item = view_->FindItem(label);
         ASSERT_NE(item, nullptr) << label;
         view_->GetGrid()->ChangePropertyValue(item, value);
-        Settle();
+        Pump();
     }
 
     std::vector<std::string> Captions() {
@@ -105,7 +100,7 @@ TEST_F(PropertyViewTest, AnEditIsOneChangeThatUndoReverts) {
     CFormText* element = text.get();
     doc_.GetLayout().AddTail(std::move(text));
     doc_.SelectElement(element);
-    Settle();
+    Pump();
     EXPECT_EQ(Captions().front(), "Text");
     EXPECT_EQ(Shown("X"), "50");
     EXPECT_EQ(Shown("Text"), "Hallo");
@@ -120,7 +115,7 @@ TEST_F(PropertyViewTest, AnEditIsOneChangeThatUndoReverts) {
     EXPECT_EQ(box->GetLeft(), 10) << "only the selected element";
 
     doc_.OnEditUndo();
-    Settle();
+    Pump();
     EXPECT_EQ(element->m_ptPosition.x, 50);
     EXPECT_EQ(Shown("X"), "50");
     EXPECT_FALSE(doc_.GetHistory().CanUndo());
@@ -131,7 +126,7 @@ TEST_F(PropertyViewTest, RefusedValuesComeBackWithoutAnAction) {
     CFormText* element = text.get();
     doc_.GetLayout().AddTail(std::move(text));
     doc_.SelectElement(element);
-    Settle();
+    Pump();
     for (const char* typed : {"12a", "", "1e3", "99999999999"}) {
         SCOPED_TRACE(typed);
         Edit("X", typed);
@@ -147,13 +142,13 @@ TEST_F(PropertyViewTest, RefusedValuesComeBackWithoutAnAction) {
 TEST_F(PropertyViewTest, AColourRowOffersTheColourDialogAndTakesTheChosenColour) {
     CFormElement* line = editor_test::AddLine(doc_.GetLayout(), {10, 10}, {90, 10});
     doc_.SelectElement(line);
-    Settle();
+    Pump();
     wxPGProperty* colour = view_->FindItem("Farbe");
     ASSERT_NE(colour, nullptr);
     ASSERT_EQ(colour->GetChoices().GetCount(), 1u);
     EXPECT_EQ(colour->GetChoices().GetLabel(0), "Weitere Farben...");
     view_->GetGrid()->ChangePropertyValue(colour, WXVARIANT(wxColour(10, 20, 30)));
-    Settle();
+    Pump();
     EXPECT_EQ(static_cast<CFormLine*>(line)->m_colour, riz::MakeColour(10, 20, 30));
     EXPECT_EQ(doc_.GetHistory().GetUndoName(), "Eigenschaft Farbe");
     wxColour shown;
@@ -162,7 +157,7 @@ TEST_F(PropertyViewTest, AColourRowOffersTheColourDialogAndTakesTheChosenColour)
 }
 
 TEST_F(PropertyViewTest, LayoutSwitchesWithoutASelection) {
-    Settle();
+    Pump();
     EXPECT_EQ(Captions().front(), "Layout");
     EXPECT_EQ(Shown("Format"), "Hochformat");
     Edit("Format", "Querformat");
@@ -181,7 +176,7 @@ TEST_F(PropertyViewTest, TwoColumnsTakeAWidthInOneAction) {
     CFormTable* table = editor_test::AddTable(doc_.GetLayout(), 10, 10, 3);
     doc_.SelectElement(table);
     doc_.SetColumnSelection(table, {0, 2}, 0);
-    Settle();
+    Pump();
     EXPECT_EQ(Captions().front(), "Tabelle, 2 Spalten");
     EXPECT_EQ(view_->GetModel().Properties().back()->m_strLabel, "Spaltenbreiten gesamt (%)");
     EXPECT_TRUE(view_->FindItem("Spaltenbreiten gesamt (%)")->HasFlag(wxPG_PROP_READONLY));
@@ -201,7 +196,7 @@ TEST_F(PropertyViewTest, ColumnGroupsStartCollapsedAndStayAsTheUserLeftThem) {
     CFormTable* table = editor_test::AddTable(doc_.GetLayout(), 10, 10, 2);
     table->m_columns.front().m_strText = "[Rang]";
     doc_.SelectElement(table);
-    Settle();
+    Pump();
     const std::vector<std::string> captions = Captions();
     ASSERT_GE(captions.size(), 3u);
     EXPECT_EQ(captions[0], "Tabelle");
@@ -211,7 +206,7 @@ TEST_F(PropertyViewTest, ColumnGroupsStartCollapsedAndStayAsTheUserLeftThem) {
     EXPECT_FALSE(group->IsExpanded());
     view_->GetGrid()->Expand(group);
     doc_.UpdateAllViews();
-    Settle();
+    Pump();
     group = view_->GetGrid()->GetPropertyByLabel("Spalte 1 ([Rang])");
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->IsExpanded());
@@ -231,7 +226,7 @@ TEST_F(PropertyViewTest, FontAndColumnNameRowsOfferTheirChoicesAndTakeFreeText) 
     CFormTable* table = editor_test::AddTable(doc_.GetLayout(), 10, 10, 1);
     doc_.SelectElement(table);
     doc_.SetColumnSelection(table, {0}, 0);
-    Settle();
+    Pump();
     EXPECT_EQ(view_->FindItem("Schriftart")->GetChoices().GetCount(), fonts.size());
     const wxPGChoices& names = view_->FindItem("Name")->GetChoices();
     EXPECT_NE(names.Index("[Rang]"), wxNOT_FOUND);
@@ -243,14 +238,14 @@ TEST_F(PropertyViewTest, FontAndColumnNameRowsOfferTheirChoicesAndTakeFreeText) 
 }
 
 TEST_F(PropertyViewTest, ManyUpdatesInOneTurnGiveOneRebuild) {
-    Settle();
+    Pump();
     EXPECT_FALSE(view_->IsRebuildPosted());
     wxPGProperty* before = view_->FindItem("Format");
     doc_.UpdateAllViews();
     doc_.UpdateAllViews();
     EXPECT_TRUE(view_->IsRebuildPosted());
     EXPECT_EQ(view_->FindItem("Format"), before) << "nothing rebuilt inside the update";
-    Settle();
+    Pump();
     EXPECT_FALSE(view_->IsRebuildPosted());
 }
 
@@ -261,29 +256,30 @@ TEST_F(PropertyViewTest, KeysTypedInTheGridStayInTheGrid) {
     CFormText* element = text.get();
     doc_.GetLayout().AddTail(std::move(text));
     doc_.SelectElement(element);
-    Settle();
+    Pump();
 
+    // Each key is awaited: the X server may be slow to send it back.
     wxUIActionSimulator keyboard;
     other_->SetFocus();
-    Settle();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == other_; }));
     keyboard.Char(WXK_DELETE);
-    Settle();
+    PumpUntil([&] { return deleteCommands_ > 0; });
     ASSERT_EQ(deleteCommands_, 1) << "the frame's command takes Delete outside the grid";
 
     wxPropertyGrid* grid = view_->GetGrid();
     grid->SelectProperty(view_->FindItem("Text"), true);
-    Settle();
+    Pump();
     auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
     ASSERT_NE(editor, nullptr);
     editor->SetFocus();
     editor->SetInsertionPoint(0);
-    Settle();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == editor; }));
     keyboard.Char(WXK_DELETE);
-    Settle();
+    PumpUntil([&] { return editor->GetValue() != "Hallo" || deleteCommands_ != 1; });
     EXPECT_EQ(deleteCommands_, 1);
     EXPECT_EQ(editor->GetValue(), "allo");
     keyboard.Char(WXK_RETURN);
-    Settle();
+    PumpUntil([&] { return element->m_strText != "Hallo"; });
     EXPECT_EQ(element->m_strText, "allo");
     EXPECT_EQ(doc_.GetHistory().GetUndoName(), "Eigenschaft Text");
     riz::test::ExpectShownAndSave(*frame_, "property_view.png");
