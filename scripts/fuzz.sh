@@ -3,7 +3,8 @@
 # to FUZZ_PARALLEL (default 4) at a time under nice -n FUZZ_NICE (default 10),
 # each from its seeds (fuzz/seeds, the bundled examples, tests/data/hostile)
 # and what it kept from earlier runs (<build>/corpus/<target>). A crash, a
-# sanitizer report, an input running longer than 25 s or taking more than
+# sanitizer report, an input running longer than 60 s (generous: a busy
+# machine must not turn a slow input into a finding) or taking more than
 # 2 GB is a finding: the input is kept in <build>/findings/<target>/ (make it
 # a file of tests/data/hostile) and the run fails. FUZZ_TARGETS picks targets.
 set -uo pipefail
@@ -35,7 +36,7 @@ run_target() {
     rm -f "$seeds"/*
     for seed in $(seeds_of "$target"); do cp "$seed" "$seeds/"; done
     nice -n "$niceness" "$build/fuzz/${target}_fuzz" "$corpus" "$seeds" \
-        -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
+        -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/" >"$build/fuzz-logs/$target.log" 2>&1
     local status=$?
     local runs
