@@ -18,7 +18,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/printdlg.h>
-#include <wx/translation.h>
 #include <wx/utils.h>
 
 CReportApp& wxGetApp() {
@@ -38,7 +37,6 @@ CReportApp::~CReportApp() = default;
 
 bool CReportApp::OnInit() {
     SetAppDisplayName(kProgramName);
-    LoadGermanTexts();
     riz::InstallMessageBoxDialogs();
     riz::IgnoreFileSizeSignal();
     riz::InstallAppProfile(std::make_unique<riz::FileProfile>(kProgramName));
@@ -52,15 +50,6 @@ bool CReportApp::OnInit() {
 int CReportApp::OnExit() {
     Shutdown();
     return wxApp::OnExit();
-}
-
-// wx's own texts in German, without switching the C locale: numbers keep
-// their '.'.
-void CReportApp::LoadGermanTexts() {
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_GERMAN);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
 }
 
 bool CReportApp::Start(const std::vector<std::string>& args) {
