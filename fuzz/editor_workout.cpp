@@ -23,10 +23,9 @@ private:
 } // namespace
 
 void TranslationFile(Input bytes) {
-    const std::vector<std::uint8_t> builtIn = TranslationFileBytes(CCodeTable());
     CCodeTable table;
     if (!MergeTranslationRecords(table, bytes)) {
-        CheckInputHandling(TranslationFileBytes(table) == builtIn,
+        CheckInputHandling(TranslationFileBytes(table) == TranslationFileBytes(CCodeTable()),
                            "a damaged translation file changed the table");
         return;
     }
