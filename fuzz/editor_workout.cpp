@@ -23,16 +23,16 @@ private:
 } // namespace
 
 void TranslationFile(Input bytes) {
-    const auto records = ReadTranslationRecords(bytes);
-    if (!records)
-        return;
     CCodeTable table;
-    table.Merge(*records);
+    if (!MergeTranslationRecords(table, bytes)) {
+        CheckInputHandling(TranslationFileBytes(table) == TranslationFileBytes(CCodeTable()),
+                           "a damaged translation file changed the table");
+        return;
+    }
     const std::vector<std::uint8_t> written = TranslationFileBytes(table);
-    const auto again = ReadTranslationRecords(written);
-    CheckInputHandling(again.has_value(), "a written translation file does not read");
     CCodeTable tableAgain;
-    tableAgain.Merge(*again);
+    CheckInputHandling(MergeTranslationRecords(tableAgain, written),
+                       "a written translation file does not read");
     CheckInputHandling(TranslationFileBytes(tableAgain) == written,
                        "a translation file read again writes other bytes");
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
-    libwxgtk3.2-dev libgtk-3-dev wx-common wx3.2-i18n
+    libwxgtk3.2-dev libgtk-3-dev libgtk-3-common wx-common wx3.2-i18n
     libcairo2-dev libcurl4-openssl-dev libsecret-1-dev libgif-dev
     fonts-liberation2 fonts-material-design-icons-iconfont
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -30,11 +30,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${run_as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The number tests run under a German locale, which must really exist.
-if ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
-    echo "Generating the locale de_DE.UTF-8"
-    "${run_as_root[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen ||
-        echo 'de_DE.UTF-8 UTF-8' | "${run_as_root[@]}" tee -a /etc/locale.gen >/dev/null
+# The number tests run under a German locale, the tests of the German GTK
+# texts under German and English desktops: these locales must really exist.
+for wanted in de_DE en_US; do
+    locale -a | grep -qix "$wanted\.utf-\?8" && continue
+    echo "Generating the locale $wanted.UTF-8"
+    "${run_as_root[@]}" sed -i "s/^# *\($wanted\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$wanted\.UTF-8 UTF-8" /etc/locale.gen ||
+        echo "$wanted.UTF-8 UTF-8" | "${run_as_root[@]}" tee -a /etc/locale.gen >/dev/null
     "${run_as_root[@]}" locale-gen
-fi
+done

@@ -20,7 +20,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/printdlg.h>
-#include <wx/translation.h>
 #include <wx/utils.h>
 
 CReportApp& wxGetApp() {
@@ -44,7 +43,6 @@ bool CReportApp::Initialize(int& argc, wxChar** argv) {
 
 bool CReportApp::OnInit() {
     SetAppDisplayName(kProgramName);
-    LoadGermanTexts();
     riz::InstallMessageBoxDialogs();
     riz::IgnoreFileSizeSignal();
     riz::InstallAppProfile(std::make_unique<riz::FileProfile>(kProgramName));
@@ -58,15 +56,6 @@ bool CReportApp::OnInit() {
 int CReportApp::OnExit() {
     Shutdown();
     return wxApp::OnExit();
-}
-
-// wx's own texts in German, without switching the C locale: numbers keep
-// their '.'.
-void CReportApp::LoadGermanTexts() {
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_GERMAN);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
 }
 
 bool CReportApp::Start(const std::vector<std::string>& args) {

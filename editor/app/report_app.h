@@ -42,8 +42,6 @@ public:
     static std::string GetHelpFilePath();
 
 private:
-    void LoadGermanTexts();
-
     void OnFileNew(wxCommandEvent& event);
     void OnFileOpen(wxCommandEvent& event);
     void OnPrintSetup(wxCommandEvent& event);

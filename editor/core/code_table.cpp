@@ -191,16 +191,14 @@ std::optional<std::size_t> CCodeTable::FindCode(const std::string& code) const {
     return std::nullopt;
 }
 
-void CCodeTable::Merge(const std::vector<CCode>& records) {
-    for (const CCode& record : records) {
-        std::optional<std::size_t> row = FindCode(record.m_strCode);
-        if (!row)
-            continue;
-        CCode& code = m_codes[*row];
-        code.m_strTranslation = record.m_strTranslation;
-        code.m_strExplanation = record.m_strExplanation;
-        code.m_nFlags = record.m_nFlags;
-    }
+void CCodeTable::Merge(const CCode& record) {
+    std::optional<std::size_t> row = FindCode(record.m_strCode);
+    if (!row)
+        return;
+    CCode& code = m_codes[*row];
+    code.m_strTranslation = record.m_strTranslation;
+    code.m_strExplanation = record.m_strExplanation;
+    code.m_nFlags = record.m_nFlags;
 }
 
 void InstallCodeTable(CCodeTable* table) {

@@ -63,9 +63,9 @@ public:
     std::vector<CodeChoice> OfferedCodes(int flag) const;
     // The first row with exactly this code.
     std::optional<std::size_t> FindCode(const std::string& code) const;
-    // Takes each record's translation, explanation and flags into the first
-    // row with its code, in order; records of unknown codes change nothing.
-    void Merge(const std::vector<CCode>& records);
+    // Takes the record's translation, explanation and flags into the first
+    // row with its code; a record of an unknown code changes nothing.
+    void Merge(const CCode& record);
 
 private:
     std::vector<CCode> m_codes;

@@ -28,26 +28,30 @@ std::string ShortErrorText(const std::exception& e) {
 
 } // namespace
 
-std::optional<std::vector<CCode>> ReadTranslationRecords(std::span<const std::uint8_t> bytes) {
+bool MergeTranslationRecords(CCodeTable& table, std::span<const std::uint8_t> bytes) {
     try {
         riz::Archive ar = riz::Archive::ForLoading(bytes);
         std::uint32_t magic = 0;
         std::int32_t count = 0;
         ar >> magic >> count;
-        std::vector<CCode> records;
         if (count <= 0)
-            return records;
+            return true;
         if (static_cast<std::uint64_t>(count) > ar.Remaining() / kMinRecordBytes)
-            return std::nullopt;
-        records.resize(static_cast<std::size_t>(count));
-        for (CCode& record : records) {
+            return false;
+        // A damaged file changes nothing: the records go into a copy first.
+        // Its memory is the table's, however many records the file counts.
+        CCodeTable merged = table;
+        CCode record;
+        for (std::int32_t i = 0; i < count; ++i) {
             std::uint32_t flags = 0;
             ar >> record.m_strCode >> record.m_strTranslation >> record.m_strExplanation >> flags;
             record.m_nFlags = static_cast<int>(flags);
+            merged.Merge(record);
         }
-        return records;
+        table = std::move(merged);
+        return true;
     } catch (const riz::Error&) {
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -65,16 +69,11 @@ std::string GetTranslationsPath() {
 }
 
 bool LoadTranslations(CCodeTable& table, const std::string& path) {
-    std::optional<std::vector<CCode>> records;
     try {
-        records = ReadTranslationRecords(riz::ReadWholeFile(path, kMaxTranslationFileBytes));
+        return MergeTranslationRecords(table, riz::ReadWholeFile(path, kMaxTranslationFileBytes));
     } catch (const riz::Error&) {
         return false;
     }
-    if (!records)
-        return false;
-    table.Merge(*records);
-    return true;
 }
 
 void LoadTranslationsAtStart(CCodeTable& table) {

@@ -8,14 +8,15 @@
 #include "editor/core/code_table.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-// The records of a translation file's bytes; nothing when they are damaged
-// or cut short. Bytes behind the counted records are ignored.
-std::optional<std::vector<CCode>> ReadTranslationRecords(std::span<const std::uint8_t> bytes);
+// Merges the records of a translation file's bytes into the table as they
+// are read, in file order, so the last record of a code wins; false, with
+// the table unchanged, when the bytes are damaged or cut short. Bytes behind
+// the counted records are ignored.
+bool MergeTranslationRecords(CCodeTable& table, std::span<const std::uint8_t> bytes);
 // The bytes of a translation file holding every row of the table.
 std::vector<std::uint8_t> TranslationFileBytes(const CCodeTable& table);
 

@@ -35,7 +35,6 @@
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/fontdlg.h>
-#include <wx/translation.h>
 
 CRegattaApp& wxGetApp() {
     return *static_cast<CRegattaApp*>(wxApp::GetInstance());
@@ -76,7 +75,6 @@ bool CRegattaApp::OnInit() {
     // Without a display name wx's dialogs would say "Rizazaz" only through
     // the main frame's title.
     SetAppDisplayName(kProgramName);
-    LoadGermanTexts();
     riz::InstallMessageBoxDialogs();
     riz::IgnoreFileSizeSignal();
     auto passwords = CreatePasswordStore();
@@ -93,15 +91,6 @@ bool CRegattaApp::OnInit() {
 int CRegattaApp::OnExit() {
     Shutdown();
     return wxApp::OnExit();
-}
-
-// wx's own texts (standard buttons, print preview, its dialogs) in German,
-// without switching the C locale: numbers keep their '.'.
-void CRegattaApp::LoadGermanTexts() {
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_GERMAN);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
 }
 
 void CRegattaApp::SetPasswordStore(std::unique_ptr<PasswordStore> store) {

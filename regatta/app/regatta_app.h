@@ -78,7 +78,6 @@ public:
     CUrkundenView* OpenCertificateFrame(CRegattaDoc* document);
 
 private:
-    void LoadGermanTexts();
     void LoadRecentFiles();
     void SaveRecentFiles();
 

@@ -40,14 +40,14 @@ void UseEnglishSystemAndGermanWxTexts() {
 
 } // namespace
 
-int RunGuiTests(int argc, char** argv, wxApp* app) {
+int RunGuiTests(int argc, char** argv, wxApp* app, void (*setUpTexts)()) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) {
         delete app;
         return RUN_ALL_TESTS();
     }
     SetUpTestEnvironment();
-    UseEnglishSystemAndGermanWxTexts();
+    (setUpTexts ? setUpTexts : UseEnglishSystemAndGermanWxTexts)();
     wxSetAssertHandler(FailOnAssert);
     wxApp::SetInstance(app);
     if (!wxEntryStart(argc, argv))

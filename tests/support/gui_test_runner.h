@@ -8,8 +8,10 @@ class wxApp;
 
 namespace riz::test {
 
-// Takes ownership of `app`; returns the exit code for main.
-int RunGuiTests(int argc, char** argv, wxApp* app);
+// Takes ownership of `app`; returns the exit code for main. Before wx starts
+// `setUpTexts` chooses the languages; without it the system is English and
+// wx's own texts are German.
+int RunGuiTests(int argc, char** argv, wxApp* app, void (*setUpTexts)() = nullptr);
 
 // Lets posted events, idle handlers and GTK drawing run, `rounds` times with
 // a short sleep in between; a no-op where an event loop is already yielding.

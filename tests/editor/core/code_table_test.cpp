@@ -180,7 +180,9 @@ TEST(CodeTableTest, ColumnSuggestionsAreTheColumnCodesShownTexts) {
 
 TEST(CodeTableTest, MergeTakesKnownCodesOnlyAndTheLastRecordOfACode) {
     CCodeTable table;
-    table.Merge({{"[Rang]", "Platz", 0, 1}, {"[Neu]", "Neu", 0, 3}, {"[Rang]", "Rang", 0, 7}});
+    for (const CCode& record : {CCode("[Rang]", "Platz", 0, 1), CCode("[Neu]", "Neu", 0, 3),
+                                CCode("[Rang]", "Rang", 0, 7)})
+        table.Merge(record);
     const CCode& rank = table[*table.FindCode("[Rang]")];
     EXPECT_EQ(rank.m_strTranslation, "Rang");
     EXPECT_EQ(rank.m_strExplanation, "");

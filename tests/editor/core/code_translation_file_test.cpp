@@ -1,6 +1,7 @@
 #include "editor/core/code_translation_file.h"
 
 #include "platform/folders.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,45 @@ TEST(CodeTranslationFileTest, ADamagedOrCutFileLoadsNothing) {
         CCodeTable table;
         EXPECT_FALSE(LoadTranslations(table, WriteFile("Report.trn", d.bytes)));
         EXPECT_EQ(TranslationFileBytes(table), builtIn);
+    }
+}
+
+// A file of the largest size read: 2.4 million empty records between two
+// records of "[Rang]". Loading it takes memory for its bytes and the table,
+// not for the records it counts, and the last record of a code wins.
+TEST(CodeTranslationFileTest, ManyRecordsLoadInTheMemoryOfTheFile) {
+    constexpr std::size_t kFileBytes = 16 * 1024 * 1024;
+    auto appendRank = [](Bytes& bytes, std::string_view translation) {
+        Append(bytes, {6});
+        AppendText(bytes, "[Rang]");
+        Append(bytes, {static_cast<std::uint8_t>(translation.size())});
+        AppendText(bytes, translation);
+        Append(bytes, {0, 0x03, 0x00, 0x00, 0x00});
+    };
+    Bytes bytes{0xD2, 0x04, 0x00, 0x00, 0, 0, 0, 0};
+    appendRank(bytes, "Rang");
+    Bytes last;
+    appendRank(last, "Platz");
+    const std::size_t emptyRecords = (kFileBytes - bytes.size() - last.size()) / 7;
+    bytes.resize(bytes.size() + emptyRecords * 7, 0);
+    bytes.insert(bytes.end(), last.begin(), last.end());
+    const std::uint32_t count = static_cast<std::uint32_t>(emptyRecords + 2);
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = static_cast<std::uint8_t>(count >> (8 * i));
+    const std::string path = WriteFile("Report.trn", bytes);
+
+    CCodeTable table;
+    bool loaded = false;
+    {
+        riz::test::AllocationScope scope;
+        loaded = LoadTranslations(table, path);
+    }
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(table.CodeToTranslation("[Rang]"), "Platz");
+    EXPECT_EQ(table[*table.FindCode("[Rang]")].m_nFlags, 3);
+    if (riz::test::kCountingAllocations) {
+        EXPECT_GE(riz::test::AllocationScope::Total(), bytes.size()); // the counting is in place
+        EXPECT_LE(riz::test::AllocationScope::Total(), bytes.size() + 64 * 1024);
     }
 }
 

@@ -41,9 +41,9 @@ TEST_F(GermanLocaleTest, NumbersShowAndParseWithAPoint) {
 TEST_F(GermanLocaleTest, TranslationFilesReadAndWriteTheSame) {
     CCodeTable table;
     const auto bytes = TranslationFileBytes(table);
-    const auto records = ReadTranslationRecords(bytes);
-    ASSERT_TRUE(records);
-    EXPECT_EQ(records->size(), 85u);
+    CCodeTable readBack;
+    ASSERT_TRUE(MergeTranslationRecords(readBack, bytes));
+    EXPECT_EQ(TranslationFileBytes(readBack), bytes);
 }
 
 } // namespace

@@ -2,76 +2,19 @@
 
 #include "platform/win1252.h"
 #include "tests/regatta/database/saildb_bytes.h"
+#include "tests/support/allocation_counter.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
 
 using riz::test::ArchiveBytes;
 using riz::test::Bytes;
 using riz::test::SailDbRecord;
 using riz::test::SailDbText;
 
-// Every allocation of this test binary is counted while a reader runs, so the
-// hostile-file tests can show that no count or length drives an allocation.
-// The sanitizer build keeps its own allocator (which refuses huge requests).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCountingAllocations = false;
-#else
-constexpr bool kCountingAllocations = true;
-#endif
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<std::size_t> g_largestAllocation{0};
-std::atomic<std::size_t> g_allocatedBytes{0};
-} // namespace
-
-#if !defined(__SANITIZE_ADDRESS__)
-namespace {
-void* CountedAllocation(std::size_t size) {
-    if (g_counting) {
-        g_allocatedBytes += size;
-        std::size_t largest = g_largestAllocation;
-        while (size > largest && !g_largestAllocation.compare_exchange_weak(largest, size)) {
-        }
-    }
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAllocation(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAllocation(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
-
 namespace {
 
-struct AllocationScope {
-    AllocationScope() {
-        g_largestAllocation = 0;
-        g_allocatedBytes = 0;
-        g_counting = true;
-    }
-    ~AllocationScope() { g_counting = false; }
-};
+using riz::test::AllocationScope;
+using riz::test::kCountingAllocations;
 
 Bytes ToBytes(const std::string& text) {
     return Bytes(text.begin(), text.end());
@@ -247,10 +190,10 @@ TEST(SailorDbFile, HostileFilesKeepTheRecordsBeforeTheDamage) {
         // Per record read: the record and its texts, nothing sized by a count.
         if (kCountingAllocations) {
             if (!c.names.empty()) {
-                EXPECT_GT(g_allocatedBytes.load(), 0u); // the counting is in place
+                EXPECT_GT(AllocationScope::Total(), 0u); // the counting is in place
             }
-            EXPECT_LE(g_largestAllocation.load(), 1024u);
-            EXPECT_LE(g_allocatedBytes.load(), 1024u * (c.bytes.size() / 36 + 1));
+            EXPECT_LE(AllocationScope::Largest(), 1024u);
+            EXPECT_LE(AllocationScope::Total(), 1024u * (c.bytes.size() / 36 + 1));
         }
     }
 }
