@@ -1,5 +1,6 @@
 #include "regatta/upload/curl_ftp_transport.h"
 
+#include <arpa/inet.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -31,7 +32,21 @@ struct FdCloser {
     }
 };
 
+bool IsUnbracketedIpv6(const std::string& server) {
+    in6_addr address;
+    return inet_pton(AF_INET6, server.c_str(), &address) == 1;
+}
+
 } // namespace
+
+std::optional<std::string> FtpUrlHost(const std::string& server) {
+    const std::string host = IsUnbracketedIpv6(server) ? "[" + server + "]" : server;
+    CURLU* url = curl_url();
+    const bool valid =
+        url && !host.empty() && curl_url_set(url, CURLUPART_HOST, host.c_str(), 0) == CURLUE_OK;
+    curl_url_cleanup(url);
+    return valid ? std::optional(host) : std::nullopt;
+}
 
 CurlFtpTransport::CurlFtpTransport(const std::atomic<bool>& cancelled, std::chrono::seconds timeout)
     : m_cancelled(cancelled), m_timeout(timeout) {}
@@ -40,20 +55,23 @@ CurlFtpTransport::~CurlFtpTransport() {
     Disconnect();
 }
 
-bool CurlFtpTransport::Connect(const FtpAccess& access) {
+FtpConnectResult CurlFtpTransport::Connect(const FtpAccess& access) {
     Disconnect();
     InitCurlOnce();
+    const std::optional<std::string> host = FtpUrlHost(access.server);
+    if (!host)
+        return FtpConnectResult::InvalidServer;
     m_url = curl_url();
     if (!m_url || curl_url_set(m_url, CURLUPART_SCHEME, "ftp", 0) != CURLUE_OK ||
-        curl_url_set(m_url, CURLUPART_HOST, access.server.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(m_url, CURLUPART_HOST, host->c_str(), 0) != CURLUE_OK ||
         curl_url_set(m_url, CURLUPART_PORT, std::to_string(access.port).c_str(), 0) != CURLUE_OK) {
         Disconnect();
-        return false;
+        return FtpConnectResult::Failed;
     }
     m_curl = curl_easy_init();
     if (!m_curl) {
         Disconnect();
-        return false;
+        return FtpConnectResult::Failed;
     }
     const long seconds = static_cast<long>(m_timeout.count());
     curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -79,10 +97,10 @@ bool CurlFtpTransport::Connect(const FtpAccess& access) {
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
     if (!SetPath("/") || m_cancelled || curl_easy_perform(m_curl) != CURLE_OK) {
         Disconnect();
-        return false;
+        return FtpConnectResult::Failed;
     }
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
-    return true;
+    return FtpConnectResult::Connected;
 }
 
 bool CurlFtpTransport::SetPath(const std::string& path) {

@@ -12,6 +12,14 @@
 #include <atomic>
 #include <chrono>
 #include <curl/curl.h>
+#include <optional>
+#include <string>
+
+// The host part of the URL for a server setting: a host name, an IPv4
+// literal or an IPv6 literal, the last with or without its brackets (given
+// brackets). Nothing when it is none of these, as curl's URL parser judges:
+// a path, a user, a port or any other URL part in the setting is refused.
+std::optional<std::string> FtpUrlHost(const std::string& server);
 
 class CurlFtpTransport : public FtpTransport {
 public:
@@ -22,7 +30,7 @@ public:
     CurlFtpTransport(const CurlFtpTransport&) = delete;
     CurlFtpTransport& operator=(const CurlFtpTransport&) = delete;
 
-    bool Connect(const FtpAccess& access) override;
+    FtpConnectResult Connect(const FtpAccess& access) override;
     bool PutFile(const std::string& localPath, const std::string& remoteName) override;
     void Disconnect() override;
 

@@ -46,8 +46,11 @@ bool UploadResultsWorker(UploadRun& run, const UploadRegatta& regatta, const Ftp
                          const UploadTimings& timings) {
     run.Status("Verbindung zum Server wird aufgebaut ...");
     run.Progress(0);
-    if (!transport.Connect(access)) {
-        run.Status("Keine Verbindung zum Server möglich!");
+    const FtpConnectResult connected = transport.Connect(access);
+    if (connected != FtpConnectResult::Connected) {
+        run.Status(connected == FtpConnectResult::InvalidServer
+                       ? "Der Servername ist ungültig."
+                       : "Keine Verbindung zum Server möglich!");
         run.Progress(100);
         run.Wait(timings.failedConnect);
     } else {

@@ -26,10 +26,10 @@ class FakeTransport : public FtpTransport {
 public:
     explicit FakeTransport(const std::atomic<bool>& cancelled) : m_cancelled(cancelled) {}
 
-    bool Connect(const FtpAccess& access) override {
+    FtpConnectResult Connect(const FtpAccess& access) override {
         std::lock_guard lock(mutex);
         connectedAs = access;
-        return connects;
+        return connects ? FtpConnectResult::Connected : FtpConnectResult::Failed;
     }
     bool PutFile(const std::string& localPath, const std::string& remoteName) override {
         while (hangInPut && !m_cancelled)
