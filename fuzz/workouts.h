@@ -30,7 +30,9 @@ void Picture(Input bytes);
 // bytes, drawn on the screen plain and selected, hit-tested and dragged at
 // its elements' handles, and printed on the recording surface with rows.
 void LayoutFile(Input bytes);
-// A regatta file: loaded, stored, and loaded again with the same bytes.
+// A regatta file: loaded, stored, and loaded again with the same bytes; then
+// exported (HTML pages well-formed, one text record of five fields per
+// sailor), shown in the race overview and written as the upload's files.
 void RegattaFile(Input bytes);
 // A sailor database file: read, written, read again with the same bytes.
 void SailorDatabase(Input bytes);

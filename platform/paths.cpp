@@ -7,23 +7,14 @@ namespace riz {
 namespace {
 
 struct PathParts {
-    std::string_view drive;  // "C:" or empty
-    std::string_view folder; // up to and including the last separator
+    std::string_view folder; // up to and including the last '/'
     std::string_view name;
     std::string_view extension; // from the last point of the name on
 };
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 PathParts SplitPath(std::string_view path) {
     PathParts parts;
-    if (path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':') {
-        parts.drive = path.substr(0, 2);
-        path.remove_prefix(2);
-    }
-    std::size_t lastSeparator = path.find_last_of("\\/");
+    std::size_t lastSeparator = path.rfind('/');
     if (lastSeparator != std::string_view::npos) {
         parts.folder = path.substr(0, lastSeparator + 1);
         path.remove_prefix(lastSeparator + 1);
@@ -60,10 +51,7 @@ std::string GetFileTitleFromPath(std::string_view path) {
 }
 
 std::string GetFolderFromPath(std::string_view path) {
-    PathParts parts = SplitPath(path);
-    std::string result(parts.drive);
-    result += parts.folder;
-    return result;
+    return std::string(SplitPath(path).folder);
 }
 
 int SplitString(char separator, std::string_view text, std::vector<std::string>& pieces) {

@@ -10,18 +10,18 @@ namespace riz {
 
 // The program's folder (see GetProgramFolder) followed by `fileName`; with
 // `nameOnly` only the name and extension of `fileName` are appended, its
-// drive and folder are dropped.
+// folder is dropped.
 std::string GetProgramFilePath(std::string_view fileName, bool nameOnly);
 
-// A path is split into an optional drive (a letter and a colon), the folder
-// up to and including the last '\\' or '/', the name, and the extension from
-// the last '.' of the name on (point included).
+// A path is split into the folder up to and including the last '/', the
+// name, and the extension from the last '.' of the name on (point included).
+// Only '/' separates folders here: a backslash or a colon is part of a name.
 
-// Name and extension: "C:\\Rizazaz\\Lauf.rgt" gives "Lauf.rgt".
+// Name and extension: "/home/anna/Lauf.rgt" gives "Lauf.rgt".
 std::string GetFileNameFromPath(std::string_view path);
 // Name without extension: "a.b.rgt" gives "a.b".
 std::string GetFileTitleFromPath(std::string_view path);
-// Drive and folder, ending with the separator when there is a folder.
+// The folder, ending with '/' when there is a folder.
 std::string GetFolderFromPath(std::string_view path);
 
 // Trims white space from both ends of `text`, cuts it at every `separator`

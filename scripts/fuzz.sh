@@ -23,7 +23,7 @@ seeds_of() {
     bitmap) echo "$root"/fuzz/seeds/bitmap/* ;;
     picture) echo "$root"/fuzz/seeds/picture/* "$root"/tests/data/hostile/picture-* ;;
     layout_* | paste) echo "$root"/examples/Layout/*.rep "$root"/tests/data/hostile/layout-* ;;
-    regatta) echo "$root"/examples/*.rgt ;;
+    regatta) echo "$root"/examples/*.rgt "$root"/tests/data/hostile/regatta-* ;;
     sailor_database) echo "$root"/fuzz/seeds/sailor_database/* ;;
     translations) echo "$root"/fuzz/seeds/translations/* ;;
     esac

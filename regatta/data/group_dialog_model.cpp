@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "regatta/data/score_system.h"
+#include "regatta/data/turn.h"
 
 #include <algorithm>
 #include <numeric>
@@ -33,7 +34,7 @@ std::string CheckGroupCount(int groups, int sailors, GroupCountRange range) {
 }
 
 std::string GroupLetterText(int groupIndex) {
-    return CScoreSystem::GroupLetter(std::clamp(groupIndex, 0, kMaxGroupLetters - 1));
+    return GroupLetter(std::clamp(groupIndex, 0, kMaxGroupLetters - 1));
 }
 
 std::vector<std::string> GroupSizeItems(const std::vector<std::uint32_t>& sizes) {

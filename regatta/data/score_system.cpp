@@ -3,7 +3,6 @@
 #include "platform/archive.h"
 #include "platform/numbers.h"
 #include "platform/string_table.h"
-#include "platform/win1252.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/regatta_settings.h"
 
@@ -121,11 +120,6 @@ void CScoreSystem::FillGroupsBySize(CTurn& turn, const CSailorPtrList& sailors) 
             group->AddMember(std::move(member));
         }
     }
-}
-
-std::string CScoreSystem::GroupLetter(int groupIndex) {
-    return riz::win1252::ToUtf8(
-        std::string(1, static_cast<char>(static_cast<std::uint8_t>('A' + groupIndex))));
 }
 
 std::string CScoreSystem::GroupCountText() const {

@@ -106,9 +106,6 @@ public:
     // Largest group count; group indices are bytes and 255 means no group.
     static constexpr int kMaxGroups = 255;
 
-    // The letter of a group ('A' + index, as the Windows code page has it).
-    static std::string GroupLetter(int groupIndex);
-
     std::int32_t m_nPointScheme = PointSchemeLowWinner;
     std::int32_t m_nGroups = 0;              // groups A, B, C, ... = index 0, 1, 2, ...
     std::vector<std::uint32_t> m_groupSizes; // sailors per group, index = group

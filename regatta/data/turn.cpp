@@ -67,6 +67,12 @@ CTurnMember* CTurnGroup::AddMember(std::unique_ptr<CTurnMember> member) {
     return m_members.back().get();
 }
 
+std::string GroupLetter(std::int32_t index, char first) {
+    const auto byte = static_cast<char>(static_cast<std::uint8_t>(
+        static_cast<std::uint32_t>(index) + static_cast<std::uint8_t>(first)));
+    return byte == 0 ? std::string() : riz::win1252::ToUtf8(std::string_view(&byte, 1));
+}
+
 void CTurnGroup::SortByPlace() {
     std::stable_sort(m_members.begin(), m_members.end(), PlacesBefore);
 }

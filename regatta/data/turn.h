@@ -66,6 +66,13 @@ inline void CTurnMember::operator delete(void* pointer) noexcept {
     TurnMemberPool::Free(pointer);
 }
 
+// The letter of group `index` ('A' for 0) as UTF-8 text: the Windows-1252
+// character 'A' + index, taken as the Windows programs took it (the low byte
+// of the sum), for every 32-bit index without overflowing; past "Z" come
+// other characters, and byte 0 gives "". With `first` 'a', the lower-case
+// form ('a' + index) of the race overview's discarded results.
+std::string GroupLetter(std::int32_t index, char first = 'A');
+
 // One group (heat) of a race; owns its entries.
 class CTurnGroup : public riz::Serializable {
     RIZ_DECLARE_SERIAL(CTurnGroup)

@@ -191,8 +191,7 @@ std::string ResultModel::GetDisplayedName(const CSailor& sailor) {
 std::string ResultModel::GetNextGroupText(std::uint8_t nextGroup) {
     if (nextGroup == NoNextGroup)
         return "-";
-    // The letters after 'Z' are the Windows code page's characters.
-    return riz::win1252::ToUtf8(std::string(1, static_cast<char>('A' + nextGroup)));
+    return GroupLetter(nextGroup);
 }
 
 std::vector<std::string> ResultModel::GetFinisherRow(const CTurnMember& member) {

@@ -46,8 +46,7 @@ std::string CellText(const CTurnGroup& group, const CTurnMember& member) {
     default:
         break;
     }
-    const char letter = static_cast<char>((counted ? 'A' : 'a') + group.m_nIndex);
-    return std::string(1, letter) + "/" + TwoDigits(member.m_nPlace);
+    return GroupLetter(group.m_nIndex, counted ? 'A' : 'a') + "/" + TwoDigits(member.m_nPlace);
 }
 
 template <typename T> int Order(const T& a, const T& b) {

@@ -119,8 +119,7 @@ RegattaScreen BuildRaceScreen(CRegatta& regatta, int& race, int& group) {
     Add(screen, 3, 48, ScreenAlign::Right, ScreenFont::Normal,
         riz::LoadStringWithDefault(kIdsGroup, "Gruppe") + ":");
     // The letter of the group shown, also while the index is still negative.
-    Add(screen, 3, 50, ScreenAlign::Left, ScreenFont::Bold,
-        CScoreSystem::GroupLetter(std::max(group, 0)));
+    Add(screen, 3, 50, ScreenAlign::Left, ScreenFont::Bold, GroupLetter(std::max(group, 0)));
 
     shown->SortByPlace();
     int line = kRaceFirstMemberLine;
@@ -134,9 +133,8 @@ RegattaScreen BuildRaceScreen(CRegatta& regatta, int& race, int& group) {
             Add(screen, line, 60, ScreenAlign::Right, ScreenFont::Normal,
                 riz::FormatTenths(member->m_nPoints));
             Add(screen, line, 65, ScreenAlign::Right, ScreenFont::Normal,
-                member->m_nNextGroup == NoNextGroup
-                    ? std::string("-")
-                    : CScoreSystem::GroupLetter(member->m_nNextGroup));
+                member->m_nNextGroup == NoNextGroup ? std::string("-")
+                                                    : GroupLetter(member->m_nNextGroup));
         }
         ++line;
     }

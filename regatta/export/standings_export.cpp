@@ -11,6 +11,7 @@
 #include "regatta/data/regatta.h"
 #include "regatta/export/html_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -101,6 +102,16 @@ void AppendStandingsTable(std::string& out, const CRegatta& regatta,
     AppendLine(out, "</table>");
 }
 
+// A field of the text export in Windows-1252; a tab, CR or LF inside it
+// becomes a blank, so every sailor stays one record of five fields.
+std::string TextField(std::string_view utf8) {
+    std::string field = riz::win1252::FromUtf8Replacing(utf8);
+    std::replace_if(
+        field.begin(), field.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
+        ' ');
+    return field;
+}
+
 // "%3d"
 std::string Position(int n) {
     std::string text = riz::FormatInt(n);
@@ -141,7 +152,7 @@ std::string BuildHtmlRacePage(CTurn& turn, std::string_view fileTitle) {
     AppendPageHead(out, std::string(fileTitle) + "_" + riz::FormatInt(turn.m_nNumber + 1));
     for (const auto& group : turn.m_groups) {
         out += "&nbsp;<p><font face=\"Arial\" color=\"#FFFFFF\">";
-        out += static_cast<char>('A' + group->m_nIndex);
+        AppendHtmlText(out, GroupLetter(group->m_nIndex));
         out += "</font></p>";
         if (!group->m_bDone)
             continue;
@@ -182,11 +193,11 @@ std::string BuildTextExport(const CRegatta& regatta, const ExportClasses& classe
         for (const CSailor* sailor : ranked.GetList()) {
             out += riz::FormatInt(sailor->m_nRank);
             out += '\t';
-            out += riz::win1252::FromUtf8Replacing(sailor->m_strName + ", " + sailor->m_strVorname);
+            out += TextField(sailor->m_strName + ", " + sailor->m_strVorname);
             out += '\t';
-            out += riz::win1252::FromUtf8Replacing(sailor->m_strSailNo);
+            out += TextField(sailor->m_strSailNo);
             out += '\t';
-            out += riz::win1252::FromUtf8Replacing(sailor->m_strClub);
+            out += TextField(sailor->m_strClub);
             out += '\t';
             out += Tenths(NetTenths(*sailor));
             out += kEol;

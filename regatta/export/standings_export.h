@@ -34,7 +34,8 @@ std::string BuildHtmlStandingsPage(const CRegatta& regatta, std::string_view fil
 // entries sorted by place in the regatta and listed by position.
 std::string BuildHtmlRacePage(CTurn& turn, std::string_view fileTitle);
 // One line "rank\tName, Vorname\tsail number\tclub\tnet points" per sailor
-// of each chosen class; characters outside Windows-1252 become '?'.
+// of each chosen class; characters outside Windows-1252 become '?', a tab,
+// CR or LF inside a text becomes a blank.
 std::string BuildTextExport(const CRegatta& regatta, const ExportClasses& classes);
 
 // Writes the export to `path` (HTML: the race pages first, beside `path`,

@@ -204,7 +204,7 @@ bool RegattaPrintParts::FillRaceAliases(int race, int group, int slot, bool call
     part->m_env.AddAttrib("[Laufbez]",
                           m_regatta.GetScoreSystem().GetTurnName(turn->m_nNumber) + ":");
     part->m_env.AddAttrib("[Laufnr]", turn->m_nNumber + 1);
-    part->m_env.AddAttrib("[Gruppe]", std::string(1, static_cast<char>('A' + group)));
+    part->m_env.AddAttrib("[Gruppe]", GroupLetter(group));
 
     int position = 0;
     part->m_rows.reserve(turnGroup->m_members.size());
@@ -217,9 +217,8 @@ bool RegattaPrintParts::FillRaceAliases(int race, int group, int slot, bool call
             const bool placed = member->m_nPlace != 0;
             std::string nextGroup;
             if (placed)
-                nextGroup = member->m_nNextGroup == NoNextGroup
-                                ? "-"
-                                : std::string(1, static_cast<char>('A' + member->m_nNextGroup));
+                nextGroup =
+                    member->m_nNextGroup == NoNextGroup ? "-" : GroupLetter(member->m_nNextGroup);
             CFormEnvRow row;
             row.Reserve(kRaceRowPairs);
             AddSailorPairs(row, riz::FormatInt(position + 1), sailor);

@@ -2,6 +2,7 @@
 
 #include "platform/shared_library.h"
 
+#include <arpa/inet.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -63,7 +64,24 @@ struct FdCloser {
     }
 };
 
+bool IsUnbracketedIpv6(const std::string& server) {
+    in6_addr address;
+    return inet_pton(AF_INET6, server.c_str(), &address) == 1;
+}
+
 } // namespace
+
+std::optional<std::string> FtpUrlHost(const std::string& server) {
+    const std::string host = IsUnbracketedIpv6(server) ? "[" + server + "]" : server;
+    const CurlFunctions* api = Curl();
+    if (!api)
+        return std::nullopt;
+    CURLU* url = api->url();
+    const bool valid =
+        url && !host.empty() && api->urlSet(url, CURLUPART_HOST, host.c_str(), 0) == CURLUE_OK;
+    api->urlCleanup(url);
+    return valid ? std::optional(host) : std::nullopt;
+}
 
 CurlFtpTransport::CurlFtpTransport(const std::atomic<bool>& cancelled, std::chrono::seconds timeout)
     : m_cancelled(cancelled), m_timeout(timeout) {}
@@ -76,22 +94,25 @@ std::string CurlFtpTransport::Unavailable() const {
     return Curl() ? std::string() : CurlLibrary().MissingText("das Hochladen");
 }
 
-bool CurlFtpTransport::Connect(const FtpAccess& access) {
+FtpConnectResult CurlFtpTransport::Connect(const FtpAccess& access) {
     Disconnect();
     m_api = Curl();
     if (!m_api)
-        return false;
+        return FtpConnectResult::Failed;
+    const std::optional<std::string> host = FtpUrlHost(access.server);
+    if (!host)
+        return FtpConnectResult::InvalidServer;
     m_url = m_api->url();
     if (!m_url || m_api->urlSet(m_url, CURLUPART_SCHEME, "ftp", 0) != CURLUE_OK ||
-        m_api->urlSet(m_url, CURLUPART_HOST, access.server.c_str(), 0) != CURLUE_OK ||
+        m_api->urlSet(m_url, CURLUPART_HOST, host->c_str(), 0) != CURLUE_OK ||
         m_api->urlSet(m_url, CURLUPART_PORT, std::to_string(access.port).c_str(), 0) != CURLUE_OK) {
         Disconnect();
-        return false;
+        return FtpConnectResult::Failed;
     }
     m_curl = m_api->easyInit();
     if (!m_curl) {
         Disconnect();
-        return false;
+        return FtpConnectResult::Failed;
     }
     const long seconds = static_cast<long>(m_timeout.count());
     m_api->easySetopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -117,10 +138,10 @@ bool CurlFtpTransport::Connect(const FtpAccess& access) {
     m_api->easySetopt(m_curl, CURLOPT_NOBODY, 1L);
     if (!SetPath("/") || m_cancelled || m_api->easyPerform(m_curl) != CURLE_OK) {
         Disconnect();
-        return false;
+        return FtpConnectResult::Failed;
     }
     m_api->easySetopt(m_curl, CURLOPT_NOBODY, 0L);
-    return true;
+    return FtpConnectResult::Connected;
 }
 
 bool CurlFtpTransport::SetPath(const std::string& path) {

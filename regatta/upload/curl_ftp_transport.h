@@ -13,6 +13,15 @@
 #include <atomic>
 #include <chrono>
 #include <curl/curl.h>
+#include <optional>
+#include <string>
+
+// The host part of the URL for a server setting: a host name, an IPv4
+// literal or an IPv6 literal, the last with or without its brackets (given
+// brackets). Nothing when it is none of these, as curl's URL parser judges
+// (a path, a user, a port or any other URL part in the setting is refused),
+// or when libcurl is missing.
+std::optional<std::string> FtpUrlHost(const std::string& server);
 
 struct CurlFunctions;
 
@@ -26,7 +35,7 @@ public:
     CurlFtpTransport& operator=(const CurlFtpTransport&) = delete;
 
     std::string Unavailable() const override;
-    bool Connect(const FtpAccess& access) override;
+    FtpConnectResult Connect(const FtpAccess& access) override;
     bool PutFile(const std::string& localPath, const std::string& remoteName) override;
     void Disconnect() override;
 

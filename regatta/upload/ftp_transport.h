@@ -8,10 +8,16 @@
 // Where to log in. The password is a secret: it goes to the server only and
 // never into a URL, a text shown or a log.
 struct FtpAccess {
-    std::string server; // host name or IP literal
+    std::string server; // host name or IP literal (IPv6 with or without brackets)
     std::string user;
     std::string password;
     long port = 21;
+};
+
+enum class FtpConnectResult {
+    Connected,
+    InvalidServer, // the server setting is no host name or IP literal: nothing sent
+    Failed,        // the server cannot be reached or refuses the login
 };
 
 class FtpTransport {
@@ -20,9 +26,7 @@ public:
     // Why this transport cannot work at all (a system library is missing),
     // as a German text for the user; empty when it can.
     virtual std::string Unavailable() const { return {}; }
-    // False when the server cannot be reached or refuses the login (or the
-    // server setting is no host name or IP literal).
-    virtual bool Connect(const FtpAccess& access) = 0;
+    virtual FtpConnectResult Connect(const FtpAccess& access) = 0;
     // Puts the local file into the login folder under `remoteName`, binary;
     // false when that failed or was cancelled.
     virtual bool PutFile(const std::string& localPath, const std::string& remoteName) = 0;

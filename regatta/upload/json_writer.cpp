@@ -1,7 +1,5 @@
 #include "regatta/upload/json_writer.h"
 
-#include "platform/win1252.h"
-
 #include <charconv>
 
 namespace {
@@ -98,14 +96,6 @@ void JsonWriter::WriteString(const char* name, std::string_view value) {
     WriteEscaped(value);
     m_sink.Write("\"");
     m_bNeedComma = true;
-}
-
-void JsonWriter::WriteChar(const char* name, char value) {
-    // Group letters beyond 'Z' reach '\\' and bytes above 127: as UTF-8 and
-    // escaped they keep the file valid.
-    const std::string text =
-        value == 0 ? std::string() : riz::win1252::ToUtf8(std::string_view(&value, 1));
-    WriteString(name, text);
 }
 
 void JsonWriter::WriteNumberMember(const char* name, std::string_view digits) {

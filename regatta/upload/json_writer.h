@@ -41,8 +41,6 @@ public:
     // Members. Names are fixed ASCII keys and are written as given; string
     // values are UTF-8 and escaped.
     void WriteString(const char* name, std::string_view value);
-    // One Windows-1252 character as a string member (empty for 0).
-    void WriteChar(const char* name, char value);
     void WriteInt(const char* name, std::int32_t value);
     void WriteUInt(const char* name, std::uint32_t value);
 

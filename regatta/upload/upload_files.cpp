@@ -1,6 +1,7 @@
 #include "regatta/upload/upload_files.h"
 
 #include "platform/numbers.h"
+#include "regatta/data/turn.h"
 #include "regatta/upload/json_writer.h"
 #include "regatta/upload/upload_data.h"
 
@@ -11,10 +12,6 @@ void WriteSailorTexts(JsonWriter& writer, const UploadSailor& sailor) {
     writer.WriteString("idInEvent", sailor.idInEvent);
     writer.WriteString("name", sailor.name);
     writer.WriteString("club", sailor.club);
-}
-
-char GroupLetter(std::int32_t index) {
-    return static_cast<char>('A' + index);
 }
 
 void WriteRegatta(const UploadRegatta& regatta, JsonWriter& writer) {
@@ -59,7 +56,7 @@ void WritePoints(const UploadRegatta& regatta, JsonWriter& writer) {
 template <class WriteResult>
 void WriteGroup(JsonWriter& writer, const UploadGroup& group, WriteResult writeResult) {
     writer.BeginObject();
-    writer.WriteChar("group", GroupLetter(group.index));
+    writer.WriteString("group", GroupLetter(group.index));
     writer.BeginArray("members");
     for (const UploadMember& member : group.members) {
         writer.BeginObject();
@@ -86,8 +83,8 @@ void WriteTurns(const UploadRegatta& regatta, JsonWriter& writer) {
         writer.BeginArray("groups");
         for (const UploadGroup& group : turn.groups) {
             WriteGroup(writer, group, [&writer](const UploadMember& member) {
-                writer.WriteChar("nextGroup",
-                                 member.nextGroup < 0 ? '-' : GroupLetter(member.nextGroup));
+                writer.WriteString("nextGroup",
+                                   member.nextGroup < 0 ? "-" : GroupLetter(member.nextGroup));
                 writer.WriteInt("rank", member.place);
                 writer.WriteString("points", riz::FormatTenths(member.points));
                 writer.WriteString("special", member.special);

@@ -46,10 +46,13 @@ bool UploadResultsWorker(UploadRun& run, const UploadRegatta& regatta, const Ftp
                          const UploadTimings& timings) {
     run.Status("Verbindung zum Server wird aufgebaut ...");
     run.Progress(0);
-    if (!transport.Connect(access)) {
+    const FtpConnectResult connected = transport.Connect(access);
+    if (connected != FtpConnectResult::Connected) {
         if (const std::string why = transport.Unavailable(); !why.empty())
             run.ShowBox(why);
-        run.Status("Keine Verbindung zum Server möglich!");
+        run.Status(connected == FtpConnectResult::InvalidServer
+                       ? "Der Servername ist ungültig."
+                       : "Keine Verbindung zum Server möglich!");
         run.Progress(100);
         run.Wait(timings.failedConnect);
     } else {

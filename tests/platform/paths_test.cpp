@@ -13,19 +13,23 @@ struct SplitCase {
     const char* title;
 };
 
-TEST(PathsTest, SplitsLikeTheWindowsRuntime) {
+TEST(PathsTest, SplitsAtSlashesOnly) {
     const SplitCase cases[] = {
-        {"C:\\Rizazaz\\Lauf.rgt", "C:\\Rizazaz\\", "Lauf.rgt", "Lauf"},
+        {"/home/anna/Lauf.rgt", "/home/anna/", "Lauf.rgt", "Lauf"},
         {"a.b.rgt", "", "a.b.rgt", "a.b"},
         {"/home/anna/regatta", "/home/anna/", "regatta", "regatta"},
-        {"Daten/Alt\\Lauf.tar.gz", "Daten/Alt\\", "Lauf.tar.gz", "Lauf.tar"},
+        {"Daten/Alt/Lauf.tar.gz", "Daten/Alt/", "Lauf.tar.gz", "Lauf.tar"},
         {"Ordner.d/Lauf", "Ordner.d/", "Lauf", "Lauf"}, // a point in a folder is no extension
-        {"C:Lauf.rgt", "C:", "Lauf.rgt", "Lauf"},
-        {"C:", "C:", "", ""},
-        {"1:\\Lauf", "1:\\", "Lauf", "Lauf"}, // only a letter makes a drive
+        // A backslash or a colon is part of the name.
+        {"/web/Lauf\\Nord.html", "/web/", "Lauf\\Nord.html", "Lauf\\Nord"},
+        {"Daten/Alt\\Lauf.tar.gz", "Daten/", "Alt\\Lauf.tar.gz", "Alt\\Lauf.tar"},
+        {"C:\\Rizazaz\\Lauf.rgt", "", "C:\\Rizazaz\\Lauf.rgt", "C:\\Rizazaz\\Lauf"},
+        {"C:Lauf.rgt", "", "C:Lauf.rgt", "C:Lauf"},
+        {"/web/C:", "/web/", "C:", "C:"},
         {".profile", "", ".profile", ""},
         {"Lauf.", "", "Lauf.", "Lauf"},
-        {"C:\\Rizazaz\\", "C:\\Rizazaz\\", "", ""},
+        {"/home/anna/", "/home/anna/", "", ""},
+        {"/", "/", "", ""},
         {"", "", "", ""},
     };
     for (const SplitCase& c : cases) {
@@ -41,7 +45,8 @@ TEST(PathsTest, ProgramFilePathAppendsToTheProgramFolder) {
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(GetProgramFilePath("Data/SailDB.DAT", false), folder + "Data/SailDB.DAT");
     EXPECT_EQ(GetProgramFilePath("Data/SailDB.DAT", true), folder + "SailDB.DAT");
-    EXPECT_EQ(GetProgramFilePath("C:\\Data\\SailDB.DAT", true), folder + "SailDB.DAT");
+    EXPECT_EQ(GetProgramFilePath("/daten/SailDB.DAT", true), folder + "SailDB.DAT");
+    EXPECT_EQ(GetProgramFilePath("Data\\SailDB.DAT", true), folder + "Data\\SailDB.DAT");
     EXPECT_EQ(GetProgramFilePath("Report.trn", true), folder + "Report.trn");
 }
 

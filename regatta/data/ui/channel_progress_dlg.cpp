@@ -12,10 +12,8 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
-#include <wx/weakref.h>
 
 #include <algorithm>
-#include <vector>
 
 CChannelProgress::CChannelProgress(wxWindow* owner, const CSailorList& sailors)
     : m_sailors(sailors) {
@@ -43,9 +41,10 @@ CChannelProgress::CChannelProgress(wxWindow* owner, const CSailorList& sailors)
 
 CChannelProgress::~CChannelProgress() = default;
 
-void CChannelProgress::Run() {
+bool CChannelProgress::Run() {
     m_bRunning = true;
     m_bCancel = false;
+    m_closeRequests.clear();
     // GTK's modal grab only holds back input; the other windows are disabled
     // outright, so that they show it, until the button ends the dialog.
     wxWindowDisabler disableOthers(this);
@@ -56,11 +55,19 @@ void CChannelProgress::Run() {
             others.emplace_back(window);
         }
     // The search starts once the dialog is up.
-    CallAfter([this] { AssignChannels(m_sailors, *this); });
+    CallAfter([this] {
+        AssignChannels(m_sailors, *this);
+        EndForWaitingClose();
+    });
     ShowModal();
     for (wxWindow* window : others)
         if (window)
             window->Unbind(wxEVT_CLOSE_WINDOW, &CChannelProgress::OnOtherWindowClose, this);
+    // Asked again from the event loop, after the modal caller has ended too.
+    for (wxWindow* window : m_closeRequests)
+        if (window)
+            window->CallAfter([window] { window->Close(); });
+    return m_closeRequests.empty();
 }
 
 void CChannelProgress::OnButton(wxCommandEvent&) {
@@ -72,10 +79,23 @@ void CChannelProgress::OnButton(wxCommandEvent&) {
 
 void CChannelProgress::OnOtherWindowClose(wxCloseEvent& event) {
     m_bCancel = m_bCancel || m_bRunning;
-    if (event.CanVeto())
-        event.Veto();
-    else
+    if (!event.CanVeto()) {
         event.Skip();
+        return;
+    }
+    event.Veto();
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (window &&
+        std::find(m_closeRequests.begin(), m_closeRequests.end(), window) == m_closeRequests.end())
+        m_closeRequests.emplace_back(window);
+    // During the run the dialog ends once the search has stopped.
+    if (!m_bRunning)
+        EndForWaitingClose();
+}
+
+void CChannelProgress::EndForWaitingClose() {
+    if (!m_closeRequests.empty() && IsModal())
+        EndModal(wxID_CANCEL);
 }
 
 bool CChannelProgress::TransferDataToWindow() {

@@ -5,15 +5,20 @@
 // under the search and the run cannot be started twice. While the search
 // runs the button reads "Abbrechen" and asks it to stop; afterwards it reads
 // "OK" and closes the dialog. Escape and the close box act like the button.
-// A request to close another window (the program's end among them) cancels
-// the run and is refused while the dialog is open.
+// A request to close another window (the program's end among them) is
+// refused while the dialog is open, but not forgotten: it cancels the run
+// (the band being searched is put back as it was), the dialog ends as soon
+// as the search has stopped, without waiting for "OK", and the request is
+// made again once the event loop is back.
 #pragma once
 
 #include "regatta/data/channel_assignment.h"
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 #include <array>
+#include <vector>
 
 class wxButton;
 class wxCheckBox;
@@ -28,8 +33,10 @@ public:
     ~CChannelProgress() override;
 
     // Assigns every band's crystals (the sailors change in place) and returns
-    // when the user has pressed "OK" at the end.
-    void Run();
+    // when the user has pressed "OK" at the end. False when a request to
+    // close another window ended the dialog instead: that close follows
+    // once the event loop is back, so a modal caller should end as well.
+    bool Run();
     bool IsRunning() const { return m_bRunning; }
 
     void SetSailorCount(int sailors) override;
@@ -50,6 +57,8 @@ public:
 private:
     void OnButton(wxCommandEvent& event);
     void OnOtherWindowClose(wxCloseEvent& event);
+    // Ends the dialog at once when a close of another window is waiting.
+    void EndForWaitingClose();
 
     const CSailorList& m_sailors;
     wxListBox* m_listUnplaced = nullptr;
@@ -69,4 +78,5 @@ private:
     std::array<bool, kChannelBands.size()> m_bBandDone{};
     bool m_bRunning = false;
     bool m_bCancel = false;
+    std::vector<wxWeakRef<wxWindow>> m_closeRequests; // refused while the dialog is open
 };

@@ -242,13 +242,17 @@ void CSailorDlg::OnChannelChanged(wxCommandEvent&) {
 }
 
 void CSailorDlg::OnAssignChannels(wxCommandEvent&) {
-    CChannelProgress(this, m_regatta.m_sailors).Run();
+    const bool ranToTheEnd = CChannelProgress(this, m_regatta.m_sailors).Run();
     m_model.SetChanged();
     for (int row = 0; row < m_model.GetRowCount(); ++row)
         m_listSailors->SetItem(row, 5, Wx(m_model.GetSailor(row)->GetChannelText()));
     ShowSailor();
     if (const int row = m_listSailors->GetSelectedItem(); row >= 0)
         m_listSailors->EnsureVisible(row);
+    // The program is closing: this dialog ends first, as Cancel does (the
+    // changes stay), so the close that follows finds no dialog open.
+    if (!ranToTheEnd)
+        EndModal(wxID_CANCEL);
 }
 
 void CSailorDlg::OnFrequencies(wxCommandEvent&) {

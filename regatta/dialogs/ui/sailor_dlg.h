@@ -1,7 +1,9 @@
 // The participants dialog: the regatta's sailors, edited in place through
 // SailorListModel (there is no copy and no undo, and Cancel, Escape or the
 // close box keep every change). The caller marks the document and updates
-// its views whenever HasChanged(), and saves or uploads only after OK.
+// its views whenever HasChanged(), and saves or uploads only after OK. A
+// close of the program during the channel assignment ends the dialog as
+// Cancel does, once the search has stopped; the close follows.
 // The sailor database, opened from here, hands a record over with a
 // TakeSailorEvent sent to this dialog (ProcessWindowEvent, synchronously).
 #pragma once

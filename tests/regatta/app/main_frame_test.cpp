@@ -10,7 +10,10 @@
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
+#include "regatta/data/ui/channel_progress_dlg.h"
+#include "regatta/dialogs/ui/sailor_dlg.h"
 #include "regatta/document/regatta_file.h"
+#include "tests/regatta/data/channel_test_support.h"
 #include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
@@ -18,8 +21,14 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+#include <wx/xrc/xmlres.h>
+
+#include <array>
+#include <chrono>
 
 namespace {
 
@@ -143,6 +152,74 @@ TEST_F(MainFrameTest, ClosingStoresPlacementAndBarStateEvenWhenTheSaveIsCancelle
     riz::test::Pump();
     EXPECT_FALSE(Frame().GetToolBar()->IsShown());
     EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
+}
+
+// The program closed while the channel search of the participants dialog
+// runs: the close is refused at first, cancels the search (whose band stays
+// as it was), the dialogs end, and then the program closes.
+TEST_F(MainFrameTest, ClosingDuringTheChannelSearchCancelsItAndThenCloses) {
+    CRegatta regatta;
+    // A finished search would give B crystal 62 in slot 0.
+    riz::test::AddChannelSailors(regatta.m_sailors, {{"A", 0, {61}}, {"B", 0, {61, 62}}});
+    const std::string path = riz::test::MakeTempFolder() + "/Kanal.rgt";
+    std::string error;
+    ASSERT_TRUE(RegattaFile::Write(path, regatta, {}, error)) << error;
+    ASSERT_TRUE(wxGetApp().Start({path}));
+    riz::test::Pump();
+    auto* doc = dynamic_cast<CRegattaDoc*>(wxGetApp().GetDocManager()->GetCurrentDocument());
+    ASSERT_NE(doc, nullptr);
+
+    // What the program holds when its close goes through; the save question
+    // is answered "No".
+    bool closed = false, modified = false;
+    std::vector<std::array<std::int32_t, CSailor::kChannelSlots>> slotsAtClose;
+    Frame().Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {
+        closed = true;
+        modified = doc->IsModified();
+        slotsAtClose = riz::test::AllSlots(doc->m_regatta.m_sailors);
+        doc->Modify(false);
+        event.Skip();
+    });
+    bool runWasOn = false, closeRefused = false;
+    wxTimer watcher;
+    watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* participants = dynamic_cast<CSailorDlg*>(window);
+                participants && participants->IsModal()) {
+                watcher.Stop();
+                // Queued now, so the close is asked for while the search,
+                // which the progress dialog starts from its own loop, runs.
+                Frame().CallAfter([&] {
+                    Frame().CallAfter([&] {
+                        for (wxWindow* other : wxTopLevelWindows)
+                            if (auto* progress = dynamic_cast<CChannelProgress*>(other))
+                                runWasOn = progress->IsRunning();
+                        closeRefused = !Frame().Close();
+                    });
+                });
+                wxWindow* button = participants->FindWindow(XRCID("IDC_ASSIGN_CHANNELS"));
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(click);
+                return;
+            }
+    });
+    watcher.Start(10);
+    const wxWeakRef<CMainFrame> frame(&Frame());
+    Command(ID_REGATTA_SAILORS); // returns when the participants dialog has ended
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (frame && std::chrono::steady_clock::now() < deadline)
+        riz::test::Pump(1);
+
+    EXPECT_TRUE(runWasOn);
+    EXPECT_TRUE(closeRefused) << "refused while the search runs";
+    EXPECT_FALSE(frame) << "the program closes after the search";
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(modified) << "the dialog's changes stay for the save question";
+    EXPECT_EQ(slotsAtClose, riz::test::AllSlots(regatta.m_sailors)) << "the band is unchanged";
+    EXPECT_TRUE(m_boxes.Shown().empty());
+    if (!frame)
+        wxGetApp().Shutdown();
 }
 
 TEST_F(MainFrameTest, WindowCommandsPutTabsSideBySideAndBack) {

@@ -17,7 +17,6 @@ namespace {
 class PlainSystem : public CScoreSystem {
 public:
     using CScoreSystem::FillGroupsBySize;
-    using CScoreSystem::GroupLetter;
     using CScoreSystem::LoadDiscardTable;
     using CScoreSystem::PlacePoints;
     using CScoreSystem::SaveDiscardTable;
@@ -113,8 +112,6 @@ TEST_F(ScoreSystemTest, PlacePointsOfBothSchemes) {
     EXPECT_EQ(PlainSystem::PlacePoints(1, false), 10);
     EXPECT_EQ(PlainSystem::PlacePoints(2, false), 20);
     EXPECT_EQ(PlainSystem::PlacePoints(0, true), 0);
-    EXPECT_EQ(PlainSystem::GroupLetter(0), "A");
-    EXPECT_EQ(PlainSystem::GroupLetter(2), "C");
 }
 
 TEST_F(ScoreSystemTest, CreateTurnFillsGroupsBySizeInListOrder) {

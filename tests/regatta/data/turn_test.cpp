@@ -43,6 +43,25 @@ TEST(TurnGroupTest, SortByPlacePutsUnplacedLastInTheirOrder) {
     EXPECT_EQ(group.GetAt(4), secondUnplaced);
 }
 
+TEST(TurnGroupTest, GroupLetterForEveryIndex) {
+    struct Case {
+        std::int32_t index;
+        char first;
+        const char* letter;
+    };
+    const Case cases[] = {
+        {0, 'A', "A"},          {2, 'A', "C"},         {25, 'A', "Z"}, {27, 'A', "\\"},
+        {131, 'A', "\xC3\x84"},                  // Windows-1252 "Ä"
+        {-5, 'A', "<"},         {251, 'A', "<"}, // the low byte of the sum
+        {-27, 'A', "&"},        {-65, 'A', ""},  // byte 0
+        {INT32_MAX, 'A', "@"},  {INT32_MIN, 'A', "A"}, {1, 'a', "b"},  {INT32_MAX, 'a', "`"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(GroupLetter(c.index, c.first), c.letter);
+    }
+}
+
 TEST(TurnTest, SortBySailNumberComparesTextInEveryGroup) {
     CSailor s12, s9, s101, s7;
     s12.m_strSailNo = "12";

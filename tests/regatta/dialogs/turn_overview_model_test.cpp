@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,26 @@ TEST_F(TurnOverviewTest, CellsShowGroupAndPlaceOrPenaltyCaseByCounting) {
                             }));
     for (const CSailor* sailor : regatta.m_sailors.GetAll())
         EXPECT_EQ(sailor->m_nRank, 9);
+}
+
+TEST_F(TurnOverviewTest, GroupLetterOfEveryStoredIndex) {
+    // Anna's counted result and Bert's discarded one in the first race's
+    // first group: the letter is 'A' or 'a' + index in Windows-1252.
+    struct Case {
+        std::int32_t index;
+        const char *counted, *discarded;
+    };
+    const Case cases[] = {{1, "B/01", "b/03"},
+                          {INT32_MAX, "@/01", "`/03"},
+                          {131, "\xC3\x84/01", "\xC3\xA4/03"}, // "Ä", "ä"
+                          {-65, "/01", " /03"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        regatta.GetGroup(0, 0)->m_nIndex = c.index;
+        const TurnOverviewModel model(regatta);
+        EXPECT_EQ(model.GetText(1, kTurnColumnFirstRace), c.counted);
+        EXPECT_EQ(model.GetText(0, kTurnColumnFirstRace), c.discarded);
+    }
 }
 
 TEST_F(TurnOverviewTest, DiscardedPenaltyIsLowerCase) {

@@ -1,13 +1,17 @@
 #include "regatta/export/standings_export.h"
 
 #include "platform/folders.h"
+#include "platform/win1252.h"
 #include "regatta/data/regatta.h"
+#include "regatta/document/regatta_file.h"
 #include "tests/regatta/print/print_fixture.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -200,10 +204,20 @@ TEST_F(StandingsExportTest, RacePageShowsGroupLettersAndUnplacedLast) {
     EXPECT_EQ(page, expected);
 }
 
-TEST_F(StandingsExportTest, GroupNotDoneShowsOnlyItsLetter) {
-    const std::string page = BuildHtmlRacePage(*regatta.GetTurn(2), "erg");
-    EXPECT_EQ(page, Head("erg_3") + "&nbsp;<p><font face=\"Arial\" color=\"#FFFFFF\">A</font></p>" +
-                        Lines({"</body></html>"}));
+TEST_F(StandingsExportTest, GroupNotDoneShowsOnlyItsLetterEscapedForEveryIndex) {
+    // A stored group index is any 32-bit value; its letter is the low byte
+    // of 'A' + index in Windows-1252.
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "A"},       {INT32_MAX, "@"}, {INT32_MIN, "A"}, {-5, "&lt;"}, {251, "&lt;"},
+        {-27, "&amp;"}, {-31, "&quot;"},  {-3, "&gt;"},     {-65, ""},    {131, "\xC4"}, // "Ä"
+    };
+    for (const auto& [index, letter] : cases) {
+        SCOPED_TRACE(index);
+        regatta.GetTurn(2)->m_groups[0]->m_nIndex = index;
+        const std::string page = BuildHtmlRacePage(*regatta.GetTurn(2), "erg");
+        EXPECT_EQ(page, Head("erg_3") + "&nbsp;<p><font face=\"Arial\" color=\"#FFFFFF\">" +
+                            letter + "</font></p>" + Lines({"</body></html>"}));
+    }
 }
 
 TEST_F(StandingsExportTest, TextExportWritesOneLinePerSailorAndClass) {
@@ -221,19 +235,86 @@ TEST_F(StandingsExportTest, TextExportWritesOneLinePerSailorAndClass) {
     EXPECT_EQ(StoredRanks(), (std::vector<std::int32_t>{7, 7, 7, 7}));
 }
 
-TEST_F(StandingsExportTest, HtmlExportWritesRacePagesBesideTheStandingsPage) {
-    const std::string folder = riz::test::MakeTempFolder();
-    const std::string path = folder + "/erg.html";
-    riz::test::MessageBoxRecorder boxes;
-    ASSERT_TRUE(ExportStandings(regatta, path, ExportFormat::Html, ExportClasses{}));
-    EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(ReadFile(path), BuildHtmlStandingsPage(regatta, "erg", ExportClasses{}));
-    EXPECT_EQ(ReadFile(folder + "/erg_1.htm"), BuildHtmlRacePage(*regatta.GetTurn(0), "erg"));
-    EXPECT_EQ(ReadFile(folder + "/erg_2.htm"), BuildHtmlRacePage(*regatta.GetTurn(1), "erg"));
-    EXPECT_FALSE(std::filesystem::exists(folder + "/erg_3.htm"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
-                            std::filesystem::directory_iterator()),
-              3);
+// The link targets of a standings page, percent-decoded.
+std::vector<std::string> LinkTargets(const std::string& page) {
+    std::vector<std::string> targets;
+    const std::string open = "<a href=\"";
+    for (auto at = page.find(open); at != std::string::npos; at = page.find(open, at)) {
+        at += open.size();
+        std::string target;
+        for (; page[at] != '"'; ++at) {
+            if (page[at] == '%') {
+                target += static_cast<char>(std::stoi(page.substr(at + 1, 2), nullptr, 16));
+                at += 2;
+            } else {
+                target += page[at];
+            }
+        }
+        targets.push_back(target);
+    }
+    return targets;
+}
+
+TEST(StandingsTextExportTest, BreaksInsideTextsKeepOneRecordOfFiveFieldsPerSailor) {
+    // A tab in a family name, CR LF in a first name.
+    const std::vector<std::uint8_t> bytes = riz::ReadWholeFile(
+        riz::test::TestDataPath("hostile/regatta-tab-in-name.rgt"), std::size_t(1) << 20);
+    RegattaFileContent content = RegattaFile::Load(bytes);
+    CRegatta& regatta = content.regatta;
+    const std::string path = riz::test::MakeTempFolder() + "/liste.txt";
+    ASSERT_TRUE(ExportStandings(regatta, path, ExportFormat::Text, ExportClasses{}));
+    std::vector<std::string> names;
+    std::istringstream text(ReadFile(path));
+    for (std::string line; std::getline(text, line, '\n');) {
+        ASSERT_TRUE(line.ends_with('\r')) << line;
+        line.pop_back();
+        std::vector<std::string> fields;
+        std::istringstream record(line);
+        for (std::string field; std::getline(record, field, '\t');)
+            fields.push_back(field);
+        ASSERT_EQ(fields.size(), 5u) << line;
+        EXPECT_EQ(fields[1].find('\r'), std::string::npos);
+        names.push_back(fields[1]);
+    }
+    std::vector<std::string> expected;
+    for (const CSailor* sailor : regatta.GetSailors(true, false, false)) {
+        std::string name =
+            riz::win1252::FromUtf8Replacing(sailor->m_strName + ", " + sailor->m_strVorname);
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
+            ' ');
+        expected.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    // The tab and the CR LF became blanks.
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(names[0], "O'Neil Tab, Eva");
+    EXPECT_EQ(names[1], "Segler2, Zeile  zwei");
+}
+
+TEST_F(StandingsExportTest, HtmlExportWritesRacePagesBesideTheStandingsPageAndLinksThem) {
+    // Only '/' separates folders: a backslash or a colon belongs to the name.
+    for (const std::string title : {"erg", "Lauf\\Nord", "C:erg"}) {
+        SCOPED_TRACE(title);
+        const std::string folder = riz::test::MakeTempFolder();
+        const std::string path = folder + "/" + title + ".html";
+        riz::test::MessageBoxRecorder boxes;
+        ASSERT_TRUE(ExportStandings(regatta, path, ExportFormat::Html, ExportClasses{}));
+        EXPECT_TRUE(boxes.Shown().empty());
+        const std::string page = ReadFile(path);
+        EXPECT_EQ(page, BuildHtmlStandingsPage(regatta, title, ExportClasses{}));
+        EXPECT_EQ(LinkTargets(page),
+                  (std::vector<std::string>{title + "_1.htm", title + "_2.htm"}));
+        EXPECT_EQ(ReadFile(folder + "/" + title + "_1.htm"),
+                  BuildHtmlRacePage(*regatta.GetTurn(0), title));
+        EXPECT_EQ(ReadFile(folder + "/" + title + "_2.htm"),
+                  BuildHtmlRacePage(*regatta.GetTurn(1), title));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  3);
+    }
 }
 
 TEST_F(StandingsExportTest, TextExportIgnoresTheExtension) {

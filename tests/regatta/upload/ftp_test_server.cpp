@@ -36,7 +36,19 @@ void ClearProxyVariables() {
         unsetenv(name);
 }
 
-FtpTestServer::FtpTestServer(std::string user, std::string password) {
+bool HasIpv6Loopback() {
+    const int probe = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_loopback;
+    const bool bound =
+        probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (probe >= 0)
+        close(probe);
+    return bound;
+}
+
+FtpTestServer::FtpTestServer(std::string user, std::string password, std::string address) {
     m_folder = MakeTempFolder();
     m_root = m_folder + "/root";
     m_log = m_folder + "/commands.log";
@@ -50,7 +62,8 @@ FtpTestServer::FtpTestServer(std::string user, std::string password) {
         dup2(out, 1);
         dup2(out, 2);
         execl("/usr/bin/python3", "python3", RIZ_FTP_TEST_SERVER, m_root.c_str(), user.c_str(),
-              password.c_str(), portFile.c_str(), m_log.c_str(), static_cast<char*>(nullptr));
+              password.c_str(), portFile.c_str(), m_log.c_str(), address.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     if (m_pid < 0) {

@@ -1,5 +1,5 @@
 // Starts ftp_test_server.py under Debian's own Python (which sees the
-// python3-pyftpdlib package) on 127.0.0.1 at a free port, serving a fresh
+// python3-pyftpdlib package) on a loopback address at a free port, serving a fresh
 // folder to one user; stops it when destroyed. Its log holds every
 // connection and command; its own output goes to a file beside it.
 #pragma once
@@ -12,7 +12,8 @@ namespace riz::test {
 
 class FtpTestServer {
 public:
-    FtpTestServer(std::string user, std::string password);
+    // `address` is "127.0.0.1" or "::1".
+    FtpTestServer(std::string user, std::string password, std::string address = "127.0.0.1");
     ~FtpTestServer();
     FtpTestServer(const FtpTestServer&) = delete;
     FtpTestServer& operator=(const FtpTestServer&) = delete;
@@ -54,6 +55,9 @@ private:
     int m_connection = -1;
     long m_port = 0;
 };
+
+// Whether this machine can listen on the IPv6 loopback address ::1.
+bool HasIpv6Loopback();
 
 // Clears the proxy variables, so a machine's proxy settings cannot reroute
 // the tests' connections.

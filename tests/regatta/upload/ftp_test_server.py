@@ -1,8 +1,8 @@
 """A loopback FTP server for the upload tests.
 
-Usage: ftp_test_server.py ROOT USER PASSWORD PORT_FILE LOG_FILE
+Usage: ftp_test_server.py ROOT USER PASSWORD PORT_FILE LOG_FILE [ADDRESS]
 
-Serves ROOT to one user on 127.0.0.1 at a free port, which it writes into
+Serves ROOT to one user on ADDRESS (default 127.0.0.1) at a free port, which it writes into
 PORT_FILE once it listens. Passive mode is refused, so only active transfers
 work. Every connection and every command goes into LOG_FILE, one per line,
 with the password replaced.
@@ -16,6 +16,7 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 root, user, password, port_file, log_file = sys.argv[1:6]
+address = sys.argv[6] if len(sys.argv) > 6 else "127.0.0.1"
 log = open(log_file, "a", buffering=1)
 
 
@@ -39,7 +40,7 @@ class LoggingHandler(FTPHandler):
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmw")
 LoggingHandler.authorizer = authorizer
-server = FTPServer(("127.0.0.1", 0), LoggingHandler)
+server = FTPServer((address, 0), LoggingHandler)
 with open(port_file + ".tmp", "w") as f:
     f.write(str(server.address[1]))
 os.rename(port_file + ".tmp", port_file)

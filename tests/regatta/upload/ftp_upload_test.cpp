@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -35,7 +36,9 @@ public:
     TransportBeforePut(FtpTransport& transport, std::function<void(const std::string&)> beforePut)
         : m_transport(transport), m_beforePut(std::move(beforePut)) {}
 
-    bool Connect(const FtpAccess& access) override { return m_transport.Connect(access); }
+    FtpConnectResult Connect(const FtpAccess& access) override {
+        return m_transport.Connect(access);
+    }
     bool PutFile(const std::string& localPath, const std::string& remoteName) override {
         m_beforePut(remoteName);
         return m_transport.PutFile(localPath, remoteName);
@@ -183,21 +186,72 @@ TEST_F(FtpUploadTest, ServerStoppedMidUploadFailsTheRemainingFiles) {
     EXPECT_EQ(CountLog("CONNECT"), 1);
 }
 
-TEST_F(FtpUploadTest, BadHostFormsNeverReachTheNetwork) {
+// Host names and IP literals, an IPv6 literal with or without brackets, are
+// taken; anything else in the server setting is refused as it is.
+TEST(FtpUrlHostTest, TakesHostsAndIpLiteralsOnly) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"127.0.0.1", "127.0.0.1"},
+        {"ftp.example.org", "ftp.example.org"},
+        {"::1", "[::1]"},
+        {"[::1]", "[::1]"},
+        {"2001:db8::7", "[2001:db8::7]"},
+        {"::ffff:127.0.0.1", "[::ffff:127.0.0.1]"},
+        {"", std::nullopt},
+        {"127.0.0.1/dir", std::nullopt},
+        {"regatta@127.0.0.1", std::nullopt},
+        {"127.0.0.1:21", std::nullopt},
+        {"[::1]:21", std::nullopt},
+        {"[::1", std::nullopt},
+        {"::1]", std::nullopt},
+        {":::1", std::nullopt},
+        {"ftp://127.0.0.1", std::nullopt},
+        {"127.0.0.1 x", std::nullopt},
+        {"127.0.0.1\r\nUSER x", std::nullopt},
+    };
+    for (const auto& [server, host] : cases) {
+        SCOPED_TRACE(server);
+        EXPECT_EQ(FtpUrlHost(server), host);
+    }
+}
+
+TEST_F(FtpUploadTest, BadHostFormsAreNamedInvalidAndNeverReachTheNetwork) {
     const std::string port = ":" + std::to_string(server.Port());
     for (const std::string& host :
          {std::string("127.0.0.1/dir"), std::string("regatta@127.0.0.1"),
           std::string("127.0.0.1?x"), std::string("127.0.0.1#x"), std::string("127.0.0.1") + port,
-          std::string("ftp://127.0.0.1"), std::string("127.0.0.1 x"), std::string("::1"),
+          std::string("ftp://127.0.0.1"), std::string("127.0.0.1 x"), std::string("[::1]") + port,
           std::string("127.0.0.1\r\nUSER x"), std::string()}) {
         view = RecordingView();
         FtpAccess access = Access();
         access.server = host;
         Upload(access);
-        EXPECT_EQ(view.statuses.back(), "Keine Verbindung zum Server möglich!") << host;
+        EXPECT_EQ(view.statuses.back(), "Der Servername ist ungültig.") << host;
     }
     EXPECT_EQ(CountLog("CONNECT"), 0);
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(FtpUploadTest, Ipv6LoopbackLiteralWithOrWithoutBracketsUploads) {
+    if (!HasIpv6Loopback())
+        GTEST_SKIP() << "this machine cannot listen on the IPv6 loopback address ::1";
+    FtpTestServer server6(kUser, kPassword, "::1");
+    ASSERT_TRUE(server6.IsRunning()) << server6.Error();
+    for (const char* host : {"::1", "[::1]"}) {
+        SCOPED_TRACE(host);
+        std::filesystem::remove_all(server6.Root() + "/regatta.json");
+        view = RecordingView();
+        Upload({host, kUser, kPassword, server6.Port()});
+        EXPECT_EQ(std::count(view.statuses.begin(), view.statuses.end(),
+                             "Teilnehmer werden übertragen ..."),
+                  1);
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(ReadFile(server6.Root() + "/regatta.json"), kSmallRegattaJson);
+    }
+    const auto lines = server6.LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "CONNECT ::1"), 2);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("STOR "); }),
+              10);
 }
 
 TEST_F(FtpUploadTest, PasswordIsInNoFileAndNoLog) {

@@ -70,7 +70,7 @@ TEST(JsonWriterTest, CommasBetweenMembersAndElementsNeverAfterAnEnd) {
     writer.EndArray();
     writer.BeginArray("empty");
     writer.EndArray();
-    writer.WriteChar("g", 'B');
+    writer.WriteString("g", "B");
     writer.EndObject();
     EXPECT_EQ(out, "{\"name\":\"Rizazaz\",\"turns\": 3,\"list\":[{\"a\": 1},{}],\"empty\":[],"
                    "\"g\":\"B\"}");
@@ -87,17 +87,6 @@ TEST(JsonWriterTest, IntegerFormsAtTheirLimits) {
     writer.WriteUInt("uzero", 0);
     EXPECT_EQ(out, "\"min\": -2147483648,\"max\": 2147483647,\"zero\": 0,"
                    "\"umax\": 4294967295,\"uzero\": 0");
-}
-
-TEST(JsonWriterTest, CharMemberIsEmptyForZeroAndValidJsonForEveryByte) {
-    std::string out;
-    StringJsonSink sink(out);
-    JsonWriter writer(sink);
-    writer.WriteChar("none", 0);
-    writer.WriteChar("dash", '-');
-    writer.WriteChar("bs", '\\');
-    writer.WriteChar("high", static_cast<char>(0xC4)); // 'A' + 131: Windows-1252 "Ä"
-    EXPECT_EQ(out, "\"none\":\"\",\"dash\":\"-\",\"bs\":\"\\\\\",\"high\":\"\xc3\x84\"");
 }
 
 TEST(JsonWriterTest, PrettyModeBreaksLinesAndIndents) {

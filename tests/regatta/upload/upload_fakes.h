@@ -29,10 +29,10 @@ public:
     explicit FakeTransport(const std::atomic<bool>& cancelled) : m_cancelled(cancelled) {}
 
     std::string Unavailable() const override { return unavailable; }
-    bool Connect(const FtpAccess& access) override {
+    FtpConnectResult Connect(const FtpAccess& access) override {
         std::lock_guard lock(mutex);
         connectedAs = access;
-        return connects;
+        return connects ? FtpConnectResult::Connected : FtpConnectResult::Failed;
     }
     bool PutFile(const std::string& localPath, const std::string& remoteName) override {
         if (hangInPut) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,6 +87,21 @@ TEST(UploadFilesTest, OneCompleteRaceGivesNoResultsAndItsCalls) {
     EXPECT_EQ(Build(UploadFile::Regatta, data),
               "{\"name\":\"\",\"organizer\":\"\",\"class\":\"\",\"turns\": 1,"
               "\"finished_turns\": 1}");
+}
+
+TEST(UploadFilesTest, GroupLetterOfEveryStoredIndexIsValidJson) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {INT32_MAX, "@"}, {INT32_MIN, "A"}, {-27, "&"}, {27, "\\\\"}, {131, "\xC3\x84"}, {-65, ""}};
+    for (const auto& [index, letter] : cases) {
+        SCOPED_TRACE(index);
+        CRegatta regatta;
+        CSailor* solo = AddUploadSailor(regatta, "Solo", "Sam", "1", 10, 0, 1);
+        AddUploadMember(*AddUploadGroup(*AddUploadTurn(regatta), index, true), solo, 1, 10);
+        EXPECT_EQ(Build(UploadFile::Calls, CopyRegattaForUpload(regatta)),
+                  std::string("[{\"group\":\"") + letter +
+                      "\",\"members\":[{\"id\":\"1\",\"idInEvent\":\"1\","
+                      "\"name\":\"Solo Sam\",\"club\":\"SV Nord\"}]}]");
+    }
 }
 
 // A race before the last that is not complete, and one without groups

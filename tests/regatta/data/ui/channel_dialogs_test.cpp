@@ -6,6 +6,7 @@
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
 #include "tests/regatta/data/channel_test_support.h"
+#include "tests/support/gui_test_runner.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -19,8 +20,10 @@
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <wx/weakref.h>
 
 using namespace riz::test;
 
@@ -87,7 +90,9 @@ public:
         shownAtEnd.steps = Control<wxTextCtrl>(this, "IDC_STEPS")->GetValue().utf8_string();
         shownAtEnd.unplaced = ListLines(Control<wxListBox>(this, "IDC_UNPLACED"));
         shownAtEnd.ticks = Ticks(this);
-        CallAfter([this] { End(); });
+        // After a refused close of the program the dialog ends by itself.
+        if (m_action != UserAction::CloseProgram)
+            CallAfter([this] { End(); });
     }
 
     struct {
@@ -133,10 +138,11 @@ TEST_P(ChannelProgressDialog, RunsDisablesTheOthersAndEndsWithOk) {
                                 {"D", 35, {61}},
                                 {"E", 40, {70}},
                                 {"F", 40, {70}}});
+    const bool closeProgram = c.action == UserAction::CloseProgram;
     {
         CancellingProgress dialog(frame, sailors, c.cancelAfter, c.action, frame);
         EXPECT_EQ(Control<wxButton>(&dialog, "wxID_OK")->GetLabel(), "Abbrechen");
-        dialog.Run();
+        EXPECT_EQ(dialog.Run(), !closeProgram);
         EXPECT_TRUE(frame->IsEnabled());
         const bool cancelled = c.cancelAfter >= 0;
         EXPECT_EQ(dialog.shownAtEnd.button, "OK");
@@ -155,8 +161,17 @@ TEST_P(ChannelProgressDialog, RunsDisablesTheOthersAndEndsWithOk) {
         }
         EXPECT_EQ(sailors.GetAt(2)->m_nChannels[0], 62); // band 35 was done either way
     }
-    // After the dialog the program's window closes again.
-    EXPECT_TRUE(frame->Close());
+    if (closeProgram) {
+        // The refused close is made again once the event loop runs.
+        const wxWeakRef<wxFrame> closing(frame);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (closing && std::chrono::steady_clock::now() < deadline)
+            Pump(1);
+        EXPECT_FALSE(closing) << "the program's window closes after the run";
+    } else {
+        // After the dialog the program's window closes again.
+        EXPECT_TRUE(frame->Close());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
