@@ -1,9 +1,6 @@
 #include "platform/win1252.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 
 namespace riz::win1252 {
 
@@ -16,36 +13,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// The UTF-8 form of each byte's character, all of which lie below U+10000,
-// and its length: four bytes that are stored whole.
-struct Utf8Form {
-    std::array<char, 3> bytes{};
-    std::uint8_t length = 0;
-};
-static_assert(sizeof(Utf8Form) == 4);
-
-constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
-    std::array<Utf8Form, 256> forms{};
-    for (std::size_t byte = 0; byte < forms.size(); ++byte) {
-        const char32_t cp = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
-        Utf8Form& form = forms[byte];
-        if (cp < 0x80) {
-            form.bytes = {static_cast<char>(cp)};
-            form.length = 1;
-        } else if (cp < 0x800) {
-            form.bytes = {static_cast<char>(0xC0 | (cp >> 6)),
-                          static_cast<char>(0x80 | (cp & 0x3F))};
-            form.length = 2;
-        } else {
-            form.bytes = {static_cast<char>(0xE0 | (cp >> 12)),
-                          static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-                          static_cast<char>(0x80 | (cp & 0x3F))};
-            form.length = 3;
-        }
-    }
-    return forms;
-}();
 
 // Writes the UTF-8 form of `cp` at `out` (room for four bytes) and returns
 // the position behind it. Writing into a buffer sized beforehand keeps the
@@ -124,110 +91,6 @@ template <class F> void ForEachCodePoint(std::string_view utf8, F f) {
     }
 }
 
-template <class Word> Word LoadWord(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// The index of the first byte of a loaded word that `marks` has the high bit
-// of (one must have it).
-std::size_t FirstMarkedByte(std::uint64_t marks) {
-    if constexpr (std::endian::native == std::endian::little)
-        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-    else
-        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
-}
-
-// Copies `count` (0..8) bytes as two loads and stores that overlap in the
-// middle, without a loop or a call.
-void CopyShort(char* out, const char* in, std::size_t count) {
-    if (count >= 4) {
-        const auto first = LoadWord<std::uint32_t>(in);
-        const auto last = LoadWord<std::uint32_t>(in + count - 4);
-        std::memcpy(out, &first, 4);
-        std::memcpy(out + count - 4, &last, 4);
-    } else if (count >= 2) {
-        const auto first = LoadWord<std::uint16_t>(in);
-        const auto last = LoadWord<std::uint16_t>(in + count - 2);
-        std::memcpy(out, &first, 2);
-        std::memcpy(out + count - 2, &last, 2);
-    } else if (count == 1) {
-        *out = *in;
-    }
-}
-
-// Whether every byte is below 0x80, the same in both encodings. The bytes
-// are taken eight or four at a time, the last ones by a load that overlaps
-// the one before, so a short text needs no loop over its bytes.
-bool IsAscii(std::string_view text) {
-    const char* const bytes = text.data();
-    const std::size_t size = text.size();
-    if (size >= 8) {
-        std::uint64_t any = LoadWord<std::uint64_t>(bytes + size - 8);
-        for (std::size_t at = 0; at + 8 < size; at += 8)
-            any |= LoadWord<std::uint64_t>(bytes + at);
-        return (any & 0x8080808080808080) == 0;
-    }
-    if (size >= 4)
-        return ((LoadWord<std::uint32_t>(bytes) | LoadWord<std::uint32_t>(bytes + size - 4)) &
-                0x80808080) == 0;
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Writes the code page bytes of `utf8` at `out` (room for utf8.size()
-// bytes), `replacement` for each character that does not fit; `fits` tells
-// whether none was replaced. ASCII goes eight bytes at a time and the
-// Latin-1 letters (U+00A0..U+00FF, the same byte) without decoding; the
-// output never runs ahead of the input, so a whole word always has room.
-char* WriteBytes(char* out, std::string_view utf8, char replacement, bool& fits) {
-    fits = true;
-    const char* const in = utf8.data();
-    const std::size_t size = utf8.size();
-    std::size_t at = 0;
-    while (at < size) {
-        if (at + 8 <= size) {
-            // The whole word is stored: its ASCII start lands where it
-            // belongs, the rest is overwritten.
-            const auto word = LoadWord<std::uint64_t>(in + at);
-            std::memcpy(out, &word, sizeof word);
-            const std::uint64_t high = word & 0x8080808080808080;
-            const std::size_t ascii = high == 0 ? 8 : FirstMarkedByte(high);
-            out += ascii;
-            at += ascii;
-            if (ascii == 8)
-                continue;
-        }
-        // Fewer than eight bytes are left.
-        if (IsAscii(utf8.substr(at))) {
-            CopyShort(out, in + at, size - at);
-            return out + (size - at);
-        }
-        const auto lead = static_cast<unsigned char>(in[at]);
-        if (lead < 0x80) {
-            *out++ = static_cast<char>(lead);
-            ++at;
-            continue;
-        }
-        if ((lead == 0xC2 || lead == 0xC3) && at + 1 < size) {
-            const auto follow = static_cast<unsigned char>(in[at + 1]);
-            const unsigned code = (lead & 0x1Fu) << 6 | (follow & 0x3Fu);
-            if ((follow & 0xC0) == 0x80 && code >= 0xA0) {
-                *out++ = static_cast<char>(code);
-                at += 2;
-                continue;
-            }
-        }
-        bool valid;
-        const char32_t cp = DecodeUtf8(utf8, at, valid);
-        const auto b = valid ? FromCodePoint(cp) : std::nullopt;
-        fits = fits && b.has_value();
-        *out++ = b ? static_cast<char>(*b) : replacement;
-    }
-    return out;
-}
-
 // Sort key of one character: its byte, or past every byte for the rest.
 std::uint32_t SortKey(char32_t cp, bool valid, bool fold) {
     if (valid) {
@@ -272,51 +135,44 @@ std::optional<std::uint8_t> FromCodePoint(char32_t cp) {
 }
 
 std::string ToUtf8(std::string_view bytes) {
-    std::string utf8;
-    ToUtf8(bytes, utf8);
-    return utf8;
-}
-
-void ToUtf8(std::string_view bytes, std::string& utf8) {
-    if (IsAscii(bytes)) {
-        utf8 = std::string(bytes);
-        return;
+    // Sized exactly first, so that short texts stay in the string itself.
+    std::size_t size = 0;
+    for (char c : bytes) {
+        const char32_t cp = ToCodePoint(static_cast<std::uint8_t>(c));
+        size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
     }
-    // Converted a piece at a time on the stack, each byte's form stored
-    // whole without a branch, so that a short text is one allocation at most.
-    constexpr std::size_t kPiece = 64;
-    utf8.clear();
-    for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
-        char piece[3 * kPiece + 1];
-        char* out = piece;
-        for (char c : bytes.substr(at, kPiece)) {
-            const Utf8Form& form = kUtf8Forms[static_cast<std::uint8_t>(c)];
-            std::memcpy(out, &form, sizeof form);
-            out += form.length;
-        }
-        utf8.append(piece, out);
-    }
+    std::string out(size, '\0');
+    char* end = out.data();
+    for (char c : bytes)
+        end = WriteUtf8(end, ToCodePoint(static_cast<std::uint8_t>(c)));
+    return out;
 }
 
 std::optional<std::string> FromUtf8(std::string_view utf8) {
-    std::string out(utf8.size(), '\0'); // one byte per character at most
-    bool fits;
-    out.resize(static_cast<std::size_t>(WriteBytes(out.data(), utf8, '?', fits) - out.data()));
+    std::string out;
+    out.reserve(utf8.size());
+    bool fits = true;
+    ForEachCodePoint(utf8, [&](char32_t cp, bool valid) {
+        auto b = valid ? FromCodePoint(cp) : std::nullopt;
+        if (b)
+            out += static_cast<char>(*b);
+        else
+            fits = false;
+    });
     if (!fits)
         return std::nullopt;
     return out;
 }
 
 std::string FromUtf8Replacing(std::string_view utf8, char replacement) {
-    std::string out(utf8.size(), '\0');
-    out.resize(
-        static_cast<std::size_t>(FromUtf8ReplacingAt(out.data(), utf8, replacement) - out.data()));
+    std::string out(utf8.size(), '\0'); // one byte per character at most
+    std::size_t size = 0;
+    ForEachCodePoint(utf8, [&](char32_t cp, bool valid) {
+        auto b = valid ? FromCodePoint(cp) : std::nullopt;
+        out[size++] = b ? static_cast<char>(*b) : replacement;
+    });
+    out.resize(size);
     return out;
-}
-
-char* FromUtf8ReplacingAt(char* out, std::string_view utf8, char replacement) {
-    bool fits;
-    return WriteBytes(out, utf8, replacement, fits);
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {

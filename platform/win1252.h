@@ -20,8 +20,6 @@ std::optional<std::uint8_t> FromCodePoint(char32_t cp);
 
 // Windows-1252 bytes to UTF-8.
 std::string ToUtf8(std::string_view bytes);
-// The same into `utf8`, replacing its text.
-void ToUtf8(std::string_view bytes, std::string& utf8);
 
 // UTF-8 to Windows-1252 bytes; nothing when a character does not fit.
 // Malformed UTF-8 does not fit either.
@@ -29,9 +27,6 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 
 // UTF-8 to Windows-1252, every character that does not fit becomes `replacement`.
 std::string FromUtf8Replacing(std::string_view utf8, char replacement = '?');
-// The same written at `out`, which has room for utf8.size() bytes (no
-// character takes more bytes there); returns the end of what was written.
-char* FromUtf8ReplacingAt(char* out, std::string_view utf8, char replacement = '?');
 
 // UTF-8 <-> UTF-16 (malformed UTF-8 becomes U+FFFD; lone surrogates likewise).
 std::u16string Utf8ToUtf16(std::string_view utf8);

@@ -11,6 +11,54 @@ namespace {
 // The file's numbers are little-endian whatever the machine.
 constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 
+// Texts are scanned and copied eight bytes at a time, as words whose bytes
+// stand in memory order.
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+constexpr std::uint64_t kLowBits = 0x0101010101010101;
+
+std::uint64_t LoadWord(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The bits of a word's first `count` (0..8) bytes.
+std::uint64_t FirstBytesMask(std::size_t count) {
+    if (count >= 8)
+        return ~std::uint64_t{0};
+    if constexpr (kLittleEndian)
+        return (std::uint64_t{1} << (8 * count)) - 1;
+    else
+        return ~(~std::uint64_t{0} >> (8 * count));
+}
+
+// The high bit of every zero byte of a word, and of no other.
+std::uint64_t ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+// The index of the first byte whose high bit `marks` has (one must have it).
+std::size_t FirstMarkedByte(std::uint64_t marks) {
+    if constexpr (kLittleEndian)
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    else
+        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+}
+
+// The `count` (1..8) bytes at `bytes` as a word whose further bytes are
+// 0x01, neither zero nor high. Reads past `count` bytes only within
+// `available`, so never past the file's end.
+std::uint64_t LoadPart(const char* bytes, std::size_t count, std::size_t available) {
+    if (available < 8) {
+        std::uint64_t word = kLowBits;
+        std::memcpy(&word, bytes, count);
+        return word;
+    }
+    const std::uint64_t keep = FirstBytesMask(count);
+    return (LoadWord(bytes) & keep) | (kLowBits & ~keep);
+}
+
 // `count` numbers of the file at `bytes`.
 void LoadInts(std::int32_t* values, const std::uint8_t* bytes, std::size_t count) {
     if constexpr (kLittleEndian) {
@@ -41,6 +89,109 @@ void StoreInts(char* bytes, const std::int32_t* values, std::size_t count) {
     }
 }
 
+// The UTF-8 form of every Windows-1252 byte (at most three bytes), taken
+// from the code page's own conversion once.
+struct Utf8OfByte {
+    std::array<std::array<char, 4>, 256> bytes{};
+    std::array<std::uint8_t, 256> length{};
+};
+
+const Utf8OfByte& Utf8OfBytes() {
+    static const Utf8OfByte table = [] {
+        Utf8OfByte built;
+        for (int byte = 0; byte < 256; ++byte) {
+            const std::string utf8 = riz::win1252::ToUtf8(std::string(1, static_cast<char>(byte)));
+            std::copy(utf8.begin(), utf8.end(),
+                      built.bytes[static_cast<std::size_t>(byte)].begin());
+            built.length[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(utf8.size());
+        }
+        return built;
+    }();
+    return table;
+}
+
+// Texts up to this many bytes are converted on the stack.
+constexpr std::size_t kShortText = 64;
+
+// A stored text as UTF-8, cut at its first zero byte; `available` bytes
+// from `bytes` on may be read (at least `length`). A short text is taken a
+// word at a time: ASCII words are copied whole, the other words' bytes take
+// their UTF-8 form from the table without a branch per byte.
+void AssignUtf8(std::string& text, const char* bytes, std::size_t length, std::size_t available,
+                const Utf8OfByte& table) {
+    // Three bytes per byte, and room for the last word or table entry
+    // stored whole.
+    char utf8[3 * kShortText + 8];
+    char* out = utf8;
+    for (std::size_t at = 0; at < length;) {
+        if (at == kShortText) {
+            const auto* zero = static_cast<const char*>(std::memchr(bytes, '\0', length));
+            text = riz::win1252::ToUtf8(
+                std::string_view(bytes, zero ? static_cast<std::size_t>(zero - bytes) : length));
+            return;
+        }
+        std::size_t count = std::min<std::size_t>(8, length - at);
+        std::uint64_t word = LoadPart(bytes + at, count, available - at);
+        const std::uint64_t zeros = ZeroBytes(word);
+        if (zeros) {
+            count = FirstMarkedByte(zeros);
+            word &= FirstBytesMask(count);
+        }
+        if ((word & kHighBits) == 0) {
+            std::memcpy(out, &word, 8);
+            out += count;
+        } else {
+            for (std::size_t k = 0; k < count; ++k) {
+                const auto byte = static_cast<unsigned char>(bytes[at + k]);
+                std::memcpy(out, table.bytes[byte].data(), 4);
+                out += table.length[byte];
+            }
+        }
+        if (zeros)
+            break;
+        at += count;
+    }
+    text.assign(utf8, out);
+}
+
+// A text's Windows-1252 bytes written at `out`, which has room for eight
+// bytes more than the UTF-8 has; returns their end. ASCII runs are copied a
+// word at a time and the two-byte forms of the Latin-1 letters
+// (U+00A0..U+00FF, the same byte) converted here; any other character, or
+// malformed UTF-8, sends the whole text the general way, which writes '?'
+// for what does not fit.
+char* WriteWin1252(char* out, std::string_view utf8) {
+    const char* const in = utf8.data();
+    const std::size_t size = utf8.size();
+    char* next = out;
+    std::size_t at = 0;
+    while (at < size) {
+        // The whole word is stored: its ASCII start lands where it belongs,
+        // the rest is overwritten. The output never runs ahead of the input.
+        const std::size_t count = std::min<std::size_t>(8, size - at);
+        const std::uint64_t word = LoadPart(in + at, count, size - at);
+        std::memcpy(next, &word, 8);
+        if ((word & kHighBits) == 0) {
+            at += count;
+            next += count;
+            continue;
+        }
+        const std::size_t ascii = FirstMarkedByte(word & kHighBits);
+        at += ascii;
+        next += ascii;
+        const auto lead = static_cast<unsigned char>(in[at]);
+        const auto follow = at + 1 < size ? static_cast<unsigned char>(in[at + 1]) : 0u;
+        const unsigned code = (lead & 0x1Fu) << 6 | (follow & 0x3Fu);
+        if ((lead != 0xC2 && lead != 0xC3) || (follow & 0xC0) != 0x80 || code < 0xA0) {
+            const std::string bytes = riz::win1252::FromUtf8Replacing(utf8);
+            return std::copy(bytes.begin(), bytes.end(), out);
+        }
+        *next++ = static_cast<char>(code);
+        at += 2;
+    }
+    return next;
+}
+
 // Reads the file's fields; every read is checked against the bytes that
 // remain.
 class ByteReader {
@@ -59,14 +210,12 @@ public:
     }
 
     // A length-prefixed text, cut at its first zero byte.
-    bool ReadText(std::string& text) {
+    bool ReadText(std::string& text, const Utf8OfByte& table) {
         std::int32_t length = 0;
         if (!ReadInt(length) || length < 0 || static_cast<std::size_t>(length) > Remaining())
             return false;
-        const auto* bytes = reinterpret_cast<const char*>(m_pos);
-        const auto* zero = static_cast<const char*>(std::memchr(bytes, '\0', std::size_t(length)));
-        riz::win1252::ToUtf8(
-            std::string_view(bytes, zero ? std::size_t(zero - bytes) : std::size_t(length)), text);
+        AssignUtf8(text, reinterpret_cast<const char*>(m_pos), static_cast<std::size_t>(length),
+                   Remaining(), table);
         m_pos += length;
         return true;
     }
@@ -91,10 +240,10 @@ constexpr std::size_t kRecordNumbers = 5;
 // A record without texts or channels: four lengths and its numbers.
 constexpr std::size_t kSmallestRecordBytes = (4 + kRecordNumbers) * 4;
 
-bool ReadRecord(ByteReader& in, CSailorDB& record) {
+bool ReadRecord(ByteReader& in, CSailorDB& record, const Utf8OfByte& table) {
     std::array<std::int32_t, kRecordNumbers> numbers{};
-    if (!in.ReadText(record.m_strName) || !in.ReadText(record.m_strVorname) ||
-        !in.ReadText(record.m_strSailNo) || !in.ReadText(record.m_strClub) ||
+    if (!in.ReadText(record.m_strName, table) || !in.ReadText(record.m_strVorname, table) ||
+        !in.ReadText(record.m_strSailNo, table) || !in.ReadText(record.m_strClub, table) ||
         !in.ReadInts(numbers.data(), numbers.size()))
         return false;
     record.m_bJunior = numbers[0] != 0;
@@ -114,7 +263,9 @@ bool ReadRecord(ByteReader& in, CSailorDB& record) {
 // Writes the file's fields into a buffer sized beforehand for all of them.
 class ByteWriter {
 public:
-    explicit ByteWriter(std::size_t capacity) : m_bytes(capacity, '\0'), m_out(m_bytes.data()) {}
+    // Eight bytes more, for the last text's whole word.
+    explicit ByteWriter(std::size_t capacity)
+        : m_bytes(capacity + 8, '\0'), m_out(m_bytes.data()) {}
 
     void WriteInt(std::int32_t value) { WriteInts(&value, 1); }
 
@@ -126,7 +277,7 @@ public:
     // Length and Windows-1252 bytes; the length is known once the bytes are.
     void WriteText(std::string_view utf8) {
         char* const text = m_out + 4;
-        char* const end = riz::win1252::FromUtf8ReplacingAt(text, utf8);
+        char* const end = WriteWin1252(text, utf8);
         WriteInt(static_cast<std::int32_t>(end - text));
         m_out = end;
     }
@@ -215,9 +366,10 @@ bool CSailorDBList::Read(std::span<const std::uint8_t> bytes) {
     if (count > 0)
         m_records.reserve(
             std::min(static_cast<std::size_t>(count), in.Remaining() / kSmallestRecordBytes));
+    const Utf8OfByte& table = Utf8OfBytes();
     for (std::int32_t i = 0; i < count; ++i) {
         CSailorDB* record = NewRecord();
-        if (!ReadRecord(in, *record)) {
+        if (!ReadRecord(in, *record, table)) {
             Recycle(record);
             return false;
         }

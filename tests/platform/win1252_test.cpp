@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace w = riz::win1252;
 
 TEST(Win1252, AllBytesRoundTrip) {
@@ -27,42 +24,6 @@ TEST(Win1252, KnownCharacters) {
     EXPECT_FALSE(w::FromUtf8("\xC3").has_value()) << "truncated UTF-8";
     EXPECT_FALSE(w::FromUtf8("\xC0\x80").has_value()) << "overlong UTF-8";
     EXPECT_EQ(w::FromUtf8Replacing("aŁb"), "a?b");
-}
-
-// The conversions take ASCII a word at a time and short ends and long texts
-// their own ways: one character of each kind at every place of texts of
-// every length up to beyond the longest piece.
-TEST(Win1252, ConversionsHoldAtEveryLengthAndPlace) {
-    struct Case {
-        std::string utf8;
-        char byte; // its code page byte, '?' when it does not fit
-        bool fits;
-    };
-    const Case cases[] = {
-        {"ä", '\xE4', true}, {"€", '\x80', true}, {"Ł", '?', false}, {"\xC3", '?', false}};
-    for (const Case& c : cases) {
-        for (std::size_t length = 0; length <= 140; ++length) {
-            for (std::size_t at = 0; at <= length; ++at) {
-                const std::string utf8 =
-                    std::string(at, 'a') + c.utf8 + std::string(length - at, 'b');
-                const std::string bytes =
-                    std::string(at, 'a') + c.byte + std::string(length - at, 'b');
-                SCOPED_TRACE(utf8);
-                EXPECT_EQ(w::FromUtf8Replacing(utf8), bytes);
-                EXPECT_EQ(w::FromUtf8(utf8).has_value(), c.fits);
-                std::vector<char> exact(utf8.size()); // no room beyond, for the sanitizer
-                EXPECT_EQ(std::string(exact.data(), w::FromUtf8ReplacingAt(exact.data(), utf8)),
-                          bytes);
-                if (c.fits) {
-                    EXPECT_EQ(*w::FromUtf8(utf8), bytes);
-                    EXPECT_EQ(w::ToUtf8(bytes), utf8);
-                    std::string replaced = "an earlier, longer text of this string";
-                    w::ToUtf8(bytes, replaced);
-                    EXPECT_EQ(replaced, utf8);
-                }
-            }
-        }
-    }
 }
 
 TEST(Win1252, Utf16RoundTripIncludingSurrogates) {
