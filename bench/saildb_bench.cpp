@@ -164,8 +164,10 @@ int main(int argc, char** argv) {
 
     SailorDatabaseModel& small = ModelOf(kSmall);
     SailorDatabaseModel& large = ModelOf(kLarge);
+    // Each sort takes microseconds: twice the usual blocks keep the median
+    // steady on a busy machine.
     const auto [sortLarge, sortSmall] =
-        AlternatingMedianSeconds([&] { SortTwice(large); }, [&] { SortTwice(small); });
+        AlternatingMedianSeconds([&] { SortTwice(large); }, [&] { SortTwice(small); }, 30);
     const double sortRatio = sortLarge / sortSmall;
     std::printf("saildb sort 2,500→10,000: %.1f (goal ≤ %.0f)\n", sortRatio, kSortRatio);
 
