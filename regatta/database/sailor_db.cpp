@@ -46,17 +46,45 @@ std::size_t FirstMarkedByte(std::uint64_t marks) {
         return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
 }
 
+// `value`, `size` bytes wide, moved to stand at byte `at` of a word.
+std::uint64_t PlaceAt(std::uint64_t value, std::size_t size, std::size_t at) {
+    if constexpr (kLittleEndian)
+        return value << (8 * at);
+    else
+        return value << (8 * (8 - size - at));
+}
+
+// The `count` (1..7) bytes at `bytes` as a word's first bytes, the others
+// zero. Two overlapping loads instead of a call that copies `count` bytes.
+std::uint64_t LoadShort(const char* bytes, std::size_t count) {
+    if (count >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, bytes, 4);
+        std::memcpy(&last, bytes + count - 4, 4);
+        return PlaceAt(first, 4, 0) | PlaceAt(last, 4, count - 4);
+    }
+    const auto byte = [&](std::size_t at) {
+        return PlaceAt(static_cast<unsigned char>(bytes[at]), 1, at);
+    };
+    return byte(0) | byte(count / 2) | byte(count - 1);
+}
+
 // The `count` (1..8) bytes at `bytes` as a word whose further bytes are
 // 0x01, neither zero nor high. Reads past `count` bytes only within
 // `available`, so never past the file's end.
-std::uint64_t LoadPart(const char* bytes, std::size_t count, std::size_t available) {
-    if (available < 8) {
-        std::uint64_t word = kLowBits;
-        std::memcpy(&word, bytes, count);
-        return word;
-    }
+[[gnu::always_inline]] inline std::uint64_t LoadPart(const char* bytes, std::size_t count,
+                                                     std::size_t available) {
     const std::uint64_t keep = FirstBytesMask(count);
-    return (LoadWord(bytes) & keep) | (kLowBits & ~keep);
+    const std::uint64_t word = available >= 8 ? LoadWord(bytes) & keep : LoadShort(bytes, count);
+    return word | (kLowBits & ~keep);
+}
+
+// `word` without its first `count` (1..8) bytes, zeros following.
+std::uint64_t DropFirstBytes(std::uint64_t word, std::size_t count) {
+    if constexpr (kLittleEndian)
+        return word >> (8 * (count - 1)) >> 8;
+    else
+        return word << (8 * (count - 1)) << 8;
 }
 
 // `count` numbers of the file at `bytes`.
@@ -113,45 +141,56 @@ const Utf8OfByte& Utf8OfBytes() {
 // Texts up to this many bytes are converted on the stack.
 constexpr std::size_t kShortText = 64;
 
-// A stored text as UTF-8, cut at its first zero byte; `available` bytes
-// from `bytes` on may be read (at least `length`). A short text is taken a
-// word at a time: ASCII words are copied whole, the other words' bytes take
-// their UTF-8 form from the table without a branch per byte.
-void AssignUtf8(std::string& text, const char* bytes, std::size_t length, std::size_t available,
-                const Utf8OfByte& table) {
-    // Three bytes per byte, and room for the last word or table entry
-    // stored whole.
+// The UTF-8 form of a word's `count` bytes (those at `bytes`), written at
+// `out` with room for eight bytes more; its further bytes have no high bit.
+// Returns the end. The word is stored whole, so an ASCII run costs one store
+// whatever its length; each other byte takes its form from the table.
+char* WriteUtf8Word(char* out, std::uint64_t word, const char* bytes, std::size_t count,
+                    const Utf8OfByte& table) {
+    for (;;) {
+        std::memcpy(out, &word, 8);
+        const std::uint64_t high = word & kHighBits;
+        if (!high)
+            return out + count;
+        const std::size_t ascii = FirstMarkedByte(high);
+        const auto byte = static_cast<unsigned char>(bytes[ascii]);
+        out += ascii;
+        std::memcpy(out, table.bytes[byte].data(), 4);
+        out += table.length[byte];
+        word = DropFirstBytes(word, ascii + 1);
+        bytes += ascii + 1;
+        count -= ascii + 1;
+    }
+}
+
+// A stored text as UTF-8, cut at its first zero byte; the file's bytes
+// may be read up to `end`. A short text is taken a word at a time and the
+// string made from the result, so that it is built where it is returned to.
+std::string Utf8Of(std::string_view stored, const char* end, const Utf8OfByte& table) {
+    const char* const bytes = stored.data();
+    const std::size_t length = stored.size();
+    if (length > kShortText) {
+        const auto* zero = static_cast<const char*>(std::memchr(bytes, '\0', length));
+        return riz::win1252::ToUtf8(
+            std::string_view(bytes, zero ? static_cast<std::size_t>(zero - bytes) : length));
+    }
+    // Three bytes per byte, and room for the last word stored whole.
     char utf8[3 * kShortText + 8];
     char* out = utf8;
-    for (std::size_t at = 0; at < length;) {
-        if (at == kShortText) {
-            const auto* zero = static_cast<const char*>(std::memchr(bytes, '\0', length));
-            text = riz::win1252::ToUtf8(
-                std::string_view(bytes, zero ? static_cast<std::size_t>(zero - bytes) : length));
-            return;
-        }
+    for (std::size_t at = 0; at < length; at += 8) {
         std::size_t count = std::min<std::size_t>(8, length - at);
-        std::uint64_t word = LoadPart(bytes + at, count, available - at);
+        std::uint64_t word =
+            LoadPart(bytes + at, count, static_cast<std::size_t>(end - bytes) - at);
         const std::uint64_t zeros = ZeroBytes(word);
         if (zeros) {
             count = FirstMarkedByte(zeros);
             word &= FirstBytesMask(count);
         }
-        if ((word & kHighBits) == 0) {
-            std::memcpy(out, &word, 8);
-            out += count;
-        } else {
-            for (std::size_t k = 0; k < count; ++k) {
-                const auto byte = static_cast<unsigned char>(bytes[at + k]);
-                std::memcpy(out, table.bytes[byte].data(), 4);
-                out += table.length[byte];
-            }
-        }
+        out = WriteUtf8Word(out, word, bytes + at, count, table);
         if (zeros)
             break;
-        at += count;
     }
-    text.assign(utf8, out);
+    return std::string(utf8, out);
 }
 
 // A text's Windows-1252 bytes written at `out`, which has room for eight
@@ -209,13 +248,12 @@ public:
         return true;
     }
 
-    // A length-prefixed text, cut at its first zero byte.
-    bool ReadText(std::string& text, const Utf8OfByte& table) {
+    // The stored bytes of a length-prefixed text.
+    bool ReadText(std::string_view& text) {
         std::int32_t length = 0;
         if (!ReadInt(length) || length < 0 || static_cast<std::size_t>(length) > Remaining())
             return false;
-        AssignUtf8(text, reinterpret_cast<const char*>(m_pos), static_cast<std::size_t>(length),
-                   Remaining(), table);
+        text = {reinterpret_cast<const char*>(m_pos), static_cast<std::size_t>(length)};
         m_pos += length;
         return true;
     }
@@ -227,6 +265,8 @@ public:
         return true;
     }
 
+    const std::uint8_t* Position() const { return m_pos; }
+    const std::uint8_t* End() const { return m_end; }
     std::size_t Remaining() const { return static_cast<std::size_t>(m_end - m_pos); }
 
 private:
@@ -240,25 +280,67 @@ constexpr std::size_t kRecordNumbers = 5;
 // A record without texts or channels: four lengths and its numbers.
 constexpr std::size_t kSmallestRecordBytes = (4 + kRecordNumbers) * 4;
 
-bool ReadRecord(ByteReader& in, CSailorDB& record, const Utf8OfByte& table) {
+// A record as the file stores it, all of it within the file.
+struct StoredRecord {
+    std::array<std::string_view, 4> texts; // Name, Vorname, SailNo and Club
     std::array<std::int32_t, kRecordNumbers> numbers{};
-    if (!in.ReadText(record.m_strName, table) || !in.ReadText(record.m_strVorname, table) ||
-        !in.ReadText(record.m_strSailNo, table) || !in.ReadText(record.m_strClub, table) ||
-        !in.ReadInts(numbers.data(), numbers.size()))
+    const std::uint8_t* channels = nullptr;
+    std::size_t channelCount = 0; // up to the slots; further ones are skipped
+};
+
+bool ReadRecord(ByteReader& in, StoredRecord& stored) {
+    for (std::string_view& text : stored.texts)
+        if (!in.ReadText(text))
+            return false;
+    if (!in.ReadInts(stored.numbers.data(), stored.numbers.size()))
         return false;
-    record.m_bJunior = numbers[0] != 0;
-    record.m_bRanking1 = numbers[1] != 0;
-    record.m_bRanking2 = numbers[2] != 0;
-    record.m_nBand = numbers[3];
     // A negative count holds no channels, as the old reader's loop did.
-    const std::int32_t channels = numbers[4];
-    const std::int32_t kept = std::clamp<std::int32_t>(channels, 0, CSailorDB::kChannelSlots);
-    // The usual full set is one block of known size.
-    const bool read = kept == CSailorDB::kChannelSlots
-                          ? in.ReadInts(record.m_nChannels.data(), CSailorDB::kChannelSlots)
-                          : in.ReadInts(record.m_nChannels.data(), static_cast<std::size_t>(kept));
-    return read && (channels <= kept || in.Skip(std::uint64_t(channels - kept) * 4));
+    const std::int32_t channels = std::max<std::int32_t>(stored.numbers[4], 0);
+    stored.channels = in.Position();
+    stored.channelCount =
+        static_cast<std::size_t>(std::min<std::int32_t>(channels, CSailorDB::kChannelSlots));
+    return in.Skip(std::uint64_t(channels) * 4);
 }
+
+// A stored record's values, converted when taken as a record: the record
+// and its texts are then built in the list's slot, not moved there.
+class RecordOfFile {
+public:
+    RecordOfFile(const StoredRecord& stored, const std::uint8_t* end, const Utf8OfByte& table)
+        : m_stored(stored), m_end(reinterpret_cast<const char*>(end)), m_table(table) {}
+
+    operator CSailorDB() const {
+        const auto& numbers = m_stored.numbers;
+        return CSailorDB{.m_strName = Text(0),
+                         .m_strVorname = Text(1),
+                         .m_strSailNo = Text(2),
+                         .m_bJunior = numbers[0] != 0,
+                         .m_bRanking1 = numbers[1] != 0,
+                         .m_bRanking2 = numbers[2] != 0,
+                         .m_strClub = Text(3),
+                         .m_nBand = numbers[3],
+                         .m_nChannels = Channels()};
+    }
+
+private:
+    std::string Text(std::size_t index) const {
+        return Utf8Of(m_stored.texts[index], m_end, m_table);
+    }
+
+    std::array<std::int32_t, CSailorDB::kChannelSlots> Channels() const {
+        std::array<std::int32_t, CSailorDB::kChannelSlots> channels{};
+        // The usual full set is one block of known size.
+        if (m_stored.channelCount == channels.size())
+            LoadInts(channels.data(), m_stored.channels, channels.size());
+        else
+            LoadInts(channels.data(), m_stored.channels, m_stored.channelCount);
+        return channels;
+    }
+
+    const StoredRecord& m_stored;
+    const char* m_end;
+    const Utf8OfByte& m_table;
+};
 
 // Writes the file's fields into a buffer sized beforehand for all of them.
 class ByteWriter {
@@ -300,10 +382,11 @@ constexpr std::size_t kLargestBlockRecords = 256;
 
 } // namespace
 
-CSailorDB* CSailorDBList::NewRecord() {
+template <class Values> CSailorDB* CSailorDBList::NewRecord(Values&& values) {
     if (!m_freeSlots.empty()) {
         CSailorDB* record = m_freeSlots.back();
         m_freeSlots.pop_back();
+        *record = std::forward<Values>(values);
         return record;
     }
     if (m_blocks.empty() || m_blocks.back().size() == m_blocks.back().capacity()) {
@@ -313,7 +396,7 @@ CSailorDB* CSailorDBList::NewRecord() {
         m_blocks.push_back(std::move(block));
     }
     // Within the capacity: the block's records stay where they are.
-    return &m_blocks.back().emplace_back();
+    return &m_blocks.back().emplace_back(std::forward<Values>(values));
 }
 
 void CSailorDBList::Recycle(CSailorDB* record) {
@@ -325,8 +408,7 @@ CSailorDB* CSailorDBList::AddUnique(std::unique_ptr<CSailorDB> record) {
     if (FindByName(record->m_strName, record->m_strVorname) >= 0)
         return nullptr;
     m_records.reserve(m_records.size() + 1);
-    CSailorDB* listed = NewRecord();
-    *listed = std::move(*record);
+    CSailorDB* listed = NewRecord(std::move(*record));
     m_records.push_back(listed);
     return listed;
 }
@@ -368,12 +450,10 @@ bool CSailorDBList::Read(std::span<const std::uint8_t> bytes) {
             std::min(static_cast<std::size_t>(count), in.Remaining() / kSmallestRecordBytes));
     const Utf8OfByte& table = Utf8OfBytes();
     for (std::int32_t i = 0; i < count; ++i) {
-        CSailorDB* record = NewRecord();
-        if (!ReadRecord(in, *record, table)) {
-            Recycle(record);
+        StoredRecord stored;
+        if (!ReadRecord(in, stored))
             return false;
-        }
-        m_records.push_back(record);
+        m_records.push_back(NewRecord(RecordOfFile(stored, in.End(), table)));
     }
     return true;
 }

@@ -74,9 +74,10 @@ public:
     bool AllTextsFit() const;
 
 private:
-    // A record with the defaults at an address that stays valid until it is
-    // removed: a slot that Remove gave back, else the next of the newest block.
-    CSailorDB* NewRecord();
+    // A record made from `values` at an address that stays valid until it
+    // is removed: a slot that Remove gave back, else the next of the newest
+    // block. Defined and used in the source file only.
+    template <class Values> CSailorDB* NewRecord(Values&& values);
     // Gives a record's slot back for the next NewRecord.
     void Recycle(CSailorDB* record);
 
