@@ -1,5 +1,6 @@
 #include "layout/form_mapper.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -70,7 +71,9 @@ riz::LogFont CreateScaledFont(const riz::LogFont& stored, const CFormMapper& map
     const int units = TruncateToInt(std::fabs(double(stored.height)));
     const int h = mapper.PageToDevice(0, units).y - mapper.PageToDevice(0, 0).y;
     riz::LogFont scaled = stored;
-    scaled.height = -(h / 10);
+    // A height of 0 would be drawn at the surface's default size, however
+    // small the page: a stored font keeps at least one device unit.
+    scaled.height = stored.height == 0 ? 0 : -std::max(1, h / 10);
     return scaled;
 }
 

@@ -45,9 +45,10 @@ private:
 };
 
 // The stored font scaled to the device by the mapper: lfHeight becomes
-// -(h / 10), h being the device height of |lfHeight| layout units; every other
-// field (escapement, weight, face, ...) stays. Hand the result to
-// DrawSurface::SetFont.
+// -(h / 10), h being the device height of |lfHeight| layout units, but at
+// least one unit (-1) for a nonzero stored height, since 0 asks a surface for
+// its default size; every other field (escapement, weight, face, ...) stays.
+// Hand the result to DrawSurface::SetFont.
 riz::LogFont CreateScaledFont(const riz::LogFont& stored, const CFormMapper& mapper);
 
 // floor(value + 0.5) as an int, clamped to -INT_MAX..INT_MAX; NaN gives 0.

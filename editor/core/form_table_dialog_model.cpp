@@ -112,9 +112,10 @@ void FormTableDialogModel::MoveRight() {
 
 void FormTableDialogModel::ColumnFontChosen(const riz::LogFont& font, int tenthsOfPoint) {
     if (CFormTableEntry* column = Selected()) {
+        const int formerHeight = column->m_font.height;
         column->m_font = font;
         riz::CutFaceName(column->m_font.faceName);
-        column->m_font.height = PointSizeToLogFontHeight(ChosenPointSize(tenthsOfPoint));
+        column->m_font.height = ChosenLogFontHeight(formerHeight, ChosenPointSize(tenthsOfPoint));
     }
 }
 

@@ -30,6 +30,12 @@ double ChosenPointSize(int tenthsOfPoint) {
     return std::floor(2.0 * (tenthsOfPoint / 10.0) + 0.5) / 2.0;
 }
 
+int ChosenLogFontHeight(int formerHeight, double pointSize) {
+    return LogFontHeightToPointSize(formerHeight) == pointSize
+               ? formerHeight
+               : PointSizeToLogFontHeight(pointSize);
+}
+
 FormTextDialogModel::FormTextDialogModel(const CFormText& element, int pixelsPerInchY)
     : m_strText(element.m_strText), m_font(element.m_font), m_nAlign(element.m_nAlign),
       m_colour(element.m_colour), m_dPointSize(LogFontHeightToPointSize(element.m_font.height)) {
@@ -44,8 +50,8 @@ void FormTextDialogModel::FontChosen(const riz::LogFont& font, int tenthsOfPoint
 }
 
 void FormTextDialogModel::ApplyTo(CFormText& element) const {
-    const int height =
-        m_bFontChanged ? PointSizeToLogFontHeight(m_dPointSize) : element.m_font.height;
+    const int height = m_bFontChanged ? ChosenLogFontHeight(element.m_font.height, m_dPointSize)
+                                      : element.m_font.height;
     element.m_strText = m_strText;
     element.m_font = m_font;
     element.m_font.height = height;

@@ -18,6 +18,11 @@ std::string FormatFontDescription(const riz::LogFont& font, double pointSize);
 // A size the font dialog chose, in tenths of a point, rounded to half points.
 double ChosenPointSize(int tenthsOfPoint);
 
+// The stored height after the font dialog chose `pointSize` (half points) for
+// a font stored with `formerHeight`: the former one while the size it shows
+// is unchanged, so a cell height or one between half points stays as it is.
+int ChosenLogFontHeight(int formerHeight, double pointSize);
+
 class FormTextDialogModel {
 public:
     // The element's values; the font's height becomes a screen height for a
@@ -30,7 +35,7 @@ public:
     // A code of the list chosen: the whole text becomes its shown text.
     void CodeChosen(const CodeChoice& code) { m_strText = code.text; }
     // OK: text, font, alignment and colour; the stored height changes only
-    // when a font was chosen.
+    // when a font of another size was chosen.
     void ApplyTo(CFormText& element) const;
 
     std::string m_strText;

@@ -1,6 +1,7 @@
 #include "layout/ui/dc_surface.h"
 
 #include "layout/one_run_text.h"
+#include "layout/ui/wx_font.h"
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
@@ -37,17 +38,6 @@ wxColour ToWx(riz::Colour colour) {
 
 wxString ToWx(std::string_view text) {
     return wxString::FromUTF8(text.data(), text.size());
-}
-
-wxFontInfo FontInfo(const riz::LogFont& font, double points) {
-    wxFontInfo info(points);
-    info.FaceName(font.faceName.empty() ? wxString("Sans") : ToWx(font.faceName))
-        .Italic(font.italic != 0)
-        .Underlined(font.underline != 0)
-        .Strikethrough(font.strikeOut != 0);
-    if (font.weight > 0)
-        info.Weight(font.weight);
-    return info;
 }
 
 // How many logical units of `dc` a point of a wxFont's size takes. Each kind
@@ -123,12 +113,12 @@ void DcSurface::SetFont(const riz::LogFont& font) {
     // A negative height is the em, a positive one the cell height: the em
     // whose ascent plus descent is that height.
     double em = font.height == 0 ? kDefaultFontSize : std::abs(double(font.height));
-    dc_.SetFont(wxFont(FontInfo(font, std::max(em, 1.0) / unitsPerPoint_)));
+    dc_.SetFont(wxFont(WxFontInfo(font, std::max(em, 1.0) / unitsPerPoint_)));
     if (font.height > 0) {
         const int cell = dc_.GetCharHeight();
         if (cell > 0) {
             em = em * em / cell;
-            dc_.SetFont(wxFont(FontInfo(font, std::max(em, 1.0) / unitsPerPoint_)));
+            dc_.SetFont(wxFont(WxFontInfo(font, std::max(em, 1.0) / unitsPerPoint_)));
         }
     }
 }

@@ -79,6 +79,14 @@ TEST(FormMapper, ScaledFontFollowsTheMapperOnly) {
     EXPECT_EQ(CreateScaledFont(stored, mapper).height, -32);
     stored.height = INT_MIN;
     EXPECT_LT(CreateScaledFont(stored, mapper).height, 0);
+
+    // On a tiny page a font keeps one device unit; 0 (the default size) stays.
+    for (const int height : {-80, 80, -1}) {
+        stored.height = height;
+        EXPECT_EQ(CreateScaledFont(stored, Fitted(40, 56)).height, -1) << height;
+    }
+    stored.height = 0;
+    EXPECT_EQ(CreateScaledFont(stored, mapper).height, 0);
 }
 
 TEST(FormMapper, FontHeightsAndPoints) {

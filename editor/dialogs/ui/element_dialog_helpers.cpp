@@ -1,5 +1,6 @@
 #include "editor/dialogs/ui/element_dialog_helpers.h"
 
+#include "layout/ui/wx_font.h"
 #include "platform/message_box.h"
 #include "platform/number_field.h"
 #include "platform/numbers.h"
@@ -10,6 +11,8 @@
 #include <wx/colordlg.h>
 #include <wx/fontdlg.h>
 #include <wx/textctrl.h>
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -42,23 +45,40 @@ bool ChooseElementColour(wxWindow* parent, riz::Colour& colour) {
     return true;
 }
 
-bool ChooseElementFont(riz::LogFont& font, int& tenthsOfPoint) {
-    wxFontInfo info(wxSize(0, font.height == 0 ? 16 : std::abs(font.height)));
-    info.FaceName(wxString::FromUTF8(font.faceName)).Italic(font.italic != 0);
-    if (font.weight > 0)
-        info.Weight(font.weight);
+bool ChooseElementFont(riz::LogFont& font, double pointSize, int& tenthsOfPoint) {
+    wxFont shown(WxFontInfo(font, pointSize));
+    // The dialog lists installed families only: a face that is not installed
+    // is shown as the family that draws it.
+    const wxString family = InstalledFamily(shown);
+    shown.SetFaceName(family);
     wxFontData data;
-    data.SetInitialFont(wxFont(info));
+    data.SetInitialFont(shown);
     data.EnableEffects(false);
     wxFontDialog dialog(nullptr, data);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    const wxFont chosen = dialog.GetFontData().GetChosenFont();
-    font.faceName = chosen.GetFaceName().utf8_string();
-    riz::CutFaceName(font.faceName);
-    font.weight = chosen.GetNumericWeight();
-    font.italic = chosen.GetStyle() == wxFONTSTYLE_NORMAL ? 0 : 1;
-    tenthsOfPoint = static_cast<int>(std::lround(chosen.GetFractionalPointSize() * 10.0));
+    // Read from the toolkit's chooser itself: wx's chosen font keeps whole
+    // points only.
+    PangoFontDescription* chosen =
+        gtk_font_chooser_get_font_desc(GTK_FONT_CHOOSER(dialog.GetHandle()));
+    if (!chosen)
+        return false;
+    const char* chosenFamily = pango_font_description_get_family(chosen);
+    const wxString face = wxString::FromUTF8(chosenFamily ? chosenFamily : "");
+    const int weight = pango_font_description_get_weight(chosen);
+    const bool italic = pango_font_description_get_style(chosen) != PANGO_STYLE_NORMAL;
+    const double points = pango_font_description_get_size(chosen) / double(PANGO_SCALE);
+    pango_font_description_free(chosen);
+
+    if (face != family) {
+        font.faceName = face.utf8_string();
+        riz::CutFaceName(font.faceName);
+    }
+    if (weight != shown.GetNumericWeight())
+        font.weight = weight;
+    if (italic != (shown.GetStyle() != wxFONTSTYLE_NORMAL))
+        font.italic = italic ? 1 : 0;
+    tenthsOfPoint = static_cast<int>(std::lround(points * 10.0));
     return true;
 }
 

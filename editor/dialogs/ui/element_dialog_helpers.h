@@ -19,10 +19,11 @@ const CCodeTable& CurrentCodeTable();
 // The colour dialog with `colour` preset; true with the chosen colour in it.
 bool ChooseElementColour(wxWindow* parent, riz::Colour& colour);
 
-// The font dialog (no effects, no colour) on `font`, whose height is in
-// screen pixels. True after OK with the chosen face, weight and slant in
-// `font` and the chosen size in `tenthsOfPoint`.
-bool ChooseElementFont(riz::LogFont& font, int& tenthsOfPoint);
+// The font dialog (no effects, no colour) on `font` at `pointSize`. True
+// after OK with the chosen size in `tenthsOfPoint` and the chosen face, weight
+// and slant in `font`; each of these stays as stored while the dialog's
+// choice leaves it as it was shown.
+bool ChooseElementFont(riz::LogFont& font, double pointSize, int& tenthsOfPoint);
 
 // The field holds a whole number (blanks around it allowed); otherwise the
 // German message is shown, the field gets the focus and the answer is false.

@@ -12,7 +12,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/gdicmn.h>
 #include <wx/textctrl.h>
 
 void InitElementDialogResources();
@@ -206,9 +205,8 @@ void CFormTableDlg::OnFont(wxCommandEvent&) {
         return;
     const CFormTableEntry& column = *std::next(m_model.Table().m_columns.begin(), selected);
     riz::LogFont font = column.m_font;
-    font.height = LogFontHeightToScreen(font.height, wxGetDisplayPPI().y);
     int tenthsOfPoint = 0;
-    if (ChooseElementFont(font, tenthsOfPoint))
+    if (ChooseElementFont(font, LogFontHeightToPointSize(font.height), tenthsOfPoint))
         m_model.ColumnFontChosen(font, tenthsOfPoint);
 }
 

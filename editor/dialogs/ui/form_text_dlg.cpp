@@ -75,7 +75,7 @@ void CFormTextDlg::OnCodeActivated(wxListEvent&) {
 void CFormTextDlg::OnFont(wxCommandEvent&) {
     riz::LogFont font = m_model.m_font;
     int tenthsOfPoint = 0;
-    if (!ChooseElementFont(font, tenthsOfPoint))
+    if (!ChooseElementFont(font, m_model.m_dPointSize, tenthsOfPoint))
         return;
     TransferDataFromWindow();
     m_model.FontChosen(font, tenthsOfPoint);

@@ -81,6 +81,19 @@ TEST(FormTextDialogModelTest, ChosenSizesRoundToHalfPoints) {
     EXPECT_EQ(ChosenPointSize(0), 0.0);
 }
 
+TEST(FormTextDialogModelTest, AChosenSizeAsShownKeepsTheStoredHeight) {
+    struct Case {
+        int former;
+        double chosen;
+        int stored;
+    };
+    for (const Case c : {Case{-163, 19.5, -163}, Case{160, 19, 160}, Case{-80, 9.5, -80},
+                         Case{-160, 20, PointSizeToLogFontHeight(20)},
+                         Case{160, 20, PointSizeToLogFontHeight(20)}}) {
+        EXPECT_EQ(ChosenLogFontHeight(c.former, c.chosen), c.stored) << c.former << " " << c.chosen;
+    }
+}
+
 TEST(ElementDialogCodesTest, EachDialogOffersItsCodes) {
     CCodeTable codes;
     codes[*codes.FindCode("[Titel]")].m_strTranslation = "Titel";

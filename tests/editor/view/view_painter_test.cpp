@@ -93,4 +93,32 @@ TEST_F(ViewPainterTest, SelectedColumnsAndTheirLabels) {
     EXPECT_EQ(shapes.labels[0].top, 98);
 }
 
+// A text and a table's column captions keep the page's scale in a window of
+// any width: a font height of 0 would be drawn at the surface's default size.
+TEST_F(ViewPainterTest, TextsAndCaptionsFollowThePageScaleInANarrowWindow) {
+    CFormTable* table = AddTable(doc.GetLayout(), 50, 50, 2);
+    table->m_szExtent = {200, 100};
+    for (CFormTableEntry& column : table->m_columns)
+        column.m_strText = "[Rang]";
+    doc.GetLayout().AddTail(std::make_unique<CFormText>(riz::Point{40, 300}, "Titel"));
+    for (const int width : {1000, 250, 100, 60, 30, 10}) {
+        SCOPED_TRACE(width);
+        mapper.SetViewSize(width, 2 * width);
+        surface.ClearCalls();
+        PaintPage(surface, doc.GetLayout(), mapper, {0, 0, width, 2 * width}, ViewColours{});
+        int texts = 0;
+        for (const RecordedCall& call : surface.Calls()) {
+            if (call.kind != RecordedCall::Kind::Text)
+                continue;
+            ++texts;
+            const bool caption = call.text == "[Rang]";
+            const int units = caption ? 8 : 16; // the stored heights -80 and -160
+            const double atScale = units * mapper.GetDeviceHeight() / 705.0;
+            EXPECT_LT(call.font.height, 0) << Describe(call);
+            EXPECT_LE(-call.font.height, std::max(1.0, atScale)) << Describe(call);
+        }
+        EXPECT_EQ(texts, 3);
+    }
+}
+
 } // namespace

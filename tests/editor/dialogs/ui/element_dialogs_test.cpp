@@ -11,6 +11,7 @@
 #include "editor/dialogs/ui/form_line_dlg.h"
 #include "editor/dialogs/ui/form_table_dlg.h"
 #include "editor/dialogs/ui/form_text_dlg.h"
+#include "layout/form_mapper.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/ui/report_ctrl.h"
@@ -24,6 +25,7 @@
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -217,6 +219,145 @@ TEST_F(ElementDialogsTest, TextDialogCancelledChangesNothingAndShowsTheFont) {
     EditAlone(element);
     EXPECT_EQ(element->m_strText, "Bleibt");
     EXPECT_FALSE(doc_.GetHistory().CanUndo());
+}
+
+// --- font dialogs ----------------------------------------------------------------
+
+// The toolkit's own font chooser that wxFontDialog shows (not one of wx's
+// top-level windows), null when none is shown.
+GtkFontChooser* ShownFontChooser() {
+    GList* windows = gtk_window_list_toplevels();
+    GtkFontChooser* shown = nullptr;
+    for (GList* window = windows; window; window = window->next)
+        if (GTK_IS_FONT_CHOOSER_DIALOG(window->data) &&
+            gtk_widget_get_visible(GTK_WIDGET(window->data)))
+            shown = GTK_FONT_CHOOSER(window->data);
+    g_list_free(windows);
+    return shown;
+}
+
+double ShownPointSize(GtkFontChooser* chooser) {
+    return gtk_font_chooser_get_font_size(chooser) / double(PANGO_SCALE);
+}
+
+void PickFamily(GtkFontChooser* chooser, const char* family) {
+    PangoFontDescription* font = gtk_font_chooser_get_font_desc(chooser);
+    pango_font_description_set_family(font, family);
+    gtk_font_chooser_set_font_desc(chooser, font);
+    pango_font_description_free(font);
+}
+
+struct FontCase {
+    double points;
+    bool cellHeight;          // stored as a positive (cell) height
+    const char* face;         // the element's face
+    const char* pickedFamily; // another family picked in the chooser, or none
+};
+
+class FontDialogTest : public ElementDialogsTest {
+protected:
+    // Presses "Font" of the element's dialog, checks the size the chooser
+    // shows, picks the case's family and confirms the chooser.
+    static void ConfirmFont(wxDialog& elementDialog, const FontCase& c) {
+        editor_test::WhenShown([c] {
+            GtkFontChooser* chooser = ShownFontChooser();
+            ASSERT_NE(chooser, nullptr) << "the font dialog did not open";
+            EXPECT_EQ(ShownPointSize(chooser), c.points);
+            if (c.pickedFamily)
+                PickFamily(chooser, c.pickedFamily);
+            gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_OK);
+        });
+        Press(&elementDialog, "IDC_FONT");
+        EXPECT_TRUE(elementDialog.IsModal());
+    }
+
+    std::vector<std::uint8_t> SavedBytes() {
+        const std::string path = folder_ + "/saved.rep";
+        EXPECT_TRUE(doc_.OnSaveDocument(path));
+        return riz::ReadWholeFile(path, 1u << 20);
+    }
+
+    // The stored font of the case: its size as a stored height, its face.
+    static riz::LogFont StoredFont(const riz::LogFont& base, const FontCase& c) {
+        riz::LogFont font = base;
+        font.height = PointSizeToLogFontHeight(c.points) * (c.cellHeight ? -1 : 1);
+        font.faceName = c.face;
+        return font;
+    }
+
+    std::string folder_ = riz::test::MakeTempFolder();
+};
+
+const FontCase kFontCases[] = {
+    {8, false, "Arial", nullptr},
+    {9.5, false, "Liberation Sans", nullptr},
+    {12, true, "Liberation Serif", nullptr},
+    {19, false, "Arial", nullptr},
+    {19, true, "Arial", nullptr},
+    {26, false, "Liberation Mono", nullptr},
+    {72, false, "Arial", nullptr},
+    {19, false, "Arial", "Liberation Serif"},
+    {9.5, true, "Liberation Sans", "DejaVu Serif"},
+};
+
+std::string Describe(const FontCase& c) {
+    return std::to_string(c.points) + (c.cellHeight ? " pt cell " : " pt em ") + c.face + " -> " +
+           (c.pickedFamily ? c.pickedFamily : "same");
+}
+
+// Confirming the font dialog unchanged leaves the saved file's bytes as they
+// were; another family changes the face and nothing else.
+TEST_F(FontDialogTest, TheChooserShowsTheStoredSizeAndKeepsItOnOk) {
+    for (const FontCase& c : kFontCases) {
+        SCOPED_TRACE(Describe(c));
+        doc_.OnNewDocument();
+        auto text = std::make_unique<CFormText>(riz::Point{40, 50}, "Titel");
+        text->m_font = StoredFont(text->m_font, c);
+        text->m_font.weight = 700;
+        CFormText* element = text.get();
+        doc_.GetLayout().AddTail(std::move(text));
+        riz::LogFont expected = element->m_font;
+        if (c.pickedFamily)
+            expected.faceName = c.pickedFamily;
+        const std::vector<std::uint8_t> before = SavedBytes();
+
+        WhenOpen<CFormTextDlg>([&](CFormTextDlg& dialog) {
+            ConfirmFont(dialog, c);
+            Press(&dialog, wxID_OK);
+        });
+        EditAlone(element);
+        EXPECT_EQ(element->m_font, expected);
+        if (!c.pickedFamily) {
+            EXPECT_EQ(SavedBytes(), before);
+        }
+    }
+}
+
+TEST_F(FontDialogTest, TheColumnChooserShowsTheStoredSizeAndKeepsItOnOk) {
+    for (const FontCase& c : kFontCases) {
+        SCOPED_TRACE(Describe(c));
+        doc_.OnNewDocument();
+        CFormTable* table = editor_test::AddTable(doc_.GetLayout(), 10, 10, 2);
+        CFormTableEntry& column = *std::next(table->m_columns.begin());
+        column.m_font = StoredFont(column.m_font, c);
+        column.m_font.italic = 1;
+        table->m_nLargestFontHeight = std::max(80, std::abs(column.m_font.height));
+        riz::LogFont expected = column.m_font;
+        if (c.pickedFamily)
+            expected.faceName = c.pickedFamily;
+        const std::vector<std::uint8_t> before = SavedBytes();
+
+        WhenOpen<CFormTableDlg>([&](CFormTableDlg& dialog) {
+            dialog.GetColumnList()->SelectItem(1, true);
+            ConfirmFont(dialog, c);
+            Press(&dialog, wxID_OK);
+        });
+        EditAlone(table);
+        EXPECT_EQ(std::next(table->m_columns.begin())->m_font, expected);
+        if (!c.pickedFamily) {
+            EXPECT_EQ(SavedBytes(), before);
+        }
+    }
 }
 
 // --- picture ---------------------------------------------------------------------
