@@ -73,4 +73,14 @@ void Pump(int rounds) {
     }
 }
 
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        Pump(1);
+    }
+    return true;
+}
+
 } // namespace riz::test
