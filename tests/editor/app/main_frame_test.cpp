@@ -384,6 +384,54 @@ TEST_F(PlandorFrameTest, SaveAsOfANewLayoutStartsInTheLastFolderOrTheLayoutFolde
     std::filesystem::remove(config + "/user-dirs.dirs");
 }
 
+// At the default width the pane's name column shows every name of what is
+// shown whole; a width the user dragged the column to is kept.
+TEST_F(PlandorFrameTest, PropertyNamesShowWholeAtTheDefaultWidth) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    CReportDoc& doc = Documents().GetDocument();
+    auto owned = std::make_unique<CFormTable>(riz::Point{10, 10});
+    CFormTable* table = owned.get();
+    table->m_columns.resize(1);
+    doc.AddNewElement(std::move(owned));
+    CPropertyView& pane = *Frame().GetPropertyView();
+    wxPropertyGrid& grid = *pane.GetGrid();
+    auto namesFit = [&] {
+        int widest = 0;
+        for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_PROPERTIES); !it.AtEnd();
+             ++it)
+            widest = std::max(widest, grid.GetState()->GetColumnFullWidth(*it, 0));
+        return widest > 0 && grid.GetMarginWidth() + widest <= grid.GetSplitterPosition() &&
+               grid.GetSplitterPosition() < grid.GetClientSize().x;
+    };
+    const struct {
+        const char* caption;
+        std::function<void()> select;
+    } cases[] = {{"Layout", [&] { doc.DeselectAll(); }},
+                 {"Tabelle", [&] { doc.SelectElement(table); }},
+                 {"Tabelle, Spalte 1", [&] { doc.SetColumnSelection(table, {0}, 0); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        c.select();
+        ASSERT_TRUE(riz::test::PumpUntil(
+            [&] { return !pane.IsRebuildPosted() && pane.GetModel().Caption() == c.caption; }));
+        EXPECT_EQ(Frame().GetSplitter()->GetRightPaneWidth(), 300);
+        EXPECT_TRUE(namesFit()) << "the name column is " << grid.GetSplitterPosition()
+                                << " pixels wide";
+    }
+
+    // The user drags the column's edge: the grid moves it and says so.
+    grid.SetSplitterPosition(grid.GetSplitterPosition() - 60);
+    wxPropertyGridEvent dragged(wxEVT_PG_COL_END_DRAG, grid.GetId());
+    dragged.SetPropertyGrid(&grid);
+    dragged.SetEventObject(&grid);
+    grid.GetEventHandler()->ProcessEvent(dragged);
+    const int userWidth = grid.GetSplitterPosition();
+    doc.DeselectAll();
+    ASSERT_TRUE(riz::test::PumpUntil(
+        [&] { return !pane.IsRebuildPosted() && pane.GetModel().Caption() == "Layout"; }));
+    EXPECT_EQ(grid.GetSplitterPosition(), userWidth);
+}
+
 // At zoom 1 the whole page shows without scroll bars, also after the page
 // was turned or zoomed and turned back.
 TEST_F(PlandorFrameTest, AtZoomOneThePageShowsWithoutScrollBars) {
