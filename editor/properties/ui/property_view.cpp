@@ -80,6 +80,26 @@ std::optional<riz::Colour> ColourOf(const wxVariant& value) {
     return riz::MakeColour(colour.Red(), colour.Green(), colour.Blue());
 }
 
+// A key with Ctrl or Alt that reaches the grid itself, with no value being
+// edited, is a shortcut of the frame: the grid would take it, and GTK then
+// never gives it to the menu. Left unhandled here, the menu gets it.
+class ShortcutsToTheFrame : public wxEvtHandler {
+public:
+    explicit ShortcutsToTheFrame(wxPropertyGrid& grid) : m_grid(grid) {}
+
+    bool ProcessEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_KEY_DOWN && !m_grid.IsEditorFocused()) {
+            const auto& key = static_cast<const wxKeyEvent&>(event);
+            if (key.ControlDown() || key.AltDown())
+                return false;
+        }
+        return wxEvtHandler::ProcessEvent(event);
+    }
+
+private:
+    wxPropertyGrid& m_grid;
+};
+
 } // namespace
 
 // The document as the pane's model sees it.
@@ -132,11 +152,13 @@ CPropertyView::CPropertyView(wxWindow* parent, CReportDoc& doc)
     });
     // A click into the pane or the focus given to it goes to the grid.
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_manager->GetGrid()->SetFocus(); });
+    GetGrid()->PushEventHandler(new ShortcutsToTheFrame(*GetGrid()));
     m_doc.AddObserver(*this);
     PostRebuild();
 }
 
 CPropertyView::~CPropertyView() {
+    GetGrid()->PopEventHandler(true);
     m_doc.RemoveObserver(*this);
 }
 

@@ -320,6 +320,52 @@ void ClickAt(wxUIActionSimulator& input, wxPoint screen) {
     input.MouseClick();
 }
 
+// Keys and clicks through the X server, as the user gives them: a value
+// typed into the pane and committed with Enter, refused or accepted, leaves
+// the frame's shortcuts working once a row's name is clicked.
+TEST_F(PlandorFrameTest, ShortcutsWorkAfterAValueWasEditedInThePropertyPane) {
+    const struct {
+        const char* typed;
+        const char* shownAfter;
+    } cases[] = {{"abc", "50"}, {"120", "120"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(wxGetApp().Start({}));
+        Frame().Raise();
+        CReportDoc& doc = Documents().GetDocument();
+        auto image = std::make_unique<CFormImage>(riz::Point{50, 60}, std::string());
+        CFormImage* picture = image.get();
+        doc.AddNewElement(std::move(image));
+        doc.SelectElement(picture);
+        CPropertyView& pane = *Frame().GetPropertyView();
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return Shown(pane, "X") == "50"; }));
+
+        wxUIActionSimulator input;
+        ClickAt(input, RowOnScreen(pane, "X", true));
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return pane.GetGrid()->GetEditorControl(); }));
+        wxWindow* editor = pane.GetGrid()->GetEditorControl();
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return wxWindow::FindFocus() == editor; }));
+        input.Char('a', wxMOD_CONTROL);
+        input.Text(c.typed);
+        input.Char(WXK_RETURN);
+        ASSERT_TRUE(riz::test::PumpUntil(
+            [&] { return !pane.IsRebuildPosted() && Shown(pane, "X") == c.shownAfter; }));
+
+        ClickAt(input, RowOnScreen(pane, "Y", false));
+        ASSERT_TRUE(riz::test::PumpUntil([&] {
+            return pane.GetGrid()->GetSelection() &&
+                   pane.GetGrid()->GetSelection()->GetLabel() == "Y";
+        }));
+        input.Char(WXK_DELETE);
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return doc.GetLayout().IsEmpty(); }))
+            << "Delete deletes the picture";
+        input.Char('z', wxMOD_CONTROL);
+        EXPECT_TRUE(riz::test::PumpUntil([&] { return doc.GetLayout().GetCount() == 1; }))
+            << "Ctrl+Z brings the picture back";
+        Stop();
+    }
+}
+
 // Notes the folder of the file dialog that runs next and cancels it, from
 // the timer's events in the dialog's own event loop: once GTK's chooser has
 // taken its folder (wx would answer the folder it was given), or after a
