@@ -9,6 +9,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <string_view>
 #include <sys/stat.h>
@@ -154,6 +155,19 @@ void WriteAll(int fd, const std::string& path, std::span<const std::uint8_t> con
 std::string GetDocumentsFolder() {
     wxString documents = wxStandardPaths::Get().GetDocumentsDir();
     return documents.empty() ? HomeFolder() : documents.utf8_string();
+}
+
+std::string GetRizazazFolder() {
+    return GetDocumentsFolder() + "/Rizazaz/";
+}
+
+std::string GetRizazazLayoutFolder() {
+    return GetRizazazFolder() + "Layout/";
+}
+
+std::string GetFileDialogFolder(const std::string& lastDir, const std::string& fallback) {
+    std::error_code error;
+    return !lastDir.empty() && std::filesystem::is_directory(lastDir, error) ? lastDir : fallback;
 }
 
 std::string GetAppDataFolder(const std::string& programName) {

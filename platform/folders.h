@@ -11,6 +11,16 @@ namespace riz {
 
 // The user's Documents folder (no trailing separator).
 std::string GetDocumentsFolder();
+// The Documents folder followed by "/Rizazaz/": where Rizazaz keeps its files
+// (not created).
+std::string GetRizazazFolder();
+// GetRizazazFolder() followed by "Layout/": where Rizazaz looks for its print
+// layouts, and so where Plandor saves a new one (not created).
+std::string GetRizazazLayoutFolder();
+// The folder a file dialog starts in without a current file: `lastDir` when
+// that folder exists, else `fallback` (never the working folder, where a
+// dialog given no folder would open).
+std::string GetFileDialogFolder(const std::string& lastDir, const std::string& fallback);
 // $XDG_DATA_HOME/Vorlund/<programName> (default ~/.local/share); not created.
 std::string GetAppDataFolder(const std::string& programName);
 // The folder of the running executable, ending with '/'.

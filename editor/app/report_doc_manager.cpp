@@ -1,6 +1,7 @@
 #include "editor/app/report_doc_manager.h"
 
 #include "editor/core/plandor_settings.h"
+#include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/ui/recent_files.h"
@@ -69,9 +70,20 @@ bool CReportDocManager::Save() {
     return m_strPathName.empty() ? SaveAs() : SaveTo(m_strPathName);
 }
 
+// A new layout starts in the folder last opened from, else where Rizazaz
+// looks for layouts (made when missing, as the dialog cannot show it else).
+std::string CReportDocManager::SaveAsFolder() const {
+    if (!m_strPathName.empty())
+        return riz::GetFolderFromPath(m_strPathName);
+    const std::string layouts = riz::GetRizazazLayoutFolder();
+    const std::string folder = riz::GetFileDialogFolder(PlandorSettings::GetLastDir(), layouts);
+    if (folder == layouts)
+        riz::CreateFolders(layouts);
+    return folder;
+}
+
 bool CReportDocManager::SaveAs() {
-    const std::string folder = m_strPathName.empty() ? PlandorSettings::GetLastDir()
-                                                     : riz::GetFolderFromPath(m_strPathName);
+    const std::string folder = SaveAsFolder();
     wxFileDialog dialog(m_pFrame, wxString::FromUTF8("Speichern unter"), wxString::FromUTF8(folder),
                         wxString::FromUTF8(GetTitle()), wxString::FromUTF8(kLayoutFilter),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);

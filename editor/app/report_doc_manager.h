@@ -51,6 +51,7 @@ public:
     void SaveRecentFiles();
 
 private:
+    std::string SaveAsFolder() const;
     bool SaveTo(const std::string& path);
     void SetPathName(const std::string& path);
     void LayoutReplaced();

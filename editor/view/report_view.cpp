@@ -158,12 +158,21 @@ void CReportView::RecalcZoomLayout(const std::optional<ZoomAnchor>& anchor) {
 }
 
 void CReportView::ScrollTo(wxPoint position) {
-    const wxSize client = GetClientSize();
-    const int maxX = std::max(0, m_scrollSize.cx - client.x);
-    const int maxY = std::max(0, m_scrollSize.cy - client.y);
+    const wxSize shown = GetClientSize();
+    const wxSize whole = TrueClientSize();
+    // Along an axis whose scrolled area fits the whole window the bar's page
+    // is that area, which hides the bar: the client left beside a bar shown
+    // now would keep both bars showing each other.
+    auto page = [](int scrolled, int fits, int visible) {
+        return scrolled <= fits ? scrolled : visible;
+    };
+    const wxSize pageSize(page(m_scrollSize.cx, whole.x, shown.x),
+                          page(m_scrollSize.cy, whole.y, shown.y));
+    const int maxX = std::max(0, m_scrollSize.cx - pageSize.x);
+    const int maxY = std::max(0, m_scrollSize.cy - pageSize.y);
     m_scroll = {std::clamp(position.x, 0, maxX), std::clamp(position.y, 0, maxY)};
-    SetScrollbar(wxHORIZONTAL, m_scroll.x, client.x, m_scrollSize.cx);
-    SetScrollbar(wxVERTICAL, m_scroll.y, client.y, m_scrollSize.cy);
+    SetScrollbar(wxHORIZONTAL, m_scroll.x, pageSize.x, m_scrollSize.cx);
+    SetScrollbar(wxVERTICAL, m_scroll.y, pageSize.y, m_scrollSize.cy);
     InvalidateCache();
 }
 

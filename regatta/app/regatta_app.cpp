@@ -194,10 +194,10 @@ void CRegattaApp::UpdateAllDocuments(int hint) {
 void CRegattaApp::OnFileOpen(wxCommandEvent&) {
     wxString filter = wxString::FromUTF8(LoadRizazazString(IDS_FILE_FILTER));
     filter.RemoveLast(filter.EndsWith("|") ? 1 : 0);
-    wxFileDialog dialog(
-        m_pMainFrame, wxString(),
-        wxString::FromUTF8(::GetFileDialogFolder(m_settings->GetLastDir(), MakeDocumentsFolder())),
-        wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(m_pMainFrame, wxString(),
+                        wxString::FromUTF8(riz::GetFileDialogFolder(m_settings->GetLastDir(),
+                                                                    MakeDocumentsFolder())),
+                        wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     std::string path = dialog.GetPath().utf8_string();
@@ -265,10 +265,7 @@ void CRegattaApp::OnAbout(wxCommandEvent&) {
 }
 
 std::string CRegattaApp::GetDocumentsFolder() {
-    std::string documents = riz::GetDocumentsFolder();
-    if (documents.empty())
-        return {};
-    return documents + "/" + kProgramName + "/";
+    return riz::GetRizazazFolder();
 }
 
 std::string CRegattaApp::MakeDocumentsFolder() {
@@ -279,7 +276,7 @@ std::string CRegattaApp::MakeDocumentsFolder() {
 }
 
 std::string CRegattaApp::GetLayoutFolder() {
-    return GetDocumentsFolder() + "Layout/";
+    return riz::GetRizazazLayoutFolder();
 }
 
 CUrkundenView* CRegattaApp::OpenCertificateFrame(CRegattaDoc* document) {

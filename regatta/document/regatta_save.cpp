@@ -1,10 +1,8 @@
 #include "regatta/document/regatta_save.h"
 
+#include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -43,29 +41,11 @@ bool SaveRegattaWithRetry(std::string& path, const RegattaFileWriter& write,
     }
 }
 
-namespace {
-
-bool IsFolder(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error);
-}
-
-} // namespace
-
-std::string GetFileDialogFolder(const std::string& lastDir, const std::string& documentsFolder) {
-    return IsFolder(lastDir) ? lastDir : documentsFolder;
-}
-
 SaveAsStart GetSaveAsStart(const std::string& currentPath, const std::string& lastDir,
                            const std::string& documentsFolder) {
     SaveAsStart start;
-    if (!currentPath.empty()) {
-        start.fileName = riz::GetFileNameFromPath(currentPath);
-        start.folder = riz::GetFolderFromPath(currentPath);
-        if (!IsFolder(start.folder))
-            start.folder.clear();
-    }
-    if (start.folder.empty())
-        start.folder = GetFileDialogFolder(lastDir, documentsFolder);
+    start.fileName = riz::GetFileNameFromPath(currentPath);
+    start.folder = riz::GetFileDialogFolder(riz::GetFolderFromPath(currentPath),
+                                            riz::GetFileDialogFolder(lastDir, documentsFolder));
     return start;
 }

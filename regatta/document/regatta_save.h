@@ -25,12 +25,8 @@ struct SaveAsStart {
     std::string fileName;
 };
 
-// The folder the open and save-as dialogs start in without a current file:
-// `lastDir` when that folder exists, else the program's `documentsFolder`
-// (never the working folder, where a dialog given no folder would open).
-std::string GetFileDialogFolder(const std::string& lastDir, const std::string& documentsFolder);
-
 // For the current name: its file name, and its folder when that still
-// exists; otherwise (or without a name) GetFileDialogFolder.
+// exists; otherwise (or without a name) riz::GetFileDialogFolder of `lastDir`
+// and the program's `documentsFolder`.
 SaveAsStart GetSaveAsStart(const std::string& currentPath, const std::string& lastDir,
                            const std::string& documentsFolder);

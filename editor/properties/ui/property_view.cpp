@@ -80,6 +80,26 @@ std::optional<riz::Colour> ColourOf(const wxVariant& value) {
     return riz::MakeColour(colour.Red(), colour.Green(), colour.Blue());
 }
 
+// A key with Ctrl or Alt that reaches the grid itself, with no value being
+// edited, is a shortcut of the frame: the grid would take it, and GTK then
+// never gives it to the menu. Left unhandled here, the menu gets it.
+class ShortcutsToTheFrame : public wxEvtHandler {
+public:
+    explicit ShortcutsToTheFrame(wxPropertyGrid& grid) : m_grid(grid) {}
+
+    bool ProcessEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_KEY_DOWN && !m_grid.IsEditorFocused()) {
+            const auto& key = static_cast<const wxKeyEvent&>(event);
+            if (key.ControlDown() || key.AltDown())
+                return false;
+        }
+        return wxEvtHandler::ProcessEvent(event);
+    }
+
+private:
+    wxPropertyGrid& m_grid;
+};
+
 } // namespace
 
 // The document as the pane's model sees it.
@@ -111,7 +131,7 @@ CPropertyView::CPropertyView(wxWindow* parent, CReportDoc& doc)
     : wxPanel(parent, wxID_ANY), m_doc(doc), m_adapter(std::make_unique<DocumentAdapter>(doc)),
       m_model(*m_adapter) {
     m_manager = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                          wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL);
+                                          wxTAB_TRAVERSAL);
     m_manager->AddPage();
     m_manager->ShowHeader(true);
     m_manager->SetColumnTitle(0, "Eigenschaft");
@@ -121,13 +141,24 @@ CPropertyView::CPropertyView(wxWindow* parent, CReportDoc& doc)
     SetSizer(sizer);
 
     m_manager->Bind(wxEVT_PG_CHANGED, &CPropertyView::OnPropertyChanged, this);
+    // A name column the user dragged keeps its width.
+    m_manager->Bind(wxEVT_PG_COL_END_DRAG, [this](wxPropertyGridEvent& event) {
+        m_bNameColumnSetByUser = true;
+        event.Skip();
+    });
+    GetGrid()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter(&CPropertyView::FitNameColumn);
+    });
     // A click into the pane or the focus given to it goes to the grid.
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_manager->GetGrid()->SetFocus(); });
+    GetGrid()->PushEventHandler(new ShortcutsToTheFrame(*GetGrid()));
     m_doc.AddObserver(*this);
     PostRebuild();
 }
 
 CPropertyView::~CPropertyView() {
+    GetGrid()->PopEventHandler(true);
     m_doc.RemoveObserver(*this);
 }
 
@@ -204,7 +235,23 @@ void CPropertyView::RebuildProperties() {
         if (wxPGProperty* item = FindItem(selectedLabel))
             grid->SelectProperty(item, false);
     grid->Thaw();
+    FitNameColumn();
     grid->Refresh();
+}
+
+// Half the grid, or as wide as the widest name (with its indent) where that
+// is wider, leaving the values some room.
+void CPropertyView::FitNameColumn() {
+    wxPropertyGrid* grid = GetGrid();
+    if (m_bNameColumnSetByUser || !grid->GetState())
+        return;
+    int widest = 0;
+    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_PROPERTIES); !it.AtEnd(); ++it)
+        widest = std::max(widest, grid->GetState()->GetColumnFullWidth(*it, 0));
+    constexpr int kLeastValueWidth = 50;
+    const int width = grid->GetClientSize().x;
+    const int fitted = std::min(grid->GetMarginWidth() + widest, width - kLeastValueWidth);
+    grid->SetSplitterPosition(std::max(width / 2, fitted));
 }
 
 wxPGProperty* CPropertyView::CreateGridItem(const CProperty& property, const std::string& label,

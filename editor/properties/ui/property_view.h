@@ -46,6 +46,7 @@ private:
     void OnUpdateAllViews() override;
     void PostRebuild();
     void RememberExpansion();
+    void FitNameColumn();
     wxPGProperty* CreateGridItem(const CProperty& property, const std::string& label,
                                  std::size_t index) const;
     void OnPropertyChanged(wxPropertyGridEvent& event);
@@ -58,4 +59,5 @@ private:
     std::unordered_map<const wxPGProperty*, std::size_t> m_itemProperty;
     std::vector<wxPGProperty*> m_groupItems;
     bool m_bRebuildPosted = false;
+    bool m_bNameColumnSetByUser = false;
 };

@@ -10,7 +10,11 @@
 #include "editor/app/toolbar_images.h"
 #include "editor/core/plandor_settings.h"
 #include "editor/core/report_commands.h"
+#include "editor/properties/ui/property_view.h"
+#include "editor/view/report_view.h"
+#include "layout/form_image.h"
 #include "layout/form_line.h"
+#include "layout/form_table.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/window_placement.h"
@@ -20,10 +24,18 @@
 #include "tests/support/test_environment.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 namespace {
@@ -281,6 +293,215 @@ TEST_F(PlandorFrameTest, MainWindowWithABundledLayoutIsShownWhole) {
     EXPECT_EQ(Frame().GetSize(), wxSize(1100, 800));
 
     riz::test::ExpectShownAndSave(Frame(), "plandor_main_frame.png");
+}
+
+// The shown value of a row of the property pane, empty without the row.
+wxString Shown(CPropertyView& pane, const std::string& label) {
+    wxPGProperty* item = pane.FindItem(label);
+    return item ? item->GetValueAsString() : wxString();
+}
+
+// A point of a row of the property pane on the screen: in its name column
+// or in its value column.
+wxPoint RowOnScreen(CPropertyView& pane, const std::string& label, bool value) {
+    wxPropertyGrid& grid = *pane.GetGrid();
+    wxPGProperty* item = pane.FindItem(label);
+    if (!item)
+        return {};
+    const wxRect row = grid.GetPropertyRect(item, item);
+    const int x = value ? grid.GetSplitterPosition() + 20 : grid.GetSplitterPosition() / 2;
+    return grid.ClientToScreen(grid.CalcScrolledPosition(wxPoint(x, row.y + row.height / 2)));
+}
+
+void ClickAt(wxUIActionSimulator& input, wxPoint screen) {
+    input.MouseMove(screen);
+    riz::test::Pump(2);
+    input.MouseClick();
+}
+
+// Keys and clicks through the X server, as the user gives them: a value
+// typed into the pane and committed with Enter, refused or accepted, leaves
+// the frame's shortcuts working once a row's name is clicked.
+TEST_F(PlandorFrameTest, ShortcutsWorkAfterAValueWasEditedInThePropertyPane) {
+    const struct {
+        const char* typed;
+        const char* shownAfter;
+    } cases[] = {{"abc", "50"}, {"120", "120"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(wxGetApp().Start({}));
+        Frame().Raise();
+        CReportDoc& doc = Documents().GetDocument();
+        auto image = std::make_unique<CFormImage>(riz::Point{50, 60}, std::string());
+        CFormImage* picture = image.get();
+        doc.AddNewElement(std::move(image));
+        doc.SelectElement(picture);
+        CPropertyView& pane = *Frame().GetPropertyView();
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return Shown(pane, "X") == "50"; }));
+
+        wxUIActionSimulator input;
+        ClickAt(input, RowOnScreen(pane, "X", true));
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return pane.GetGrid()->GetEditorControl(); }));
+        wxWindow* editor = pane.GetGrid()->GetEditorControl();
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return wxWindow::FindFocus() == editor; }));
+        input.Char('a', wxMOD_CONTROL);
+        input.Text(c.typed);
+        input.Char(WXK_RETURN);
+        ASSERT_TRUE(riz::test::PumpUntil(
+            [&] { return !pane.IsRebuildPosted() && Shown(pane, "X") == c.shownAfter; }));
+
+        ClickAt(input, RowOnScreen(pane, "Y", false));
+        ASSERT_TRUE(riz::test::PumpUntil([&] {
+            return pane.GetGrid()->GetSelection() &&
+                   pane.GetGrid()->GetSelection()->GetLabel() == "Y";
+        }));
+        input.Char(WXK_DELETE);
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return doc.GetLayout().IsEmpty(); }))
+            << "Delete deletes the picture";
+        input.Char('z', wxMOD_CONTROL);
+        EXPECT_TRUE(riz::test::PumpUntil([&] { return doc.GetLayout().GetCount() == 1; }))
+            << "Ctrl+Z brings the picture back";
+        Stop();
+    }
+}
+
+// Notes the folder of the file dialog that runs next and cancels it, from
+// the timer's events in the dialog's own event loop: once GTK's chooser has
+// taken its folder (wx would answer the folder it was given), or after a
+// generous deadline.
+class FileDialogCanceller : public wxModalDialogHook, public wxTimer {
+public:
+    FileDialogCanceller() { Register(); }
+    ~FileDialogCanceller() override { Unregister(); }
+    std::string folder;
+
+private:
+    int Enter(wxDialog* dialog) override {
+        m_dialog = wxDynamicCast(dialog, wxFileDialog);
+        if (m_dialog) {
+            m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            Start(20);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+    void Notify() override {
+        if (gchar* shown = gtk_file_chooser_get_current_folder(
+                GTK_FILE_CHOOSER(static_cast<GtkWidget*>(m_dialog->GetHandle())))) {
+            folder = shown;
+            g_free(shown);
+        } else if (std::chrono::steady_clock::now() < m_deadline) {
+            return;
+        }
+        Stop();
+        m_dialog->EndModal(wxID_CANCEL);
+    }
+
+    wxFileDialog* m_dialog = nullptr;
+    std::chrono::steady_clock::time_point m_deadline;
+};
+
+// A new layout's "Speichern unter" starts in the folder of the last opened
+// layout while that exists, else in the folder where Rizazaz looks for its
+// layouts (made when missing).
+TEST_F(PlandorFrameTest, SaveAsOfANewLayoutStartsInTheLastFolderOrTheLayoutFolder) {
+    // The desktop's Documents folder, as wx reads it.
+    const std::string documents = riz::test::MakeTempFolder() + "/Dokumente";
+    std::filesystem::create_directories(documents);
+    const std::string config = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::create_directories(config);
+    std::ofstream(config + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
+    ASSERT_EQ(riz::GetDocumentsFolder(), documents);
+    const std::string layoutFolder = documents + "/Rizazaz/Layout";
+    const std::string opened = riz::test::MakeTempFolder();
+    const struct {
+        std::string lastDir, startsIn;
+    } cases[] = {
+        {"", layoutFolder}, {opened + "/", opened}, {opened + "/verschwunden/", layoutFolder}};
+    ASSERT_TRUE(wxGetApp().Start({}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastDir);
+        PlandorSettings::SetLastDir(c.lastDir);
+        FileDialogCanceller canceller;
+        Command(wxID_SAVEAS);
+        EXPECT_EQ(canceller.folder, c.startsIn);
+    }
+    std::filesystem::remove(config + "/user-dirs.dirs");
+}
+
+// At the default width the pane's name column shows every name of what is
+// shown whole; a width the user dragged the column to is kept.
+TEST_F(PlandorFrameTest, PropertyNamesShowWholeAtTheDefaultWidth) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    CReportDoc& doc = Documents().GetDocument();
+    auto owned = std::make_unique<CFormTable>(riz::Point{10, 10});
+    CFormTable* table = owned.get();
+    table->m_columns.resize(1);
+    doc.AddNewElement(std::move(owned));
+    CPropertyView& pane = *Frame().GetPropertyView();
+    wxPropertyGrid& grid = *pane.GetGrid();
+    auto namesFit = [&] {
+        int widest = 0;
+        for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_PROPERTIES); !it.AtEnd();
+             ++it)
+            widest = std::max(widest, grid.GetState()->GetColumnFullWidth(*it, 0));
+        return widest > 0 && grid.GetMarginWidth() + widest <= grid.GetSplitterPosition() &&
+               grid.GetSplitterPosition() < grid.GetClientSize().x;
+    };
+    const struct {
+        const char* caption;
+        std::function<void()> select;
+    } cases[] = {{"Layout", [&] { doc.DeselectAll(); }},
+                 {"Tabelle", [&] { doc.SelectElement(table); }},
+                 {"Tabelle, Spalte 1", [&] { doc.SetColumnSelection(table, {0}, 0); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        c.select();
+        ASSERT_TRUE(riz::test::PumpUntil(
+            [&] { return !pane.IsRebuildPosted() && pane.GetModel().Caption() == c.caption; }));
+        EXPECT_EQ(Frame().GetSplitter()->GetRightPaneWidth(), 300);
+        EXPECT_TRUE(namesFit()) << "the name column is " << grid.GetSplitterPosition()
+                                << " pixels wide";
+    }
+
+    // The user drags the column's edge: the grid moves it and says so.
+    grid.SetSplitterPosition(grid.GetSplitterPosition() - 60);
+    wxPropertyGridEvent dragged(wxEVT_PG_COL_END_DRAG, grid.GetId());
+    dragged.SetPropertyGrid(&grid);
+    dragged.SetEventObject(&grid);
+    grid.GetEventHandler()->ProcessEvent(dragged);
+    const int userWidth = grid.GetSplitterPosition();
+    doc.DeselectAll();
+    ASSERT_TRUE(riz::test::PumpUntil(
+        [&] { return !pane.IsRebuildPosted() && pane.GetModel().Caption() == "Layout"; }));
+    EXPECT_EQ(grid.GetSplitterPosition(), userWidth);
+}
+
+// At zoom 1 the whole page shows without scroll bars, also after the page
+// was turned or zoomed and turned back.
+TEST_F(PlandorFrameTest, AtZoomOneThePageShowsWithoutScrollBars) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    CReportView& view = *Frame().GetLayoutView();
+    auto noScrollBars = [&] {
+        return view.GetClientSize() == view.GetSize() &&
+               view.GetScrollRange(wxHORIZONTAL) <= view.GetScrollThumb(wxHORIZONTAL) &&
+               view.GetScrollRange(wxVERTICAL) <= view.GetScrollThumb(wxVERTICAL);
+    };
+    const std::vector<int> turns[] = {{ID_LANDSCAPE, wxID_UNDO},
+                                      {ID_LANDSCAPE, ID_PORTRAIT},
+                                      {ID_ZOOM_IN, ID_ZOOM_PAGE},
+                                      {ID_ZOOM_IN, ID_LANDSCAPE, ID_ZOOM_OUT, wxID_UNDO}};
+    for (const std::vector<int>& commands : turns) {
+        SCOPED_TRACE(testing::PrintToString(commands));
+        for (int command : commands) {
+            Command(command);
+            riz::test::Pump();
+        }
+        ASSERT_DOUBLE_EQ(view.GetZoom(), 1.0);
+        EXPECT_TRUE(riz::test::PumpUntil(noScrollBars))
+            << "client " << view.GetClientSize().x << "x" << view.GetClientSize().y << " of "
+            << view.GetSize().x << "x" << view.GetSize().y;
+    }
 }
 
 } // namespace
