@@ -129,8 +129,8 @@ public:
     template <class... T> void ReadValues(T&... values) {
         constexpr std::size_t size = (sizeof(T) + ...);
         Need(size);
-        const std::uint8_t* at = data_.data() + pos_;
-        pos_ += size;
+        const std::uint8_t* at = inAt_;
+        inAt_ += size;
         (TakeAt(at, values), ...);
     }
 
@@ -149,7 +149,7 @@ public:
     void Write(const void* data, std::size_t size);
     std::size_t Read(void* data, std::size_t size);
     void ReadExact(void* data, std::size_t size);
-    std::size_t Remaining() const { return loading_ ? data_.size() - pos_ : 0; }
+    std::size_t Remaining() const { return static_cast<std::size_t>(inEnd_ - inAt_); }
 
     // Objects. The same object written twice is written once, then referenced.
     void WriteObject(const Serializable* object) {
@@ -201,34 +201,14 @@ public:
     // its owner already. Throws BadClass when the class is unknown or not
     // derived from `expected`.
     std::unique_ptr<Serializable> ReadOwnedObject(const ClassInfo* expected) {
-        Serializable* reference = nullptr;
-        const ClassInfo* info = ReadTagClass(expected, reference);
-        if (!info) {
-            if (reference)
-                ThrowOwnedTwice();
-            return nullptr;
-        }
-        std::unique_ptr<Serializable> created = NewLoadedObject(info);
-        created->Serialize(*this);
-        return created;
+        return ReadNewOwned<true>(expected);
     }
-    template <class T> std::unique_ptr<T> ReadOwned() {
-        if constexpr (std::is_final_v<T>) {
-            // Only T itself can stand here: made and read without a virtual
-            // call, which a long list of small entries notices.
-            Serializable* reference = nullptr;
-            if (!ReadTagClass(&T::classInfo, reference)) {
-                if (reference)
-                    ThrowOwnedTwice();
-                return nullptr;
-            }
-            auto created = std::make_unique<T>();
-            loaded_.push_back({&T::classInfo, created.get()});
-            created->T::Serialize(*this);
-            return created;
-        } else {
-            return std::unique_ptr<T>(static_cast<T*>(ReadOwnedObject(&T::classInfo).release()));
-        }
+    template <class T> std::unique_ptr<T> ReadOwned() { return ReadOwnedOf<T, true>(); }
+    // The same for an object stored with WriteUnreferencedObject: it takes
+    // its index but no entry in the table of objects read, so a reference to
+    // it later in the file is refused.
+    template <class T> std::unique_ptr<T> ReadUnreferencedOwned() {
+        return ReadOwnedOf<T, false>();
     }
 
     // Reads a reference to an object read before (null for a null tag), as
@@ -271,6 +251,7 @@ private:
     static constexpr std::uint16_t kClassTag = 0x8000;
     static constexpr std::uint16_t kBigObjectTag = 0x7FFF;
     static constexpr std::uint32_t kBigClassTag = 0x80000000;
+    static constexpr std::uint32_t kNoShortTag = 0x10000;
 
     explicit Archive(bool loading);
     // An entry of the table of classes and objects read: a class record
@@ -301,8 +282,10 @@ private:
 
     // The value functions are inline, so that a record of a few values is
     // written or read with a few moves; the checks throw out of line.
+    // A storing archive has no bytes to read, so a read from it throws
+    // here too.
     void Need(std::size_t size) const {
-        if (!loading_ || size > data_.size() - pos_) [[unlikely]]
+        if (size > Remaining()) [[unlikely]]
             ThrowShort(size);
     }
     void CheckStoring() const {
@@ -337,8 +320,8 @@ private:
     }
     template <class T> T GetLE() {
         Need(sizeof(T));
-        const std::uint8_t* at = data_.data() + pos_;
-        pos_ += sizeof(T);
+        const std::uint8_t* at = inAt_;
+        inAt_ += sizeof(T);
         T v;
         TakeAt(at, v);
         return v;
@@ -391,23 +374,22 @@ private:
     // Reads a tag: returns the class of a new object (its schema set), or
     // null with `reference` set to the object referred to (null for the
     // null tag). Checks that the class is `expected` or derived from it.
-    // Inline for the usual tags: a class read before that is `expected`,
-    // a short reference to an object of that class.
+    // Inline for the usual tags: the class read last when it is `expected`,
+    // a short reference to an object of that class before the first index
+    // an unreferenced object took.
     const ClassInfo* ReadTagClass(const ClassInfo* expected, Serializable*& reference) {
         Need(sizeof(std::uint16_t));
         std::uint16_t tag;
-        const std::uint8_t* at = data_.data() + pos_;
+        const std::uint8_t* at = inAt_;
         TakeAt(at, tag);
-        if ((tag & kClassTag) != 0 && tag != kNewClassTag) {
-            const std::uint32_t index = tag & ~kClassTag;
-            if (expected && index == lastClassRead_.index && lastClassRead_.info == expected) {
-                pos_ += sizeof(tag);
-                objectSchema_ = lastClassRead_.schema;
-                return expected;
-            }
-        } else if (expected && tag != kBigObjectTag && tag < loaded_.size() &&
-                   loaded_[tag].classInfo == expected && loaded_[tag].object) {
-            pos_ += sizeof(tag);
+        if (tag == lastClassTag_ && lastClassRead_.info == expected) [[likely]] {
+            inAt_ += sizeof(tag);
+            objectSchema_ = lastClassRead_.schema;
+            return expected;
+        }
+        if (tag < kBigObjectTag && tag < firstSkipped_ && tag < loaded_.size() &&
+            loaded_[tag].classInfo == expected && loaded_[tag].object) {
+            inAt_ += sizeof(tag);
             reference = loaded_[tag].object;
             return nullptr;
         }
@@ -415,22 +397,85 @@ private:
     }
     const ClassInfo* ReadAnyTagClass(const ClassInfo* expected, Serializable*& reference);
     Serializable* ReferenceAt(std::uint32_t index, const ClassInfo* expected) const;
-    // A new object of that class, entered into the table of objects read.
+    // The table entry of that index, null for an index not read yet or
+    // taken by an unreferenced object.
+    const LoadedEntry* EntryAt(std::uint32_t index) const;
+    // Gives the next index to a class or object, with an entry.
+    void AddLoadedEntry(const LoadedEntry& entry) {
+        loaded_.push_back(entry);
+        ++nextIndex_;
+    }
+    // Gives the next index to an object that nothing refers to, without an
+    // entry: the unreferenced objects of a list take runs of indices.
+    void SkipIndex() {
+        if (nextIndex_ != skippedEnd_) [[unlikely]]
+            StartSkippedRun();
+        skippedEnd_ = ++nextIndex_;
+    }
+    void StartSkippedRun();
+    // Enters a new object into the table of objects read, or only counts its
+    // index when nothing may refer to it.
+    template <bool Remembered> void EnterLoaded(const ClassInfo* info, Serializable* object) {
+        if constexpr (Remembered)
+            AddLoadedEntry({info, object});
+        else
+            SkipIndex();
+    }
+    // A new object of that class, entered into the table.
+    template <bool Remembered>
     std::unique_ptr<Serializable> NewLoadedObject(const ClassInfo* info) {
         std::unique_ptr<Serializable> created(info->create());
-        loaded_.push_back({info, created.get()});
+        EnterLoaded<Remembered>(info, created.get());
         return created;
+    }
+    template <bool Remembered>
+    std::unique_ptr<Serializable> ReadNewOwned(const ClassInfo* expected) {
+        Serializable* reference = nullptr;
+        const ClassInfo* info = ReadTagClass(expected, reference);
+        if (!info) {
+            if (reference)
+                ThrowOwnedTwice();
+            return nullptr;
+        }
+        std::unique_ptr<Serializable> created = NewLoadedObject<Remembered>(info);
+        created->Serialize(*this);
+        return created;
+    }
+    template <class T, bool Remembered> std::unique_ptr<T> ReadOwnedOf() {
+        if constexpr (std::is_final_v<T>) {
+            // Only T itself can stand here: made and read without a virtual
+            // call, which a long list of small entries notices.
+            Serializable* reference = nullptr;
+            if (!ReadTagClass(&T::classInfo, reference)) {
+                if (reference)
+                    ThrowOwnedTwice();
+                return nullptr;
+            }
+            auto created = std::make_unique<T>();
+            EnterLoaded<Remembered>(&T::classInfo, created.get());
+            created->T::Serialize(*this);
+            return created;
+        } else {
+            return std::unique_ptr<T>(
+                static_cast<T*>(ReadNewOwned<Remembered>(&T::classInfo).release()));
+        }
     }
     [[noreturn]] static void ThrowOwnedTwice();
     [[noreturn]] static void ThrowStoredInPlace(const ClassInfo* info);
     const ClassInfo* ReadNewClass();
     // The class record at that index, which becomes the last class read.
     const LoadedClass& ClassAt(std::uint32_t index);
+    void SetLastClassRead(const LoadedClass& record) {
+        lastClassRead_ = record;
+        lastClassTag_ = record.index < kBigObjectTag ? kClassTag | record.index : kNoShortTag;
+    }
     void CheckLoading() const;
 
     bool loading_;
-    std::span<const std::uint8_t> data_;
-    std::size_t pos_ = 0;
+    // The bytes to read, the next one and their end (all null when storing).
+    const std::uint8_t* inBegin_ = nullptr;
+    const std::uint8_t* inAt_ = nullptr;
+    const std::uint8_t* inEnd_ = nullptr;
     // The room to write in, grown in blocks; the bytes before outAt_ are
     // written, the rest is old or zero.
     std::vector<std::uint8_t> out_;
@@ -439,12 +484,26 @@ private:
     std::uint8_t* outAt_ = nullptr;
     std::uint8_t* outEnd_ = nullptr;
 
-    // Loading: index 0 is the null object; classes and objects share the rest.
+    // Loading: index 0 is the null object; classes and objects share the
+    // rest. Objects that nothing refers to take indices without entries:
+    // those indices lie in runs, each starting where `skipped_` says.
     std::vector<LoadedEntry> loaded_;
+    struct SkippedRun {
+        std::uint32_t first;
+        std::uint32_t end; // of every run but the last, whose end is skippedEnd_
+        std::uint32_t skippedBefore;
+    };
+    std::vector<SkippedRun> skipped_;
+    // The index the next class or object read takes.
+    std::uint32_t nextIndex_ = 1;
+    std::uint32_t skippedEnd_ = 0;
+    std::uint32_t firstSkipped_ = UINT32_MAX;
     // Every class record read, and the one read last, which the objects of
     // a list name again and again.
     std::vector<LoadedClass> loadedClasses_;
     LoadedClass lastClassRead_;
+    // Its short class tag, or one no tag equals.
+    std::uint32_t lastClassTag_ = kNoShortTag;
     std::vector<std::unique_ptr<Serializable>> unowned_;
     // Storing: the index given to each class and object, in an open table
     // of a power of two slots, at most half of them used.

@@ -51,7 +51,8 @@ void SerializeOwnedList(riz::Archive& ar, std::vector<std::unique_ptr<T>>& list,
     std::vector<std::unique_ptr<T>> read;
     read.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        auto item = ar.ReadOwned<T>();
+        auto item =
+            entries == ListEntries::Referenced ? ar.ReadOwned<T>() : ar.ReadUnreferencedOwned<T>();
         if (!item)
             throw riz::ArchiveError(riz::ArchiveError::Cause::BadClass,
                                     std::string("empty entry where a ") + T::classInfo.name +

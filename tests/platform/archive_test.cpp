@@ -314,6 +314,74 @@ TEST(ArchiveObjects, UnreferencedObjectsWriteTheSameBytes) {
     EXPECT_EQ(twice, expected);
 }
 
+// Objects read as unreferenced take their indices without table entries:
+// the classes and objects after them keep their tags, and a reference to
+// one of them is refused.
+TEST(ArchiveObjects, UnreferencedObjectsTakeIndicesButNoReferences) {
+    TestItem shared, entry1, entry2, late;
+    entry1.ref = &shared;
+    entry2.ref = &shared;
+    late.ref = &late;
+    OtherThing other;
+    FinalEntry final;
+    final.value = 9;
+    const Bytes bytes = Store([&](Archive& ar) {
+        ar.WriteObject(&shared);             // class 1, object 2
+        ar.WriteUnreferencedObject(&entry1); // 3
+        ar.WriteUnreferencedObject(&entry2); // 4
+        ar.WriteObject(&other);              // class 5, object 6
+        ar.WriteUnreferencedObject(&entry1); // in full again: 7
+        ar.WriteUnreferencedObject(&final);  // class 8, object 9
+        ar.WriteObject(&late);               // object 10, naming itself
+        ar.WriteObject(&shared);
+        ar.WriteObject(&other);
+        ar.WriteObject(&late);
+    });
+    struct Read {
+        std::unique_ptr<TestItem> shared, entry1, entry2;
+        std::unique_ptr<OtherThing> other;
+        std::unique_ptr<TestItem> again;
+        std::unique_ptr<FinalEntry> final;
+        std::unique_ptr<TestItem> late;
+    };
+    const auto readObjects = [](Archive& in) {
+        Read r;
+        r.shared = in.ReadOwned<TestItem>();
+        r.entry1 = in.ReadUnreferencedOwned<TestItem>();
+        r.entry2 = in.ReadUnreferencedOwned<TestItem>();
+        r.other = in.ReadOwned<OtherThing>();
+        r.again = in.ReadUnreferencedOwned<TestItem>();
+        r.final = in.ReadUnreferencedOwned<FinalEntry>();
+        r.late = in.ReadOwned<TestItem>();
+        return r;
+    };
+    Archive in = Archive::ForLoading(bytes);
+    const Read r = readObjects(in);
+    ASSERT_TRUE(r.entry1 && r.entry2 && r.other && r.again && r.final && r.late);
+    EXPECT_EQ(r.entry2->ref, r.shared.get());
+    EXPECT_EQ(r.again->ref, r.shared.get());
+    EXPECT_EQ(r.final->value, 9);
+    EXPECT_EQ(r.late->ref, r.late.get());
+    EXPECT_EQ(in.ReadBackReference<TestItem>(), r.shared.get());
+    EXPECT_EQ(in.ReadBackReference<OtherThing>(), r.other.get());
+    EXPECT_EQ(in.ReadBackReference<TestItem>(), r.late.get());
+    EXPECT_EQ(in.Remaining(), 0u);
+
+    // The last reference turned into one naming an unreferenced object.
+    for (const std::uint8_t index : {3, 4, 7, 9}) {
+        Bytes toUnreferenced = bytes;
+        ASSERT_EQ(toUnreferenced[bytes.size() - 2], 10);
+        toUnreferenced[bytes.size() - 2] = index;
+        Archive bad = Archive::ForLoading(toUnreferenced);
+        const Read kept = readObjects(bad);
+        bad.ReadBackReference<TestItem>();
+        bad.ReadBackReference<OtherThing>();
+        EXPECT_EQ(CauseOf([&] { bad.ReadBackReference<TestItem>(); }),
+                  ArchiveError::Cause::BadIndex)
+            << int(index);
+    }
+}
+
 TEST(ArchiveObjects, FinalClassesTakeTheSameBytesAndChecks) {
     FinalEntry a, b;
     a.value = 5;
