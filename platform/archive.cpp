@@ -448,9 +448,7 @@ const ClassInfo* Archive::ReadAnyTagClass(const ClassInfo* expected, Serializabl
 }
 
 void Archive::StartSkippedRun() {
-    if (skipped_.empty())
-        firstSkipped_ = nextIndex_;
-    else
+    if (!skipped_.empty())
         skipped_.back().end = skippedEnd_;
     skipped_.push_back(
         {nextIndex_, nextIndex_, nextIndex_ - static_cast<std::uint32_t>(loaded_.size())});

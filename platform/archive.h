@@ -153,17 +153,27 @@ public:
 
     // Objects. The same object written twice is written once, then referenced.
     void WriteObject(const Serializable* object) {
-        // Most calls name an object stored before in its first slot, as the
-        // entries of a list name the sailors: written without a call.
-        if (object && !stored_.empty()) {
-            const StoredSlot& slot = stored_[SlotOf(object, stored_.size() - 1)];
-            if (slot.generation == generation_ && slot.key == object && slot.index != 0 &&
-                slot.index < kBigObjectTag) [[likely]] {
-                PutLE(static_cast<std::uint16_t>(slot.index));
-                return;
-            }
+        if (const std::uint16_t tag = ShortReferenceTag(object)) [[likely]] {
+            PutLE(tag);
+            return;
         }
         WriteAnyObject(object);
+    }
+    // WriteObject, then WriteValues; a reference to an object stored before
+    // and the values take one check of the room, as a list's entries name
+    // the sailors.
+    template <class... T>
+    void WriteReferenceAndValues(const Serializable* object, const T&... values) {
+        constexpr std::size_t size = sizeof(std::uint16_t) + (sizeof(T) + ...);
+        const std::uint16_t tag = ShortReferenceTag(object);
+        if (tag != 0 && static_cast<std::size_t>(outEnd_ - outAt_) >= size) [[likely]] {
+            std::uint8_t* at = outAt_;
+            outAt_ += size;
+            PutAt(at, tag);
+            (PutAt(at, values), ...);
+            return;
+        }
+        WriteReferenceThenValues(object, values...);
     }
     // The same bytes as WriteObject for an object that nothing else in the
     // archive refers to (an entry of an owning list that no object points
@@ -222,6 +232,22 @@ public:
     }
     template <class T> T* ReadBackReference() {
         return static_cast<T*>(ReadBackReference(&T::classInfo));
+    }
+    // ReadBackReference<R>, then ReadValues, with one check of the room for
+    // a short reference and the values.
+    template <class R, class... T> R* ReadBackReferenceAndValues(T&... values) {
+        constexpr std::size_t size = sizeof(std::uint16_t) + (sizeof(T) + ...);
+        if (Remaining() >= size) [[likely]] {
+            const std::uint8_t* at = inAt_;
+            std::uint16_t tag;
+            TakeAt(at, tag);
+            if (Serializable* reference = ShortReference(tag, &R::classInfo)) [[likely]] {
+                inAt_ += size;
+                (TakeAt(at, values), ...);
+                return static_cast<R*>(reference);
+            }
+        }
+        return ReadBackReferenceThenValues<R>(values...);
     }
 
     // Reads a reference to an object owned elsewhere (null for a null tag).
@@ -350,7 +376,34 @@ private:
         const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
         return static_cast<std::size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
     }
+    // The short tag of an object stored before; 0 for any other, which the
+    // general path writes. The table always has free slots, which end the
+    // search.
+    std::uint16_t ShortReferenceTag(const Serializable* object) const {
+        if (!object || stored_.empty())
+            return 0;
+        const std::size_t mask = stored_.size() - 1;
+        for (std::size_t i = SlotOf(object, mask);; i = (i + 1) & mask) {
+            const StoredSlot& slot = stored_[i];
+            if (slot.generation != generation_)
+                return 0;
+            if (slot.key == object)
+                return slot.index < kBigObjectTag ? static_cast<std::uint16_t>(slot.index) : 0;
+        }
+    }
     void WriteAnyObject(const Serializable* object);
+    // The general paths of WriteReferenceAndValues and
+    // ReadBackReferenceAndValues, apart so that the usual one stays short.
+    template <class... T>
+    [[gnu::noinline]] void WriteReferenceThenValues(const Serializable* object, T... values) {
+        WriteObject(object);
+        WriteValues(values...);
+    }
+    template <class R, class... T> [[gnu::noinline]] R* ReadBackReferenceThenValues(T&... values) {
+        R* reference = ReadBackReference<R>();
+        ReadValues(values...);
+        return reference;
+    }
     // The index slot of `key`; `isNew` tells whether it was just added.
     // The table must have room for one more.
     std::uint32_t& StoredIndex(const void* key, bool& isNew);
@@ -387,13 +440,20 @@ private:
             objectSchema_ = lastClassRead_.schema;
             return expected;
         }
-        if (tag < kBigObjectTag && tag < firstSkipped_ && tag < loaded_.size() &&
-            loaded_[tag].classInfo == expected && loaded_[tag].object) {
+        if (Serializable* object = ShortReference(tag, expected)) {
             inAt_ += sizeof(tag);
-            reference = loaded_[tag].object;
+            reference = object;
             return nullptr;
         }
         return ReadAnyTagClass(expected, reference);
+    }
+    // The object a short tag names when it is of class `expected` and has
+    // its entry at its index; null for any other tag, which the general path
+    // reads.
+    Serializable* ShortReference(std::uint16_t tag, const ClassInfo* expected) const {
+        if (tag < shortTagEnd_ && loaded_[tag].classInfo == expected)
+            return loaded_[tag].object;
+        return nullptr;
     }
     const ClassInfo* ReadAnyTagClass(const ClassInfo* expected, Serializable*& reference);
     Serializable* ReferenceAt(std::uint32_t index, const ClassInfo* expected) const;
@@ -403,6 +463,8 @@ private:
     // Gives the next index to a class or object, with an entry.
     void AddLoadedEntry(const LoadedEntry& entry) {
         loaded_.push_back(entry);
+        if (nextIndex_ == shortTagEnd_ && shortTagEnd_ < kBigObjectTag)
+            ++shortTagEnd_;
         ++nextIndex_;
     }
     // Gives the next index to an object that nothing refers to, without an
@@ -497,7 +559,9 @@ private:
     // The index the next class or object read takes.
     std::uint32_t nextIndex_ = 1;
     std::uint32_t skippedEnd_ = 0;
-    std::uint32_t firstSkipped_ = UINT32_MAX;
+    // Short tags below this one name the entry at their index: it stops
+    // growing at the first skipped index and before the big-object tag.
+    std::uint32_t shortTagEnd_ = 1;
     // Every class record read, and the one read last, which the objects of
     // a list name again and again.
     std::vector<LoadedClass> loadedClasses_;

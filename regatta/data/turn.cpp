@@ -49,16 +49,15 @@ std::string CTurnMember::GetPenaltyText() const {
 void CTurnMember::Serialize(riz::Archive& ar) {
     // The counted flag is a 32-bit BOOL.
     if (ar.IsStoring()) {
-        ar.WriteObject(m_pSailor);
-        ar.WriteValues(m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty, m_nPoints,
-                       static_cast<std::int32_t>(m_bCounted ? 1 : 0));
+        ar.WriteReferenceAndValues(m_pSailor, m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty,
+                                   m_nPoints, static_cast<std::int32_t>(m_bCounted ? 1 : 0));
         return;
     }
-    m_pSailor = ar.ReadBackReference<CSailor>();
+    std::int32_t counted;
+    m_pSailor = ar.ReadBackReferenceAndValues<CSailor>(m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty,
+                                                       m_nPoints, counted);
     if (!m_pSailor)
         throw riz::ArchiveError(riz::ArchiveError::Cause::BadClass, "race entry without a sailor");
-    std::int32_t counted;
-    ar.ReadValues(m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty, m_nPoints, counted);
     m_bCounted = counted != 0;
 }
 
