@@ -192,17 +192,27 @@ bool IsAscii(std::string_view text) {
 
 } // namespace
 
+void Archive::WriteCodePageString(std::string_view bytes) {
+    if (bytes.size() < 0xFF) {
+        // The usual short text: its length byte and its bytes in one room.
+        std::uint8_t* at = Extend(1 + bytes.size());
+        *at = static_cast<std::uint8_t>(bytes.size());
+        std::memcpy(at + 1, bytes.data(), bytes.size());
+        return;
+    }
+    WriteStringLength(bytes.size());
+    Write(bytes.data(), bytes.size());
+}
+
 Archive& Archive::operator<<(const std::string& s) {
     CheckStoring();
     // ASCII is the same in both encodings.
     if (IsAscii(s)) {
-        WriteStringLength(s.size());
-        Write(s.data(), s.size());
+        WriteCodePageString(s);
         return *this;
     }
     if (auto bytes = win1252::FromUtf8(s)) {
-        WriteStringLength(bytes->size());
-        Write(bytes->data(), bytes->size());
+        WriteCodePageString(*bytes);
         return *this;
     }
     std::u16string units = win1252::Utf8ToUtf16(s);
@@ -242,9 +252,12 @@ Archive& Archive::operator>>(std::string& s) {
     } else {
         const std::string_view bytes(reinterpret_cast<const char*>(inAt_),
                                      static_cast<std::size_t>(length));
-        if (IsAscii(bytes))
-            s.assign(bytes);
-        else
+        if (IsAscii(bytes)) {
+            // Appending to the emptied string skips the overlap checks of
+            // assign; a short text stays in the string's own buffer.
+            s.clear();
+            s.append(bytes);
+        } else
             s = win1252::ToUtf8(bytes);
         inAt_ += static_cast<std::size_t>(length);
     }

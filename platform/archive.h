@@ -133,6 +133,19 @@ public:
         inAt_ += size;
         (TakeAt(at, values), ...);
     }
+    // A run of fixed-width values of one type, with one check of the room.
+    template <class T> void WriteArray(std::span<const T> values) {
+        std::uint8_t* at = Extend(values.size_bytes());
+        for (const T value : values)
+            PutAt(at, value);
+    }
+    template <class T> void ReadArray(std::span<T> values) {
+        Need(values.size_bytes());
+        const std::uint8_t* at = inAt_;
+        inAt_ += values.size_bytes();
+        for (T& value : values)
+            TakeAt(at, value);
+    }
 
     // Strings are UTF-8 here and Windows-1252 in the file; text that does not
     // fit the code page is stored in the UTF-16 form, which is always read.
@@ -213,11 +226,13 @@ public:
     std::unique_ptr<Serializable> ReadOwnedObject(const ClassInfo* expected) {
         return ReadNewOwned<true>(expected);
     }
-    template <class T> std::unique_ptr<T> ReadOwned() { return ReadOwnedOf<T, true>(); }
+    template <class T> [[gnu::always_inline]] std::unique_ptr<T> ReadOwned() {
+        return ReadOwnedOf<T, true>();
+    }
     // The same for an object stored with WriteUnreferencedObject: it takes
     // its index but no entry in the table of objects read, so a reference to
     // it later in the file is refused.
-    template <class T> std::unique_ptr<T> ReadUnreferencedOwned() {
+    template <class T> [[gnu::always_inline]] std::unique_ptr<T> ReadUnreferencedOwned() {
         return ReadOwnedOf<T, false>();
     }
 
@@ -415,6 +430,8 @@ private:
     void GrowStored(std::size_t count);
     std::uint64_t ReadStringLength();
     void WriteStringLength(std::uint64_t length);
+    // The length and the bytes of Windows-1252 text.
+    void WriteCodePageString(std::string_view bytes);
     // Lists hold objects of one class: the class written last takes a short
     // tag without a lookup.
     void WriteClass(const ClassInfo* info) {
@@ -503,10 +520,12 @@ private:
         created->Serialize(*this);
         return created;
     }
-    template <class T, bool Remembered> std::unique_ptr<T> ReadOwnedOf() {
+    // Inline in the caller's loop, where a long list of small entries
+    // notices a call and the pointer it returns through memory.
+    template <class T, bool Remembered> [[gnu::always_inline]] std::unique_ptr<T> ReadOwnedOf() {
         if constexpr (std::is_final_v<T>) {
             // Only T itself can stand here: made and read without a virtual
-            // call, which a long list of small entries notices.
+            // call.
             Serializable* reference = nullptr;
             if (!ReadTagClass(&T::classInfo, reference)) {
                 if (reference)
