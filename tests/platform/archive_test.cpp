@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using riz::Archive;
@@ -440,6 +441,82 @@ TEST(ArchiveObjects, BackReferencesOnlyToObjectsReadBefore) {
     Archive inPlace = Archive::ForLoading(bytes);
     EXPECT_EQ(CauseOf([&] { inPlace.ReadBackReference<TestItem>(); }),
               ArchiveError::Cause::BadIndex);
+}
+
+// A back-reference with values, as a race entry names its sailor, takes the
+// bytes and checks of its parts, whole or cut anywhere: naming an object read
+// before, nothing, one of another class, one stored in full in its place and
+// the index of an unreferenced object.
+TEST(ArchiveObjects, ReferenceAndValuesRecordsMatchTheirParts) {
+    TestItem first, unreferenced, fresh;
+    OtherThing other;
+    const auto objects = [&](Archive& ar) {
+        ar.WriteObject(&first);                    // class 1, object 2
+        ar.WriteObject(&other);                    // class 3, object 4
+        ar.WriteUnreferencedObject(&unreferenced); // 5
+    };
+    const std::size_t recordAt = Store(objects).size();
+    std::vector<Bytes> files;
+    for (const riz::Serializable* object :
+         std::initializer_list<const riz::Serializable*>{&first, nullptr, &other, &fresh}) {
+        files.push_back(Store([&](Archive& ar) {
+            objects(ar);
+            ar.WriteReferenceAndValues(object, std::int32_t{-7}, std::uint8_t{9});
+        }));
+        EXPECT_EQ(files.back(), Store([&](Archive& ar) {
+                      objects(ar);
+                      ar.WriteObject(object);
+                      ar.WriteValues(std::int32_t{-7}, std::uint8_t{9});
+                  }));
+    }
+    Bytes toUnreferenced = files[0];
+    ASSERT_EQ(toUnreferenced[recordAt], 2);
+    toUnreferenced[recordAt] = 5;
+    files.push_back(toUnreferenced);
+
+    struct Outcome {
+        bool namesFirst = false;
+        std::int32_t a = 0;
+        std::uint8_t b = 0;
+        std::optional<ArchiveError::Cause> refused;
+        std::size_t remaining = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto read = [](const Bytes& file, bool asRecord) {
+        Archive in = Archive::ForLoading(file);
+        const auto owned = in.ReadOwned<TestItem>();
+        const auto otherOwned = in.ReadOwned<OtherThing>();
+        const auto skipped = in.ReadUnreferencedOwned<TestItem>();
+        Outcome outcome;
+        try {
+            const TestItem* reference = nullptr;
+            if (asRecord) {
+                reference = in.ReadBackReferenceAndValues<TestItem>(outcome.a, outcome.b);
+            } else {
+                reference = in.ReadBackReference<TestItem>();
+                in.ReadValues(outcome.a, outcome.b);
+            }
+            outcome.namesFirst = reference && reference == owned.get();
+        } catch (const ArchiveError& e) {
+            outcome.refused = e.GetCause();
+        }
+        outcome.remaining = in.Remaining();
+        return outcome;
+    };
+    const std::vector<std::optional<ArchiveError::Cause>> expected = {
+        std::nullopt, std::nullopt, ArchiveError::Cause::BadClass, ArchiveError::Cause::BadIndex,
+        ArchiveError::Cause::BadIndex};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Outcome whole = read(files[i], true);
+        EXPECT_EQ(whole.refused, expected[i]) << i;
+        EXPECT_EQ(whole.namesFirst, i == 0) << i;
+        for (std::size_t cut = recordAt; cut <= files[i].size(); ++cut) {
+            const Bytes part(files[i].begin(), files[i].begin() + static_cast<long>(cut));
+            EXPECT_EQ(read(part, true), read(part, false)) << i << " cut at " << cut;
+        }
+    }
+    EXPECT_EQ(read(files[0], true).a, -7);
+    EXPECT_EQ(read(files[1], true).b, 9);
 }
 
 // Objects of a class named again after another class take the schema of
