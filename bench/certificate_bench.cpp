@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     const auto small = MakeRegatta(125);
     const auto large = MakeRegatta(500);
     const auto [smallTime, largeTime] =
-        AlternatingMedianSeconds([&] { benchmark::DoNotOptimize(PrintAll(*small, layout)); },
+        AlternatingLeastSeconds([&] { benchmark::DoNotOptimize(PrintAll(*small, layout)); },
                                  [&] { benchmark::DoNotOptimize(PrintAll(*large, layout)); });
     const double ratio = largeTime / smallTime;
     std::printf("printing 125 certificates: %.1f ms\n", smallTime * 1e3);

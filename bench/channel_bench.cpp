@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     auto fifty = RandomCrystals(50, 5, 30, false, 7);
     auto twoHundred = RandomCrystals(200, 5, 30, false, 7);
     const auto [prunedLarge, prunedSmall] =
-        AlternatingMedianSeconds([&] { Pruned(*twoHundred); }, [&] { Pruned(*fifty); });
+        AlternatingLeastSeconds([&] { Pruned(*twoHundred); }, [&] { Pruned(*fifty); });
     const double growth = prunedLarge / prunedSmall;
     std::printf("pruned 200 / 50 sailors: %.1f (goal <= %.0f)\n", growth, kGrowthGoal);
 

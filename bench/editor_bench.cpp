@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         return 1;
 
     KeepFreedMemory();
-    const auto [small, large] = AlternatingMedians(
+    const auto [small, large] = AlternatingLeast(
         9, 3, [] { return CostPerElement(2000); }, [] { return CostPerElement(8000); });
     const double ratio = large / small;
     std::printf("editing cost 8000/2000: %.2f (goal ≤ %.1f)\n", ratio, kAllowedRatio);

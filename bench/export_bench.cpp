@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> pages = BuildExport(regatta);
     const std::vector<std::string_view> pieces = Pieces(pages);
     const auto [exporting, appending] =
-        AlternatingMedianSeconds([&] { benchmark::DoNotOptimize(BuildExport(regatta)); },
+        AlternatingLeastSeconds([&] { benchmark::DoNotOptimize(BuildExport(regatta)); },
                                  [&] { benchmark::DoNotOptimize(AppendPages(pieces)); });
     const double ratio = exporting / appending;
     std::printf("appending %zu pieces of the finished pages: %.0f us\n", pieces.size(),

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     const std::string output = BuildAll(data);
     const std::vector<std::string_view> pieces = Pieces(data, output);
     const auto [build, append] =
-        AlternatingMedianSeconds([&] { benchmark::DoNotOptimize(BuildAll(data)); },
+        AlternatingLeastSeconds([&] { benchmark::DoNotOptimize(BuildAll(data)); },
                                  [&] { benchmark::DoNotOptimize(AppendPieces(pieces)); });
     const double ratio = build / append;
     std::printf("json build / append: %.1f (goal ≤ %.0f)\n", ratio, kAllowedRatio);

@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     LongTable longTable;
     LongTableWithoutCodes plain;
     RecordingSurface surface({600, 600});
-    const auto [filled, unsubstituted] = AlternatingMedianSeconds(
+    const auto [filled, unsubstituted] = AlternatingLeastSeconds(
         [&] { PrintAllPages(longTable.layout, *longTable.table, FillRows(), surface); },
         [&] { PrintAllPages(plain.layout, *plain.table, plain.rows, surface); });
     const double ratio = filled / unsubstituted;

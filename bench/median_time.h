@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
+#include <limits>
 #include <malloc.h>
 #include <span>
 #include <string>
@@ -66,33 +67,44 @@ inline double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The medians of what `measureFirst` and `measureSecond` answer (a time or
-// a cost), measured in alternating blocks so that other load on the machine
-// meets both; each block starts with a run that is not counted, so that
-// each finds the memory of its own size set up.
+// What `measureFirst` and `measureSecond` answer (a time or a cost),
+// measured in alternating blocks so that other load on the machine meets
+// both; each block starts with a run that is not counted, so that each finds
+// the memory of its own size set up. Blocks follow each other for at least
+// `blocks` blocks and a second of processor time (at most 20 times
+// `blocks`). Answers the least value of each: on a busy machine other
+// programs only ever add time, in phases that outlast many blocks (a shared
+// cache taken for a while), so that medians of two runs differ by a third
+// while the least values repeat.
 template <class First, class Second>
-std::pair<double, double> AlternatingMedians(int blocks, int runsPerBlock, First&& measureFirst,
+std::pair<double, double> AlternatingLeast(int blocks, int runsPerBlock, First&& measureFirst,
                                              Second&& measureSecond) {
-    std::vector<double> first, second;
-    for (int block = 0; block < blocks; ++block) {
+    constexpr double kShortestSeconds = 1.0;
+    const double start = ThreadSeconds();
+    double first = std::numeric_limits<double>::infinity();
+    double second = first;
+    for (int block = 0; block < 20 * blocks; ++block) {
+        if (block >= blocks && ThreadSeconds() - start >= kShortestSeconds)
+            break;
         measureFirst();
         for (int run = 0; run < runsPerBlock; ++run)
-            first.push_back(measureFirst());
+            first = std::min(first, measureFirst());
         measureSecond();
         for (int run = 0; run < runsPerBlock; ++run)
-            second.push_back(measureSecond());
+            second = std::min(second, measureSecond());
     }
-    return {Median(std::move(first)), Median(std::move(second))};
+    return {first, second};
 }
 
-// The median processor seconds per call of `first` and of `second`, the
-// task and its yardstick of a summary line, measured in alternating blocks.
+// The processor seconds per call of `first` and of `second`, the task and
+// its yardstick of a summary line, measured in alternating blocks (the
+// least of each, as above).
 template <class First, class Second>
-std::pair<double, double> AlternatingMedianSeconds(First&& first, Second&& second, int blocks = 15,
+std::pair<double, double> AlternatingLeastSeconds(First&& first, Second&& second, int blocks = 15,
                                                    int runsPerBlock = 3) {
     const int firstCalls = CallsPerSample(first);
     const int secondCalls = CallsPerSample(second);
-    return AlternatingMedians(
+    return AlternatingLeast(
         blocks, runsPerBlock, [&] { return BatchSeconds(first, firstCalls); },
         [&] { return BatchSeconds(second, secondCalls); });
 }

@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
 
     KeepFreedMemory();
     CRegatta& regatta = LargeRegatta();
-    const auto [scoring, plain] = AlternatingMedianSeconds(
+    const auto [scoring, plain] = AlternatingLeastSeconds(
         [&] { Score(regatta); }, [&] { benchmark::DoNotOptimize(PlainSum(regatta)); });
     const double scoringRatio = scoring / plain;
     std::printf("plain pass over %d entries: %.1f us\n", kSailors * kRaces, plain * 1e6);
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     std::vector<std::uint8_t> copy(bytes.size());
     std::vector<std::uint8_t> buffer;
     const auto [file, copying] =
-        AlternatingMedianSeconds([&] { WriteAndRead(regatta, buffer); },
+        AlternatingLeastSeconds([&] { WriteAndRead(regatta, buffer); },
                                  [&] {
                                      std::memcpy(copy.data(), bytes.data(), bytes.size());
                                      benchmark::ClobberMemory();
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     std::printf("write+read / memcpy: %.0f (goal <= %.0f)\n", fileRatio, kFileGoal);
 
     // Ten times the sailors may cost at most 15 times as much (linear: 10).
-    const auto [small, large] = AlternatingMedians(
+    const auto [small, large] = AlternatingLeast(
         15, 3, [] { return AddingSeconds(1000); }, [] { return AddingSeconds(10000); });
     const double addingRatio = large / small;
     std::printf("adding 1000 sailors: %.0f us\n", small * 1e6);

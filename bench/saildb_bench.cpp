@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     const std::string& bytes = FileBytes();
     const std::vector<CSailorDB>& values = RecordValues();
     const auto [readWrite, copying] =
-        AlternatingMedianSeconds([&] { ReadWrite(bytes); }, [&] { CopyRecords(values); });
+        AlternatingLeastSeconds([&] { ReadWrite(bytes); }, [&] { CopyRecords(values); });
     const double ioRatio = readWrite / copying;
     std::printf("copy of %zu records: %.1f us\n", values.size(), copying * 1e6);
     std::printf("saildb read+write / record copy: %.1f (goal ≤ %.0f)\n", ioRatio, kReadWriteRatio);
@@ -167,14 +167,14 @@ int main(int argc, char** argv) {
     // Each sort takes microseconds: twice the usual blocks keep the median
     // steady on a busy machine.
     const auto [sortLarge, sortSmall] =
-        AlternatingMedianSeconds([&] { SortTwice(large); }, [&] { SortTwice(small); }, 30);
+        AlternatingLeastSeconds([&] { SortTwice(large); }, [&] { SortTwice(small); }, 30);
     const double sortRatio = sortLarge / sortSmall;
     std::printf("saildb sort 2,500→10,000: %.1f (goal ≤ %.0f)\n", sortRatio, kSortRatio);
 
     small.Sort(0);
     large.Sort(0);
     const auto [typeLarge, typeSmall] =
-        AlternatingMedianSeconds([&] { TypeCharacter(large); }, [&] { TypeCharacter(small); });
+        AlternatingLeastSeconds([&] { TypeCharacter(large); }, [&] { TypeCharacter(small); });
     const double typeRatio = typeLarge / typeSmall;
     std::printf("saildb typing 2,500→10,000: %.1f (goal ≤ %.0f)\n", typeRatio, kTypingRatio);
 

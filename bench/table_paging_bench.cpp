@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         return 1;
 
     const auto [paged, unpaged] =
-        AlternatingMedianSeconds([] { Paged().PrintAll(); }, [] { Unpaged().PrintAll(); }, 5, 3);
+        AlternatingLeastSeconds([] { Paged().PrintAll(); }, [] { Unpaged().PrintAll(); }, 5, 3);
     const double ratio = paged / unpaged;
     std::printf("paged / unpaged: %.2f (goal ≤ %.1f)\n", ratio, kGoal);
     return ratio <= kGoal ? 0 : 1;

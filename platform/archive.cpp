@@ -88,7 +88,8 @@ Archive::~Archive() {
 
 Archive Archive::ForLoading(std::span<const std::uint8_t> data) {
     Archive ar(true);
-    ar.data_ = data;
+    ar.inBegin_ = ar.inAt_ = data.data();
+    ar.inEnd_ = data.data() + data.size();
     return ar;
 }
 
@@ -131,8 +132,8 @@ void Archive::ThrowLoading() {
 void Archive::ThrowShort(std::size_t size) const {
     CheckLoading();
     throw ArchiveError(ArchiveError::Cause::EndOfFile,
-                       "archive ends at byte " + std::to_string(data_.size()) + ", needed " +
-                           std::to_string(size) + " more at " + std::to_string(pos_));
+                       "archive ends at byte " + std::to_string(inEnd_ - inBegin_) + ", needed " +
+                           std::to_string(size) + " more at " + std::to_string(inAt_ - inBegin_));
 }
 
 void Archive::WriteStringLength(std::uint64_t length) {
@@ -166,24 +167,52 @@ std::uint64_t Archive::ReadStringLength() {
 
 namespace {
 
+// Ors `Word`-sized pieces of the text into `seen` while that many bytes are
+// left.
+template <class Word> void OrWords(const char*& at, std::size_t& left, std::uint64_t& seen) {
+    for (; left >= sizeof(Word); at += sizeof(Word), left -= sizeof(Word)) {
+        Word word;
+        std::memcpy(&word, at, sizeof(Word));
+        seen |= word;
+    }
+}
+
+// Eight bytes at a time, the rest in at most three reads: names are short,
+// and a file holds thousands of them.
 bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const char* at = text.data();
+    std::size_t left = text.size();
+    std::uint64_t seen = 0;
+    OrWords<std::uint64_t>(at, left, seen);
+    OrWords<std::uint32_t>(at, left, seen);
+    OrWords<std::uint16_t>(at, left, seen);
+    OrWords<std::uint8_t>(at, left, seen);
+    return (seen & 0x8080808080808080ull) == 0;
 }
 
 } // namespace
+
+void Archive::WriteCodePageString(std::string_view bytes) {
+    if (bytes.size() < 0xFF) {
+        // The usual short text: its length byte and its bytes in one room.
+        std::uint8_t* at = Extend(1 + bytes.size());
+        *at = static_cast<std::uint8_t>(bytes.size());
+        std::memcpy(at + 1, bytes.data(), bytes.size());
+        return;
+    }
+    WriteStringLength(bytes.size());
+    Write(bytes.data(), bytes.size());
+}
 
 Archive& Archive::operator<<(const std::string& s) {
     CheckStoring();
     // ASCII is the same in both encodings.
     if (IsAscii(s)) {
-        WriteStringLength(s.size());
-        Write(s.data(), s.size());
+        WriteCodePageString(s);
         return *this;
     }
     if (auto bytes = win1252::FromUtf8(s)) {
-        WriteStringLength(bytes->size());
-        Write(bytes->data(), bytes->size());
+        WriteCodePageString(*bytes);
         return *this;
     }
     std::u16string units = win1252::Utf8ToUtf16(s);
@@ -202,11 +231,11 @@ Archive& Archive::operator>>(std::string& s) {
     if (b < 0xFF) {
         length = b;
     } else {
-        pos_ -= 1;
+        inAt_ -= 1;
         // Peek for the UTF-16 marker 0xFF 0xFFFE.
         Need(3);
-        if (data_[pos_ + 1] == 0xFE && data_[pos_ + 2] == 0xFF) {
-            pos_ += 3;
+        if (inAt_[1] == 0xFE && inAt_[2] == 0xFF) {
+            inAt_ += 3;
             wide = true;
         }
         length = ReadStringLength();
@@ -221,13 +250,16 @@ Archive& Archive::operator>>(std::string& s) {
             u = static_cast<char16_t>(GetLE<std::uint16_t>());
         s = win1252::Utf16ToUtf8(units);
     } else {
-        const std::string_view bytes(reinterpret_cast<const char*>(data_.data() + pos_),
+        const std::string_view bytes(reinterpret_cast<const char*>(inAt_),
                                      static_cast<std::size_t>(length));
-        if (IsAscii(bytes))
-            s.assign(bytes);
-        else
+        if (IsAscii(bytes)) {
+            // Appending to the emptied string skips the overlap checks of
+            // assign; a short text stays in the string's own buffer.
+            s.clear();
+            s.append(bytes);
+        } else
             s = win1252::ToUtf8(bytes);
-        pos_ += static_cast<std::size_t>(length);
+        inAt_ += static_cast<std::size_t>(length);
     }
     return *this;
 }
@@ -304,8 +336,8 @@ std::size_t Archive::Read(void* data, std::size_t size) {
     CheckLoading();
     std::size_t n = std::min(size, Remaining());
     if (n > 0)
-        std::memcpy(data, data_.data() + pos_, n);
-    pos_ += n;
+        std::memcpy(data, inAt_, n);
+    inAt_ += n;
     return n;
 }
 
@@ -377,9 +409,9 @@ const ClassInfo* Archive::ReadNewClass() {
     if (!info || !info->create)
         throw ArchiveError(ArchiveError::Cause::BadClass, "unknown class " + name);
     objectSchema_ = schema;
-    lastClassRead_ = {static_cast<std::uint32_t>(loaded_.size()), info, schema};
+    SetLastClassRead({nextIndex_, info, schema});
     loadedClasses_.push_back(lastClassRead_);
-    loaded_.push_back({info, nullptr});
+    AddLoadedEntry({info, nullptr});
     return info;
 }
 
@@ -392,7 +424,7 @@ const Archive::LoadedClass& Archive::ClassAt(std::uint32_t index) {
         if (found == loadedClasses_.end())
             throw ArchiveError(ArchiveError::Cause::BadIndex,
                                "class index " + std::to_string(index) + " not in the archive");
-        lastClassRead_ = *found;
+        SetLastClassRead(*found);
     }
     return lastClassRead_;
 }
@@ -428,13 +460,39 @@ const ClassInfo* Archive::ReadAnyTagClass(const ClassInfo* expected, Serializabl
     return info;
 }
 
+void Archive::StartSkippedRun() {
+    if (!skipped_.empty())
+        skipped_.back().end = skippedEnd_;
+    skipped_.push_back(
+        {nextIndex_, nextIndex_, nextIndex_ - static_cast<std::uint32_t>(loaded_.size())});
+}
+
+const Archive::LoadedEntry* Archive::EntryAt(std::uint32_t index) const {
+    if (index >= nextIndex_)
+        return nullptr;
+    // The last run of skipped indices that starts at or before `index`.
+    auto run = std::upper_bound(
+        skipped_.begin(), skipped_.end(), index,
+        [](std::uint32_t wanted, const SkippedRun& each) { return wanted < each.first; });
+    std::uint32_t skippedBelow = 0;
+    if (run != skipped_.begin()) {
+        --run;
+        const std::uint32_t end = run + 1 == skipped_.end() ? skippedEnd_ : run->end;
+        if (index < end)
+            return nullptr;
+        skippedBelow = run->skippedBefore + (end - run->first);
+    }
+    return &loaded_[index - skippedBelow];
+}
+
 Serializable* Archive::ReferenceAt(std::uint32_t index, const ClassInfo* expected) const {
     if (index == kNullTag)
         return nullptr;
-    if (index >= loaded_.size() || !loaded_[index].object)
+    const LoadedEntry* found = EntryAt(index);
+    if (!found || !found->object)
         throw ArchiveError(ArchiveError::Cause::BadIndex,
                            "object index " + std::to_string(index) + " not in the archive");
-    const LoadedEntry& entry = loaded_[index];
+    const LoadedEntry& entry = *found;
     if (expected && entry.classInfo != expected && !entry.classInfo->IsDerivedFrom(expected))
         throw ArchiveError(ArchiveError::Cause::BadClass,
                            std::string("reference is not a ") + expected->name);
@@ -456,7 +514,7 @@ Serializable* Archive::ReadObjectReference(const ClassInfo* expected) {
     const ClassInfo* info = ReadTagClass(expected, reference);
     if (!info)
         return reference;
-    std::unique_ptr<Serializable> created = NewLoadedObject(info);
+    std::unique_ptr<Serializable> created = NewLoadedObject<true>(info);
     created->Serialize(*this);
     unowned_.push_back(std::move(created));
     return unowned_.back().get();

@@ -129,9 +129,22 @@ public:
     template <class... T> void ReadValues(T&... values) {
         constexpr std::size_t size = (sizeof(T) + ...);
         Need(size);
-        const std::uint8_t* at = data_.data() + pos_;
-        pos_ += size;
+        const std::uint8_t* at = inAt_;
+        inAt_ += size;
         (TakeAt(at, values), ...);
+    }
+    // A run of fixed-width values of one type, with one check of the room.
+    template <class T> void WriteArray(std::span<const T> values) {
+        std::uint8_t* at = Extend(values.size_bytes());
+        for (const T value : values)
+            PutAt(at, value);
+    }
+    template <class T> void ReadArray(std::span<T> values) {
+        Need(values.size_bytes());
+        const std::uint8_t* at = inAt_;
+        inAt_ += values.size_bytes();
+        for (T& value : values)
+            TakeAt(at, value);
     }
 
     // Strings are UTF-8 here and Windows-1252 in the file; text that does not
@@ -149,21 +162,31 @@ public:
     void Write(const void* data, std::size_t size);
     std::size_t Read(void* data, std::size_t size);
     void ReadExact(void* data, std::size_t size);
-    std::size_t Remaining() const { return loading_ ? data_.size() - pos_ : 0; }
+    std::size_t Remaining() const { return static_cast<std::size_t>(inEnd_ - inAt_); }
 
     // Objects. The same object written twice is written once, then referenced.
     void WriteObject(const Serializable* object) {
-        // Most calls name an object stored before in its first slot, as the
-        // entries of a list name the sailors: written without a call.
-        if (object && !stored_.empty()) {
-            const StoredSlot& slot = stored_[SlotOf(object, stored_.size() - 1)];
-            if (slot.generation == generation_ && slot.key == object && slot.index != 0 &&
-                slot.index < kBigObjectTag) [[likely]] {
-                PutLE(static_cast<std::uint16_t>(slot.index));
-                return;
-            }
+        if (const std::uint16_t tag = ShortReferenceTag(object)) [[likely]] {
+            PutLE(tag);
+            return;
         }
         WriteAnyObject(object);
+    }
+    // WriteObject, then WriteValues; a reference to an object stored before
+    // and the values take one check of the room, as a list's entries name
+    // the sailors.
+    template <class... T>
+    void WriteReferenceAndValues(const Serializable* object, const T&... values) {
+        constexpr std::size_t size = sizeof(std::uint16_t) + (sizeof(T) + ...);
+        const std::uint16_t tag = ShortReferenceTag(object);
+        if (tag != 0 && static_cast<std::size_t>(outEnd_ - outAt_) >= size) [[likely]] {
+            std::uint8_t* at = outAt_;
+            outAt_ += size;
+            PutAt(at, tag);
+            (PutAt(at, values), ...);
+            return;
+        }
+        WriteReferenceThenValues(object, values...);
     }
     // The same bytes as WriteObject for an object that nothing else in the
     // archive refers to (an entry of an owning list that no object points
@@ -201,34 +224,16 @@ public:
     // its owner already. Throws BadClass when the class is unknown or not
     // derived from `expected`.
     std::unique_ptr<Serializable> ReadOwnedObject(const ClassInfo* expected) {
-        Serializable* reference = nullptr;
-        const ClassInfo* info = ReadTagClass(expected, reference);
-        if (!info) {
-            if (reference)
-                ThrowOwnedTwice();
-            return nullptr;
-        }
-        std::unique_ptr<Serializable> created = NewLoadedObject(info);
-        created->Serialize(*this);
-        return created;
+        return ReadNewOwned<true>(expected);
     }
-    template <class T> std::unique_ptr<T> ReadOwned() {
-        if constexpr (std::is_final_v<T>) {
-            // Only T itself can stand here: made and read without a virtual
-            // call, which a long list of small entries notices.
-            Serializable* reference = nullptr;
-            if (!ReadTagClass(&T::classInfo, reference)) {
-                if (reference)
-                    ThrowOwnedTwice();
-                return nullptr;
-            }
-            auto created = std::make_unique<T>();
-            loaded_.push_back({&T::classInfo, created.get()});
-            created->T::Serialize(*this);
-            return created;
-        } else {
-            return std::unique_ptr<T>(static_cast<T*>(ReadOwnedObject(&T::classInfo).release()));
-        }
+    template <class T> [[gnu::always_inline]] std::unique_ptr<T> ReadOwned() {
+        return ReadOwnedOf<T, true>();
+    }
+    // The same for an object stored with WriteUnreferencedObject: it takes
+    // its index but no entry in the table of objects read, so a reference to
+    // it later in the file is refused.
+    template <class T> [[gnu::always_inline]] std::unique_ptr<T> ReadUnreferencedOwned() {
+        return ReadOwnedOf<T, false>();
     }
 
     // Reads a reference to an object read before (null for a null tag), as
@@ -242,6 +247,22 @@ public:
     }
     template <class T> T* ReadBackReference() {
         return static_cast<T*>(ReadBackReference(&T::classInfo));
+    }
+    // ReadBackReference<R>, then ReadValues, with one check of the room for
+    // a short reference and the values.
+    template <class R, class... T> R* ReadBackReferenceAndValues(T&... values) {
+        constexpr std::size_t size = sizeof(std::uint16_t) + (sizeof(T) + ...);
+        if (Remaining() >= size) [[likely]] {
+            const std::uint8_t* at = inAt_;
+            std::uint16_t tag;
+            TakeAt(at, tag);
+            if (Serializable* reference = ShortReference(tag, &R::classInfo)) [[likely]] {
+                inAt_ += size;
+                (TakeAt(at, values), ...);
+                return static_cast<R*>(reference);
+            }
+        }
+        return ReadBackReferenceThenValues<R>(values...);
     }
 
     // Reads a reference to an object owned elsewhere (null for a null tag).
@@ -271,6 +292,7 @@ private:
     static constexpr std::uint16_t kClassTag = 0x8000;
     static constexpr std::uint16_t kBigObjectTag = 0x7FFF;
     static constexpr std::uint32_t kBigClassTag = 0x80000000;
+    static constexpr std::uint32_t kNoShortTag = 0x10000;
 
     explicit Archive(bool loading);
     // An entry of the table of classes and objects read: a class record
@@ -301,8 +323,10 @@ private:
 
     // The value functions are inline, so that a record of a few values is
     // written or read with a few moves; the checks throw out of line.
+    // A storing archive has no bytes to read, so a read from it throws
+    // here too.
     void Need(std::size_t size) const {
-        if (!loading_ || size > data_.size() - pos_) [[unlikely]]
+        if (size > Remaining()) [[unlikely]]
             ThrowShort(size);
     }
     void CheckStoring() const {
@@ -337,8 +361,8 @@ private:
     }
     template <class T> T GetLE() {
         Need(sizeof(T));
-        const std::uint8_t* at = data_.data() + pos_;
-        pos_ += sizeof(T);
+        const std::uint8_t* at = inAt_;
+        inAt_ += sizeof(T);
         T v;
         TakeAt(at, v);
         return v;
@@ -367,7 +391,34 @@ private:
         const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
         return static_cast<std::size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
     }
+    // The short tag of an object stored before; 0 for any other, which the
+    // general path writes. The table always has free slots, which end the
+    // search.
+    std::uint16_t ShortReferenceTag(const Serializable* object) const {
+        if (!object || stored_.empty())
+            return 0;
+        const std::size_t mask = stored_.size() - 1;
+        for (std::size_t i = SlotOf(object, mask);; i = (i + 1) & mask) {
+            const StoredSlot& slot = stored_[i];
+            if (slot.generation != generation_)
+                return 0;
+            if (slot.key == object)
+                return slot.index < kBigObjectTag ? static_cast<std::uint16_t>(slot.index) : 0;
+        }
+    }
     void WriteAnyObject(const Serializable* object);
+    // The general paths of WriteReferenceAndValues and
+    // ReadBackReferenceAndValues, apart so that the usual one stays short.
+    template <class... T>
+    [[gnu::noinline]] void WriteReferenceThenValues(const Serializable* object, T... values) {
+        WriteObject(object);
+        WriteValues(values...);
+    }
+    template <class R, class... T> [[gnu::noinline]] R* ReadBackReferenceThenValues(T&... values) {
+        R* reference = ReadBackReference<R>();
+        ReadValues(values...);
+        return reference;
+    }
     // The index slot of `key`; `isNew` tells whether it was just added.
     // The table must have room for one more.
     std::uint32_t& StoredIndex(const void* key, bool& isNew);
@@ -379,6 +430,8 @@ private:
     void GrowStored(std::size_t count);
     std::uint64_t ReadStringLength();
     void WriteStringLength(std::uint64_t length);
+    // The length and the bytes of Windows-1252 text.
+    void WriteCodePageString(std::string_view bytes);
     // Lists hold objects of one class: the class written last takes a short
     // tag without a lookup.
     void WriteClass(const ClassInfo* info) {
@@ -391,46 +444,119 @@ private:
     // Reads a tag: returns the class of a new object (its schema set), or
     // null with `reference` set to the object referred to (null for the
     // null tag). Checks that the class is `expected` or derived from it.
-    // Inline for the usual tags: a class read before that is `expected`,
-    // a short reference to an object of that class.
+    // Inline for the usual tags: the class read last when it is `expected`,
+    // a short reference to an object of that class before the first index
+    // an unreferenced object took.
     const ClassInfo* ReadTagClass(const ClassInfo* expected, Serializable*& reference) {
         Need(sizeof(std::uint16_t));
         std::uint16_t tag;
-        const std::uint8_t* at = data_.data() + pos_;
+        const std::uint8_t* at = inAt_;
         TakeAt(at, tag);
-        if ((tag & kClassTag) != 0 && tag != kNewClassTag) {
-            const std::uint32_t index = tag & ~kClassTag;
-            if (expected && index == lastClassRead_.index && lastClassRead_.info == expected) {
-                pos_ += sizeof(tag);
-                objectSchema_ = lastClassRead_.schema;
-                return expected;
-            }
-        } else if (expected && tag != kBigObjectTag && tag < loaded_.size() &&
-                   loaded_[tag].classInfo == expected && loaded_[tag].object) {
-            pos_ += sizeof(tag);
-            reference = loaded_[tag].object;
+        if (tag == lastClassTag_ && lastClassRead_.info == expected) [[likely]] {
+            inAt_ += sizeof(tag);
+            objectSchema_ = lastClassRead_.schema;
+            return expected;
+        }
+        if (Serializable* object = ShortReference(tag, expected)) {
+            inAt_ += sizeof(tag);
+            reference = object;
             return nullptr;
         }
         return ReadAnyTagClass(expected, reference);
     }
+    // The object a short tag names when it is of class `expected` and has
+    // its entry at its index; null for any other tag, which the general path
+    // reads.
+    Serializable* ShortReference(std::uint16_t tag, const ClassInfo* expected) const {
+        if (tag < shortTagEnd_ && loaded_[tag].classInfo == expected)
+            return loaded_[tag].object;
+        return nullptr;
+    }
     const ClassInfo* ReadAnyTagClass(const ClassInfo* expected, Serializable*& reference);
     Serializable* ReferenceAt(std::uint32_t index, const ClassInfo* expected) const;
-    // A new object of that class, entered into the table of objects read.
+    // The table entry of that index, null for an index not read yet or
+    // taken by an unreferenced object.
+    const LoadedEntry* EntryAt(std::uint32_t index) const;
+    // Gives the next index to a class or object, with an entry.
+    void AddLoadedEntry(const LoadedEntry& entry) {
+        loaded_.push_back(entry);
+        if (nextIndex_ == shortTagEnd_ && shortTagEnd_ < kBigObjectTag)
+            ++shortTagEnd_;
+        ++nextIndex_;
+    }
+    // Gives the next index to an object that nothing refers to, without an
+    // entry: the unreferenced objects of a list take runs of indices.
+    void SkipIndex() {
+        if (nextIndex_ != skippedEnd_) [[unlikely]]
+            StartSkippedRun();
+        skippedEnd_ = ++nextIndex_;
+    }
+    void StartSkippedRun();
+    // Enters a new object into the table of objects read, or only counts its
+    // index when nothing may refer to it.
+    template <bool Remembered> void EnterLoaded(const ClassInfo* info, Serializable* object) {
+        if constexpr (Remembered)
+            AddLoadedEntry({info, object});
+        else
+            SkipIndex();
+    }
+    // A new object of that class, entered into the table.
+    template <bool Remembered>
     std::unique_ptr<Serializable> NewLoadedObject(const ClassInfo* info) {
         std::unique_ptr<Serializable> created(info->create());
-        loaded_.push_back({info, created.get()});
+        EnterLoaded<Remembered>(info, created.get());
         return created;
+    }
+    template <bool Remembered>
+    std::unique_ptr<Serializable> ReadNewOwned(const ClassInfo* expected) {
+        Serializable* reference = nullptr;
+        const ClassInfo* info = ReadTagClass(expected, reference);
+        if (!info) {
+            if (reference)
+                ThrowOwnedTwice();
+            return nullptr;
+        }
+        std::unique_ptr<Serializable> created = NewLoadedObject<Remembered>(info);
+        created->Serialize(*this);
+        return created;
+    }
+    // Inline in the caller's loop, where a long list of small entries
+    // notices a call and the pointer it returns through memory.
+    template <class T, bool Remembered> [[gnu::always_inline]] std::unique_ptr<T> ReadOwnedOf() {
+        if constexpr (std::is_final_v<T>) {
+            // Only T itself can stand here: made and read without a virtual
+            // call.
+            Serializable* reference = nullptr;
+            if (!ReadTagClass(&T::classInfo, reference)) {
+                if (reference)
+                    ThrowOwnedTwice();
+                return nullptr;
+            }
+            auto created = std::make_unique<T>();
+            EnterLoaded<Remembered>(&T::classInfo, created.get());
+            created->T::Serialize(*this);
+            return created;
+        } else {
+            return std::unique_ptr<T>(
+                static_cast<T*>(ReadNewOwned<Remembered>(&T::classInfo).release()));
+        }
     }
     [[noreturn]] static void ThrowOwnedTwice();
     [[noreturn]] static void ThrowStoredInPlace(const ClassInfo* info);
     const ClassInfo* ReadNewClass();
     // The class record at that index, which becomes the last class read.
     const LoadedClass& ClassAt(std::uint32_t index);
+    void SetLastClassRead(const LoadedClass& record) {
+        lastClassRead_ = record;
+        lastClassTag_ = record.index < kBigObjectTag ? kClassTag | record.index : kNoShortTag;
+    }
     void CheckLoading() const;
 
     bool loading_;
-    std::span<const std::uint8_t> data_;
-    std::size_t pos_ = 0;
+    // The bytes to read, the next one and their end (all null when storing).
+    const std::uint8_t* inBegin_ = nullptr;
+    const std::uint8_t* inAt_ = nullptr;
+    const std::uint8_t* inEnd_ = nullptr;
     // The room to write in, grown in blocks; the bytes before outAt_ are
     // written, the rest is old or zero.
     std::vector<std::uint8_t> out_;
@@ -439,12 +565,28 @@ private:
     std::uint8_t* outAt_ = nullptr;
     std::uint8_t* outEnd_ = nullptr;
 
-    // Loading: index 0 is the null object; classes and objects share the rest.
+    // Loading: index 0 is the null object; classes and objects share the
+    // rest. Objects that nothing refers to take indices without entries:
+    // those indices lie in runs, each starting where `skipped_` says.
     std::vector<LoadedEntry> loaded_;
+    struct SkippedRun {
+        std::uint32_t first;
+        std::uint32_t end; // of every run but the last, whose end is skippedEnd_
+        std::uint32_t skippedBefore;
+    };
+    std::vector<SkippedRun> skipped_;
+    // The index the next class or object read takes.
+    std::uint32_t nextIndex_ = 1;
+    std::uint32_t skippedEnd_ = 0;
+    // Short tags below this one name the entry at their index: it stops
+    // growing at the first skipped index and before the big-object tag.
+    std::uint32_t shortTagEnd_ = 1;
     // Every class record read, and the one read last, which the objects of
     // a list name again and again.
     std::vector<LoadedClass> loadedClasses_;
     LoadedClass lastClassRead_;
+    // Its short class tag, or one no tag equals.
+    std::uint32_t lastClassTag_ = kNoShortTag;
     std::vector<std::unique_ptr<Serializable>> unowned_;
     // Storing: the index given to each class and object, in an open table
     // of a power of two slots, at most half of them used.

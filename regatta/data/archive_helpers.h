@@ -28,14 +28,16 @@ enum class ListEntries { Referenced, Unreferenced };
 
 // The count, then each object with its class record or reference. Reading
 // refuses null entries and more than `maxCount` of them, and replaces the
-// list only when every object was read. Throws riz::ArchiveError.
-template <class T>
+// list only when every object was read. Throws riz::ArchiveError. The kind
+// of entries is fixed when compiling, so that each loop holds one way of
+// reading them.
+template <ListEntries entries, class T>
 void SerializeOwnedList(riz::Archive& ar, std::vector<std::unique_ptr<T>>& list,
-                        ListEntries entries, std::uint32_t maxCount = UINT32_MAX) {
+                        std::uint32_t maxCount = UINT32_MAX) {
     if (ar.IsStoring()) {
         ar.WriteCount(static_cast<std::uint32_t>(list.size()));
         for (const auto& item : list) {
-            if (entries == ListEntries::Referenced)
+            if constexpr (entries == ListEntries::Referenced)
                 ar.WriteObject(item.get());
             else
                 ar.WriteUnreferencedObject(item.get());
@@ -51,7 +53,11 @@ void SerializeOwnedList(riz::Archive& ar, std::vector<std::unique_ptr<T>>& list,
     std::vector<std::unique_ptr<T>> read;
     read.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        auto item = ar.ReadOwned<T>();
+        std::unique_ptr<T> item;
+        if constexpr (entries == ListEntries::Referenced)
+            item = ar.ReadOwned<T>();
+        else
+            item = ar.ReadUnreferencedOwned<T>();
         if (!item)
             throw riz::ArchiveError(riz::ArchiveError::Cause::BadClass,
                                     std::string("empty entry where a ") + T::classInfo.name +

@@ -6,6 +6,7 @@
 #include "regatta/data/archive_helpers.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 RIZ_IMPLEMENT_SERIAL(CSailor, riz::Serializable, 4)
@@ -48,11 +49,10 @@ void CSailor::Serialize(riz::Archive& ar) {
     if (ar.IsStoring()) {
         ar << m_strName << m_strVorname << m_strSailNo << m_strSailNo2;
         SerializeBool(ar, m_bJunior);
-        ar << m_strClub << m_nBand;
-        ar << static_cast<std::int32_t>(kChannelSlots);
-        for (std::int32_t channel : m_nChannels)
-            ar << channel;
-        ar << m_nLot << m_nTotal << m_nDiscarded << m_nRank;
+        ar << m_strClub;
+        ar.WriteValues(m_nBand, static_cast<std::int32_t>(kChannelSlots));
+        ar.WriteArray(std::span<const std::int32_t>(m_nChannels));
+        ar.WriteValues(m_nLot, m_nTotal, m_nDiscarded, m_nRank);
         SerializeBool(ar, m_bRanking1);
         SerializeBool(ar, m_bRanking2);
         return;
@@ -74,14 +74,12 @@ void CSailor::Serialize(riz::Archive& ar) {
     if (count > 0 && static_cast<std::size_t>(count) > ar.Remaining() / 4)
         throw riz::ArchiveError(riz::ArchiveError::Cause::EndOfFile,
                                 "channel count " + std::to_string(count) + " exceeds the archive");
-    m_nChannels.fill(0);
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::int32_t channel;
-        ar >> channel;
-        if (i < kChannelSlots)
-            m_nChannels[i] = channel;
-    }
-    ar >> m_nLot >> m_nTotal >> m_nDiscarded >> m_nRank;
+    const int kept = std::clamp(count, 0, kChannelSlots);
+    ar.ReadArray(std::span(m_nChannels).first(static_cast<std::size_t>(kept)));
+    std::fill(m_nChannels.begin() + kept, m_nChannels.end(), 0);
+    for (std::int32_t dropped, i = kept; i < count; ++i)
+        ar >> dropped;
+    ar.ReadValues(m_nLot, m_nTotal, m_nDiscarded, m_nRank);
     if (schema >= 2) {
         SerializeBool(ar, m_bRanking1);
         SerializeBool(ar, m_bRanking2);
@@ -171,5 +169,5 @@ CSailorPtrList CSailorList::GetAll() const {
 }
 
 void CSailorList::Serialize(riz::Archive& ar) {
-    SerializeOwnedList(ar, m_list, ListEntries::Referenced);
+    SerializeOwnedList<ListEntries::Referenced>(ar, m_list);
 }

@@ -29,6 +29,10 @@ bool SailNumberBefore(const std::unique_ptr<CTurnMember>& a,
 
 } // namespace
 
+void CTurnMember::ThrowWithoutSailor() {
+    throw riz::ArchiveError(riz::ArchiveError::Cause::BadClass, "race entry without a sailor");
+}
+
 std::string CTurnMember::GetPenaltyText() const {
     switch (m_nPenalty) {
     case PenaltyDNS:
@@ -44,22 +48,6 @@ std::string CTurnMember::GetPenaltyText() const {
     default:
         return {};
     }
-}
-
-void CTurnMember::Serialize(riz::Archive& ar) {
-    // The counted flag is a 32-bit BOOL.
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pSailor);
-        ar.WriteValues(m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty, m_nPoints,
-                       static_cast<std::int32_t>(m_bCounted ? 1 : 0));
-        return;
-    }
-    m_pSailor = ar.ReadBackReference<CSailor>();
-    if (!m_pSailor)
-        throw riz::ArchiveError(riz::ArchiveError::Cause::BadClass, "race entry without a sailor");
-    std::int32_t counted;
-    ar.ReadValues(m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty, m_nPoints, counted);
-    m_bCounted = counted != 0;
 }
 
 CTurnMember* CTurnGroup::AddMember(std::unique_ptr<CTurnMember> member) {
@@ -92,7 +80,7 @@ void CTurnGroup::Serialize(riz::Archive& ar) {
         else
             m_bDone = true;
     }
-    SerializeOwnedList(ar, m_members, ListEntries::Unreferenced);
+    SerializeOwnedList<ListEntries::Unreferenced>(ar, m_members);
 }
 
 bool CTurn::IsComplete() const {
@@ -132,7 +120,7 @@ void CTurn::Serialize(riz::Archive& ar) {
         if (RegattaFileVersion(ar) < 8216)
             ar >> ignored;
     }
-    SerializeOwnedList(ar, m_groups, ListEntries::Unreferenced, kMaxGroups);
+    SerializeOwnedList<ListEntries::Unreferenced>(ar, m_groups, kMaxGroups);
 }
 
 CTurn* CTurnList::AddTail(std::unique_ptr<CTurn> turn) {
@@ -167,5 +155,5 @@ std::int32_t CTurnList::GetLargestPoints(const CSailor* sailor) const {
 }
 
 void CTurnList::Serialize(riz::Archive& ar) {
-    SerializeOwnedList(ar, m_list, ListEntries::Unreferenced);
+    SerializeOwnedList<ListEntries::Unreferenced>(ar, m_list);
 }

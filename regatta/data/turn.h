@@ -5,14 +5,13 @@
 #pragma once
 
 #include "platform/archive.h"
+#include "regatta/data/sailor.h"
 #include "regatta/data/slot_pool.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-class CSailor;
 
 // Penalty of a result; the regatta's penalty table is indexed by code - 1.
 enum PenaltyCode : std::int32_t {
@@ -54,6 +53,9 @@ public:
     std::int32_t m_nPenalty = PenaltyNone;
     std::int32_t m_nPoints = 0;
     bool m_bCounted = true; // false when discarded
+
+private:
+    [[noreturn]] static void ThrowWithoutSailor();
 };
 
 using TurnMemberPool = SlotPool<SlotSizeFor(sizeof(CTurnMember))>;
@@ -72,6 +74,23 @@ inline void CTurnMember::operator delete(void* pointer) noexcept {
 // other characters, and byte 0 gives "". With `first` 'a', the lower-case
 // form ('a' + index) of the race overview's discarded results.
 std::string GroupLetter(std::int32_t index, char first = 'A');
+
+// Here, so that the loops over a group's entries, which a regatta file runs
+// ten thousands of times, hold it without a call.
+[[gnu::always_inline]] inline void CTurnMember::Serialize(riz::Archive& ar) {
+    // The counted flag is a 32-bit BOOL.
+    if (ar.IsStoring()) {
+        ar.WriteReferenceAndValues(m_pSailor, m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty,
+                                   m_nPoints, static_cast<std::int32_t>(m_bCounted ? 1 : 0));
+        return;
+    }
+    std::int32_t counted;
+    m_pSailor = ar.ReadBackReferenceAndValues<CSailor>(m_nGroup, m_nNextGroup, m_nPlace, m_nPenalty,
+                                                       m_nPoints, counted);
+    if (!m_pSailor) [[unlikely]]
+        ThrowWithoutSailor();
+    m_bCounted = counted != 0;
+}
 
 // One group (heat) of a race; owns its entries.
 class CTurnGroup : public riz::Serializable {

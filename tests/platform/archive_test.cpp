@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using riz::Archive;
@@ -314,6 +315,74 @@ TEST(ArchiveObjects, UnreferencedObjectsWriteTheSameBytes) {
     EXPECT_EQ(twice, expected);
 }
 
+// Objects read as unreferenced take their indices without table entries:
+// the classes and objects after them keep their tags, and a reference to
+// one of them is refused.
+TEST(ArchiveObjects, UnreferencedObjectsTakeIndicesButNoReferences) {
+    TestItem shared, entry1, entry2, late;
+    entry1.ref = &shared;
+    entry2.ref = &shared;
+    late.ref = &late;
+    OtherThing other;
+    FinalEntry final;
+    final.value = 9;
+    const Bytes bytes = Store([&](Archive& ar) {
+        ar.WriteObject(&shared);             // class 1, object 2
+        ar.WriteUnreferencedObject(&entry1); // 3
+        ar.WriteUnreferencedObject(&entry2); // 4
+        ar.WriteObject(&other);              // class 5, object 6
+        ar.WriteUnreferencedObject(&entry1); // in full again: 7
+        ar.WriteUnreferencedObject(&final);  // class 8, object 9
+        ar.WriteObject(&late);               // object 10, naming itself
+        ar.WriteObject(&shared);
+        ar.WriteObject(&other);
+        ar.WriteObject(&late);
+    });
+    struct Read {
+        std::unique_ptr<TestItem> shared, entry1, entry2;
+        std::unique_ptr<OtherThing> other;
+        std::unique_ptr<TestItem> again;
+        std::unique_ptr<FinalEntry> final;
+        std::unique_ptr<TestItem> late;
+    };
+    const auto readObjects = [](Archive& in) {
+        Read r;
+        r.shared = in.ReadOwned<TestItem>();
+        r.entry1 = in.ReadUnreferencedOwned<TestItem>();
+        r.entry2 = in.ReadUnreferencedOwned<TestItem>();
+        r.other = in.ReadOwned<OtherThing>();
+        r.again = in.ReadUnreferencedOwned<TestItem>();
+        r.final = in.ReadUnreferencedOwned<FinalEntry>();
+        r.late = in.ReadOwned<TestItem>();
+        return r;
+    };
+    Archive in = Archive::ForLoading(bytes);
+    const Read r = readObjects(in);
+    ASSERT_TRUE(r.entry1 && r.entry2 && r.other && r.again && r.final && r.late);
+    EXPECT_EQ(r.entry2->ref, r.shared.get());
+    EXPECT_EQ(r.again->ref, r.shared.get());
+    EXPECT_EQ(r.final->value, 9);
+    EXPECT_EQ(r.late->ref, r.late.get());
+    EXPECT_EQ(in.ReadBackReference<TestItem>(), r.shared.get());
+    EXPECT_EQ(in.ReadBackReference<OtherThing>(), r.other.get());
+    EXPECT_EQ(in.ReadBackReference<TestItem>(), r.late.get());
+    EXPECT_EQ(in.Remaining(), 0u);
+
+    // The last reference turned into one naming an unreferenced object.
+    for (const std::uint8_t index : {3, 4, 7, 9}) {
+        Bytes toUnreferenced = bytes;
+        ASSERT_EQ(toUnreferenced[bytes.size() - 2], 10);
+        toUnreferenced[bytes.size() - 2] = index;
+        Archive bad = Archive::ForLoading(toUnreferenced);
+        const Read kept = readObjects(bad);
+        bad.ReadBackReference<TestItem>();
+        bad.ReadBackReference<OtherThing>();
+        EXPECT_EQ(CauseOf([&] { bad.ReadBackReference<TestItem>(); }),
+                  ArchiveError::Cause::BadIndex)
+            << int(index);
+    }
+}
+
 TEST(ArchiveObjects, FinalClassesTakeTheSameBytesAndChecks) {
     FinalEntry a, b;
     a.value = 5;
@@ -372,6 +441,82 @@ TEST(ArchiveObjects, BackReferencesOnlyToObjectsReadBefore) {
     Archive inPlace = Archive::ForLoading(bytes);
     EXPECT_EQ(CauseOf([&] { inPlace.ReadBackReference<TestItem>(); }),
               ArchiveError::Cause::BadIndex);
+}
+
+// A back-reference with values, as a race entry names its sailor, takes the
+// bytes and checks of its parts, whole or cut anywhere: naming an object read
+// before, nothing, one of another class, one stored in full in its place and
+// the index of an unreferenced object.
+TEST(ArchiveObjects, ReferenceAndValuesRecordsMatchTheirParts) {
+    TestItem first, unreferenced, fresh;
+    OtherThing other;
+    const auto objects = [&](Archive& ar) {
+        ar.WriteObject(&first);                    // class 1, object 2
+        ar.WriteObject(&other);                    // class 3, object 4
+        ar.WriteUnreferencedObject(&unreferenced); // 5
+    };
+    const std::size_t recordAt = Store(objects).size();
+    std::vector<Bytes> files;
+    for (const riz::Serializable* object :
+         std::initializer_list<const riz::Serializable*>{&first, nullptr, &other, &fresh}) {
+        files.push_back(Store([&](Archive& ar) {
+            objects(ar);
+            ar.WriteReferenceAndValues(object, std::int32_t{-7}, std::uint8_t{9});
+        }));
+        EXPECT_EQ(files.back(), Store([&](Archive& ar) {
+                      objects(ar);
+                      ar.WriteObject(object);
+                      ar.WriteValues(std::int32_t{-7}, std::uint8_t{9});
+                  }));
+    }
+    Bytes toUnreferenced = files[0];
+    ASSERT_EQ(toUnreferenced[recordAt], 2);
+    toUnreferenced[recordAt] = 5;
+    files.push_back(toUnreferenced);
+
+    struct Outcome {
+        bool namesFirst = false;
+        std::int32_t a = 0;
+        std::uint8_t b = 0;
+        std::optional<ArchiveError::Cause> refused;
+        std::size_t remaining = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto read = [](const Bytes& file, bool asRecord) {
+        Archive in = Archive::ForLoading(file);
+        const auto owned = in.ReadOwned<TestItem>();
+        const auto otherOwned = in.ReadOwned<OtherThing>();
+        const auto skipped = in.ReadUnreferencedOwned<TestItem>();
+        Outcome outcome;
+        try {
+            const TestItem* reference = nullptr;
+            if (asRecord) {
+                reference = in.ReadBackReferenceAndValues<TestItem>(outcome.a, outcome.b);
+            } else {
+                reference = in.ReadBackReference<TestItem>();
+                in.ReadValues(outcome.a, outcome.b);
+            }
+            outcome.namesFirst = reference && reference == owned.get();
+        } catch (const ArchiveError& e) {
+            outcome.refused = e.GetCause();
+        }
+        outcome.remaining = in.Remaining();
+        return outcome;
+    };
+    const std::vector<std::optional<ArchiveError::Cause>> expected = {
+        std::nullopt, std::nullopt, ArchiveError::Cause::BadClass, ArchiveError::Cause::BadIndex,
+        ArchiveError::Cause::BadIndex};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Outcome whole = read(files[i], true);
+        EXPECT_EQ(whole.refused, expected[i]) << i;
+        EXPECT_EQ(whole.namesFirst, i == 0) << i;
+        for (std::size_t cut = recordAt; cut <= files[i].size(); ++cut) {
+            const Bytes part(files[i].begin(), files[i].begin() + static_cast<long>(cut));
+            EXPECT_EQ(read(part, true), read(part, false)) << i << " cut at " << cut;
+        }
+    }
+    EXPECT_EQ(read(files[0], true).a, -7);
+    EXPECT_EQ(read(files[1], true).b, 9);
 }
 
 // Objects of a class named again after another class take the schema of
