@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     const auto large = MakeRegatta(500);
     const auto [smallTime, largeTime] =
         AlternatingLeastSeconds([&] { benchmark::DoNotOptimize(PrintAll(*small, layout)); },
-                                 [&] { benchmark::DoNotOptimize(PrintAll(*large, layout)); });
+                                [&] { benchmark::DoNotOptimize(PrintAll(*large, layout)); });
     const double ratio = largeTime / smallTime;
     std::printf("printing 125 certificates: %.1f ms\n", smallTime * 1e3);
     std::printf("certificates 500 / 125: %.1f (goal <= %.0f)\n", ratio, kGoal);

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> pieces = Pieces(pages);
     const auto [exporting, appending] =
         AlternatingLeastSeconds([&] { benchmark::DoNotOptimize(BuildExport(regatta)); },
-                                 [&] { benchmark::DoNotOptimize(AppendPages(pieces)); });
+                                [&] { benchmark::DoNotOptimize(AppendPages(pieces)); });
     const double ratio = exporting / appending;
     std::printf("appending %zu pieces of the finished pages: %.0f us\n", pieces.size(),
                 appending * 1e6);

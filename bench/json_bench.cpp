@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> pieces = Pieces(data, output);
     const auto [build, append] =
         AlternatingLeastSeconds([&] { benchmark::DoNotOptimize(BuildAll(data)); },
-                                 [&] { benchmark::DoNotOptimize(AppendPieces(pieces)); });
+                                [&] { benchmark::DoNotOptimize(AppendPieces(pieces)); });
     const double ratio = build / append;
     std::printf("json build / append: %.1f (goal ≤ %.0f)\n", ratio, kAllowedRatio);
     return ratio <= kAllowedRatio ? 0 : 1;

@@ -78,7 +78,7 @@ inline double Median(std::vector<double> values) {
 // while the least values repeat.
 template <class First, class Second>
 std::pair<double, double> AlternatingLeast(int blocks, int runsPerBlock, First&& measureFirst,
-                                             Second&& measureSecond) {
+                                           Second&& measureSecond) {
     constexpr double kShortestSeconds = 1.0;
     const double start = ThreadSeconds();
     double first = std::numeric_limits<double>::infinity();
@@ -101,7 +101,7 @@ std::pair<double, double> AlternatingLeast(int blocks, int runsPerBlock, First&&
 // least of each, as above).
 template <class First, class Second>
 std::pair<double, double> AlternatingLeastSeconds(First&& first, Second&& second, int blocks = 15,
-                                                   int runsPerBlock = 3) {
+                                                  int runsPerBlock = 3) {
     const int firstCalls = CallsPerSample(first);
     const int secondCalls = CallsPerSample(second);
     return AlternatingLeast(

@@ -190,10 +190,10 @@ int main(int argc, char** argv) {
     std::vector<std::uint8_t> buffer;
     const auto [file, copying] =
         AlternatingLeastSeconds([&] { WriteAndRead(regatta, buffer); },
-                                 [&] {
-                                     std::memcpy(copy.data(), bytes.data(), bytes.size());
-                                     benchmark::ClobberMemory();
-                                 });
+                                [&] {
+                                    std::memcpy(copy.data(), bytes.data(), bytes.size());
+                                    benchmark::ClobberMemory();
+                                });
     const double fileRatio = file / copying;
     std::printf("memcpy of the file's %zu bytes: %.1f us\n", bytes.size(), copying * 1e6);
     std::printf("write+read / memcpy: %.0f (goal <= %.0f)\n", fileRatio, kFileGoal);
