@@ -36,3 +36,6 @@ private:
 };
 
 } // namespace riz
+
+// `library`'s function `name`, typed by its declaration in the library's header.
+#define RIZ_LIBRARY_FUNCTION(library, name) (library).Function<decltype(name)>(#name)

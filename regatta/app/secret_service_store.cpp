@@ -26,12 +26,10 @@ riz::SharedLibrary& SecretLibrary() {
 const SecretFunctions* Secret() {
     static const SecretFunctions functions = [] {
         riz::SharedLibrary& library = SecretLibrary();
-#define RIZ_SECRET_FUNCTION(name) library.Function<decltype(name)>(#name)
-        return SecretFunctions{RIZ_SECRET_FUNCTION(secret_password_lookup_sync),
-                               RIZ_SECRET_FUNCTION(secret_password_store_sync),
-                               RIZ_SECRET_FUNCTION(secret_password_clear_sync),
-                               RIZ_SECRET_FUNCTION(secret_password_free)};
-#undef RIZ_SECRET_FUNCTION
+        return SecretFunctions{RIZ_LIBRARY_FUNCTION(library, secret_password_lookup_sync),
+                               RIZ_LIBRARY_FUNCTION(library, secret_password_store_sync),
+                               RIZ_LIBRARY_FUNCTION(library, secret_password_clear_sync),
+                               RIZ_LIBRARY_FUNCTION(library, secret_password_free)};
     }();
     return SecretLibrary().IsLoaded() ? &functions : nullptr;
 }

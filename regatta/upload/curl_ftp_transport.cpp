@@ -34,12 +34,14 @@ riz::SharedLibrary& CurlLibrary() {
 const CurlFunctions* Curl() {
     static const CurlFunctions functions = [] {
         riz::SharedLibrary& library = CurlLibrary();
-#define RIZ_CURL_FUNCTION(name) library.Function<decltype(name)>(#name)
-        CurlFunctions f{RIZ_CURL_FUNCTION(curl_global_init),  RIZ_CURL_FUNCTION(curl_url),
-                        RIZ_CURL_FUNCTION(curl_url_set),      RIZ_CURL_FUNCTION(curl_url_cleanup),
-                        RIZ_CURL_FUNCTION(curl_easy_init),    RIZ_CURL_FUNCTION(curl_easy_setopt),
-                        RIZ_CURL_FUNCTION(curl_easy_perform), RIZ_CURL_FUNCTION(curl_easy_cleanup)};
-#undef RIZ_CURL_FUNCTION
+        CurlFunctions f{RIZ_LIBRARY_FUNCTION(library, curl_global_init),
+                        RIZ_LIBRARY_FUNCTION(library, curl_url),
+                        RIZ_LIBRARY_FUNCTION(library, curl_url_set),
+                        RIZ_LIBRARY_FUNCTION(library, curl_url_cleanup),
+                        RIZ_LIBRARY_FUNCTION(library, curl_easy_init),
+                        RIZ_LIBRARY_FUNCTION(library, curl_easy_setopt),
+                        RIZ_LIBRARY_FUNCTION(library, curl_easy_perform),
+                        RIZ_LIBRARY_FUNCTION(library, curl_easy_cleanup)};
         if (library.IsLoaded())
             f.globalInit(CURL_GLOBAL_DEFAULT);
         return f;

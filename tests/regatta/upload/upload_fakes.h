@@ -19,7 +19,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace riz::test {
@@ -35,11 +34,8 @@ public:
         return connects ? FtpConnectResult::Connected : FtpConnectResult::Failed;
     }
     bool PutFile(const std::string& localPath, const std::string& remoteName) override {
-        if (hangInPut) {
-            while (!m_cancelled)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (hangInPut)
             hangEnds.wait();
-        }
         if (m_cancelled)
             return false;
         std::lock_guard lock(mutex);
@@ -56,8 +52,8 @@ public:
     bool connects = true;
     std::string unavailable; // set: the transport's library is missing
     std::atomic<bool> hangInPut = false;
-    // A hanging put ends once the cancel flag is set and this is counted
-    // down, so the test sees the cancel while the worker is still busy.
+    // A hanging put ends when the test counts this down after its cancel,
+    // so the test sees the cancel while the worker is still busy.
     std::latch hangEnds{1};
     std::set<std::string> refused;
     std::optional<FtpAccess> connectedAs;
