@@ -8,9 +8,17 @@
 
 namespace riz {
 
+// The key of each program's main window.
+inline constexpr char kMainFramePlacementKey[] = "MainFrame";
+
 struct WindowPlacement {
+    // Windows' show commands, kept so that stored profiles keep their meaning.
+    static constexpr unsigned kShowNormal = 1;
+    static constexpr unsigned kShowMinimised = 2;
+    static constexpr unsigned kShowMaximised = 3;
+
     unsigned flags = 0;
-    unsigned showCmd = 0;     // 1 normal, 2 minimised, 3 maximised
+    unsigned showCmd = 0;     // one of the show commands above
     int minX = -1, minY = -1; // minimised position
     int maxX = -1, maxY = -1; // maximised position
     // The normal rectangle in screen coordinates, right and bottom exclusive.

@@ -10,8 +10,8 @@
 #include "editor/dialogs/ui/element_dialogs.h"
 #include "editor/properties/ui/property_view.h"
 #include "editor/view/report_view.h"
+#include "platform/ui/frame_placement.h"
 #include "platform/ui/ui_helpers.h"
-#include "platform/window_placement.h"
 
 #include <span>
 #include <wx/dcclient.h>
@@ -23,7 +23,6 @@
 namespace {
 
 constexpr char kProgramName[] = "Plandor";
-constexpr char kPlacementKey[] = "MainFrame";
 
 // Status bar: message, pointer position, zoom, then the three lock keys.
 constexpr int kStatusPanes = 6;
@@ -48,7 +47,7 @@ void AddButtons(CIconToolBar& bar, std::span<const int> buttons) {
 CMainFrame::CMainFrame(CReportDocManager& documents, wxPrintData& printData)
     : wxFrame(nullptr, wxID_ANY, kProgramName, wxDefaultPosition, wxSize(1100, 800)),
       m_documents(documents) {
-    riz::RestoreWindowPlacement(kPlacementKey, this);
+    riz::RestoreMainFramePlacement(*this);
 
     PlandorMenuBar menu = CreatePlandorMenuBar();
     SetMenuBar(menu.bar);
@@ -115,11 +114,7 @@ void CMainFrame::CreateClient(wxPrintData& printData) {
 }
 
 void CMainFrame::ShowWithStoredState() {
-    // A window closed minimised opens normal.
-    riz::WindowPlacement placement;
-    if (PlandorSettings::GetMainFramePlacement(placement) && placement.showCmd == 3)
-        Maximize();
-    Show();
+    riz::ShowMainFrameAsStored(*this);
 }
 
 void CMainFrame::OnLayoutReplaced() {
@@ -174,7 +169,7 @@ void CMainFrame::SaveBarState() {
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
     // Stored also when the save question is cancelled.
-    riz::SaveWindowPlacement(kPlacementKey, this);
+    riz::SaveMainFramePlacement(*this);
     SaveBarState();
     PlandorSettings::SetPropertyPaneWidth(m_pSplitter->GetRightPaneWidth());
     if (!m_documents.SaveModified() && event.CanVeto()) {

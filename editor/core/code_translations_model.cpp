@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr const char* kWidthSection = "Codes";
-constexpr ListColumnWidths kDefaultWidths{200, 200, 200};
-
 std::string RowName(const CCode& code, std::size_t row) {
     return code.m_strCode + " (Zeile " + riz::FormatInt(static_cast<long long>(row) + 1) + ")";
 }
@@ -64,7 +61,7 @@ void CodeTranslationsModel::RestoreOpeningTexts() {
 }
 
 std::optional<std::string> CodeTranslationsModel::Save(const ListColumnWidths& columnWidths) const {
-    WriteListColumnWidths(kWidthSection, columnWidths);
+    PlandorSettings::SetCodesColumnWidths(columnWidths);
     std::string error;
     if (SaveTranslations(m_table, error))
         return std::nullopt;
@@ -73,7 +70,7 @@ std::optional<std::string> CodeTranslationsModel::Save(const ListColumnWidths& c
 }
 
 ListColumnWidths CodeTranslationsModel::StoredColumnWidths() {
-    return ReadListColumnWidths(kWidthSection, kDefaultWidths);
+    return PlandorSettings::GetCodesColumnWidths();
 }
 
 std::string CodeTranslationsModel::RemapText(const std::string& text) const {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "editor/core/code_table.h"
-#include "editor/core/list_column_widths.h"
+#include "editor/core/plandor_settings.h"
 
 #include <optional>
 #include <string>

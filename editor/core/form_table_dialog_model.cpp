@@ -6,13 +6,6 @@
 
 #include <iterator>
 
-namespace {
-
-constexpr const char* kWidthSection = "Tabelle";
-constexpr ListColumnWidths kDefaultWidths{160, 80, 100};
-
-} // namespace
-
 std::string ColumnAlignmentText(int align) {
     switch (align) {
     case 0:
@@ -125,11 +118,11 @@ void FormTableDialogModel::ColumnColourChosen(riz::Colour colour) {
 }
 
 ListColumnWidths FormTableDialogModel::StoredColumnWidths() {
-    return ReadListColumnWidths(kWidthSection, kDefaultWidths);
+    return PlandorSettings::GetTableColumnWidths();
 }
 
 void FormTableDialogModel::Ok(const ListColumnWidths& columnWidths) {
-    WriteListColumnWidths(kWidthSection, columnWidths);
+    PlandorSettings::SetTableColumnWidths(columnWidths);
     m_table->m_bTwoColoured = m_bTwoColoured;
     m_table->m_bFrame = m_bFrame;
     m_table->UpdateLargestFontHeight();

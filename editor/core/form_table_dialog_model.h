@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/core/code_table.h"
-#include "editor/core/list_column_widths.h"
+#include "editor/core/plandor_settings.h"
 #include "layout/form_table.h"
 
 #include <memory>

@@ -12,10 +12,10 @@ constexpr std::string_view kSectionReport = "Report";
 constexpr std::string_view kSectionTable = "Tabelle";
 constexpr std::string_view kSectionCodes = "Codes";
 constexpr std::string_view kSectionBars = "MainBar";
-constexpr const char* kMainFrameKey = "MainFrame";
 
-constexpr int kTableColumnDefaults[PlandorSettings::kListColumns] = {160, 80, 100};
-constexpr int kCodesColumnDefault = 200;
+constexpr ListColumnWidths kTableColumnDefaults = {160, 80, 100};
+constexpr ListColumnWidths kCodesColumnDefaults = {200, 200, 200};
+constexpr const char* kColumnKeys[] = {"Col0", "Col1", "Col2"};
 
 bool ReadFlag(std::string_view section, std::string_view key) {
     return riz::AppProfile().GetProfileInt(section, key, 1) != 0;
@@ -25,12 +25,17 @@ void WriteFlag(std::string_view section, std::string_view key, bool value) {
     riz::AppProfile().WriteProfileInt(section, key, value ? 1 : 0);
 }
 
-std::string ColumnKey(int column) {
-    return "Col" + std::to_string(column);
+ListColumnWidths ReadColumnWidths(std::string_view section, const ListColumnWidths& defaults) {
+    ListColumnWidths widths{};
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        widths[column] =
+            riz::AppProfile().GetProfileInt(section, kColumnKeys[column], defaults[column]);
+    return widths;
 }
 
-bool IsListColumn(int column) {
-    return column >= 0 && column < PlandorSettings::kListColumns;
+void WriteColumnWidths(std::string_view section, const ListColumnWidths& widths) {
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        riz::AppProfile().WriteProfileInt(section, kColumnKeys[column], widths[column]);
 }
 
 } // namespace
@@ -67,35 +72,20 @@ void PlandorSettings::SetLastDir(const std::string& folder) {
     riz::AppProfile().WriteProfileString(kSectionReport, "LastDir", folder);
 }
 
-int PlandorSettings::GetTableColumnWidth(int column) {
-    if (!IsListColumn(column))
-        return 0;
-    return riz::AppProfile().GetProfileInt(kSectionTable, ColumnKey(column),
-                                           kTableColumnDefaults[column]);
+ListColumnWidths PlandorSettings::GetTableColumnWidths() {
+    return ReadColumnWidths(kSectionTable, kTableColumnDefaults);
 }
 
-void PlandorSettings::SetTableColumnWidth(int column, int pixels) {
-    if (IsListColumn(column))
-        riz::AppProfile().WriteProfileInt(kSectionTable, ColumnKey(column), pixels);
+void PlandorSettings::SetTableColumnWidths(const ListColumnWidths& widths) {
+    WriteColumnWidths(kSectionTable, widths);
 }
 
-int PlandorSettings::GetCodesColumnWidth(int column) {
-    if (!IsListColumn(column))
-        return 0;
-    return riz::AppProfile().GetProfileInt(kSectionCodes, ColumnKey(column), kCodesColumnDefault);
+ListColumnWidths PlandorSettings::GetCodesColumnWidths() {
+    return ReadColumnWidths(kSectionCodes, kCodesColumnDefaults);
 }
 
-void PlandorSettings::SetCodesColumnWidth(int column, int pixels) {
-    if (IsListColumn(column))
-        riz::AppProfile().WriteProfileInt(kSectionCodes, ColumnKey(column), pixels);
-}
-
-bool PlandorSettings::GetMainFramePlacement(riz::WindowPlacement& placement) {
-    return riz::ReadWindowPlacement(kMainFrameKey, placement);
-}
-
-void PlandorSettings::SetMainFramePlacement(const riz::WindowPlacement& placement) {
-    riz::WriteWindowPlacement(kMainFrameKey, placement);
+void PlandorSettings::SetCodesColumnWidths(const ListColumnWidths& widths) {
+    WriteColumnWidths(kSectionCodes, widths);
 }
 
 bool PlandorSettings::GetToolBarShown() {

@@ -1,11 +1,15 @@
 // Plandor's settings: every key of its profile written once here, with its
-// default, a getter and a setter. Values are read from the program's profile
-// (riz::AppProfile) on every call and written through at once. Window-free.
+// default, a getter and a setter; only the main window's placement and the
+// recent files are kept by the helpers both programs share. Values are read
+// from the program's profile (riz::AppProfile) on every call and written
+// through at once. Window-free.
 #pragma once
 
-#include "platform/window_placement.h"
-
+#include <array>
 #include <string>
+
+// The widths (pixels) of a dialog list's three columns.
+using ListColumnWidths = std::array<int, 3>;
 
 class PlandorSettings {
 public:
@@ -24,18 +28,13 @@ public:
     static std::string GetLastDir();
     static void SetLastDir(const std::string& folder);
 
-    // Column widths (pixels) of the table dialog's column list (section
-    // "Tabelle") and of the translations dialog (section "Codes"), keys
-    // "Col0" to "Col2".
-    static constexpr int kListColumns = 3;
-    static int GetTableColumnWidth(int column);
-    static void SetTableColumnWidth(int column, int pixels);
-    static int GetCodesColumnWidth(int column);
-    static void SetCodesColumnWidth(int column, int pixels);
-
-    // Section "Settings", "MainFrame": the main window's placement.
-    static bool GetMainFramePlacement(riz::WindowPlacement& placement);
-    static void SetMainFramePlacement(const riz::WindowPlacement& placement);
+    // Column widths of the table dialog's column list (section "Tabelle",
+    // 160, 80 and 100 by default) and of the translations dialog (section
+    // "Codes", 200 each), keys "Col0" to "Col2".
+    static ListColumnWidths GetTableColumnWidths();
+    static void SetTableColumnWidths(const ListColumnWidths& widths);
+    static ListColumnWidths GetCodesColumnWidths();
+    static void SetCodesColumnWidths(const ListColumnWidths& widths);
 
     // Section "MainBar": whether the tool bars ("ToolBar") and the status
     // bar ("StatusBar") are shown, both by default.

@@ -28,11 +28,6 @@ namespace {
 // stock label as GTK's stock button.
 constexpr wxWindowID kPlainLabelId = wxID_HIGHEST + 1;
 
-// Windows' show commands, kept so that stored profiles keep their meaning.
-constexpr unsigned kShowNormal = 1;
-constexpr unsigned kShowMinimised = 2;
-constexpr unsigned kShowMaximised = 3;
-
 int ClampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
@@ -96,11 +91,11 @@ void SaveWindowPlacement(const std::string& key, wxTopLevelWindow* window) {
         return; // nothing to ask; the stored entry stays
     WindowPlacement placement;
     if (window->IsIconized())
-        placement.showCmd = kShowMinimised;
+        placement.showCmd = WindowPlacement::kShowMinimised;
     else if (window->IsMaximized())
-        placement.showCmd = kShowMaximised;
+        placement.showCmd = WindowPlacement::kShowMaximised;
     else
-        placement.showCmd = kShowNormal;
+        placement.showCmd = WindowPlacement::kShowNormal;
     wxRect rect = window->GetRect();
     placement.left = rect.x;
     placement.top = rect.y;

@@ -1,7 +1,7 @@
 #include "regatta/app/main_frame.h"
 
+#include "platform/ui/frame_placement.h"
 #include "platform/ui/ui_helpers.h"
-#include "platform/window_placement.h"
 #include "regatta/app/certificate_view.h"
 #include "regatta/app/child_frame.h"
 #include "regatta/app/command_ids.h"
@@ -17,8 +17,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-constexpr char kPlacementKey[] = "MainFrame";
 
 // Commands that only a regatta window or a later version of the program
 // handles: shown, but disabled until a handler of the active view or
@@ -36,7 +34,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocParentFrame(manager, nullptr, wxID_ANY,
                        wxString::FromUTF8(LoadRizazazString(IDS_APP_NAME)), wxDefaultPosition,
                        wxSize(1000, 720)) {
-    riz::RestoreWindowPlacement(kPlacementKey, this);
+    riz::RestoreMainFramePlacement(*this);
 
     RizazazMenuBar program = CreateProgramMenuBar();
     RizazazMenuBar regatta = CreateRegattaMenuBar();
@@ -107,10 +105,7 @@ void CMainFrame::CreateBars() {
 }
 
 void CMainFrame::ShowWithStoredState() {
-    riz::WindowPlacement placement;
-    if (riz::ReadWindowPlacement(kPlacementKey, placement) && placement.showCmd == 3)
-        Maximize();
-    Show();
+    riz::ShowMainFrameAsStored(*this);
 }
 
 // The bar state: whether the tool bar and the status bar are shown.
@@ -128,7 +123,7 @@ void CMainFrame::SaveBarState() {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
-    riz::SaveWindowPlacement(kPlacementKey, this);
+    riz::SaveMainFramePlacement(*this);
     SaveBarState();
     event.Skip(); // the document framework asks to save, and may veto
 }

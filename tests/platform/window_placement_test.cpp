@@ -60,11 +60,12 @@ TEST(WindowPlacementTest, MissingEntryIsNoPlacement) {
 
 TEST(WindowPlacementTest, WritesTheStoredFormAndReadsItBack) {
     const WindowPlacement written{0, 3, -1, -1, -8, -8, -20, 15, 1004, 790};
-    WriteWindowPlacement("MainFrame", written);
+    WriteWindowPlacement(kMainFramePlacementKey, written);
+    // Both programs' main windows keep their placement under this key.
     EXPECT_EQ(AppProfile().GetProfileString("Settings", "MainFrame"),
               "0,3,-1,-1,-8,-8,-20,15,1004,790");
     WindowPlacement read;
-    ASSERT_TRUE(ReadWindowPlacement("MainFrame", read));
+    ASSERT_TRUE(ReadWindowPlacement(kMainFramePlacementKey, read));
     EXPECT_TRUE(read == written);
 }
 

@@ -112,6 +112,13 @@ std::string ShownButtonText(const wxButton& button) {
     return text ? text : "";
 }
 
+bool IsGtkStockButton(const wxButton& button) {
+    // Read as a property: the accessor is deprecated, the behaviour is not.
+    gboolean stock = FALSE;
+    g_object_get(button.GetHandle(), "use-stock", &stock, nullptr);
+    return stock;
+}
+
 void ExpectButtonsShowTheirLabels(const wxWindow& window) {
     for (const wxWindow* child : window.GetChildren()) {
         ExpectButtonsShowTheirLabels(*child);

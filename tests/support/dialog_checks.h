@@ -22,6 +22,10 @@ void ExpectControlsInsideClientArea(const wxWindow& dialog);
 // when GTK draws a stock button).
 std::string ShownButtonText(const wxButton& button);
 
+// Whether GTK draws the button as its stock button, whose text and icon
+// follow the system's language and theme, not the label the program gave it.
+bool IsGtkStockButton(const wxButton& button);
+
 // Every button shows the label the program gave it ("Abbrechen", not GTK's
 // stock label in the system's language).
 void ExpectButtonsShowTheirLabels(const wxWindow& dialog);

@@ -17,13 +17,8 @@ TEST_F(PlandorSettingsTest, DefaultsOfAnEmptyProfile) {
     EXPECT_TRUE(PlandorSettings::GetShowHelperImages());
     EXPECT_EQ(PlandorSettings::GetPropertyPaneWidth(), 300);
     EXPECT_EQ(PlandorSettings::GetLastDir(), "");
-    EXPECT_EQ(PlandorSettings::GetTableColumnWidth(0), 160);
-    EXPECT_EQ(PlandorSettings::GetTableColumnWidth(1), 80);
-    EXPECT_EQ(PlandorSettings::GetTableColumnWidth(2), 100);
-    for (int column = 0; column < 3; ++column)
-        EXPECT_EQ(PlandorSettings::GetCodesColumnWidth(column), 200);
-    riz::WindowPlacement placement;
-    EXPECT_FALSE(PlandorSettings::GetMainFramePlacement(placement));
+    EXPECT_EQ(PlandorSettings::GetTableColumnWidths(), (ListColumnWidths{160, 80, 100}));
+    EXPECT_EQ(PlandorSettings::GetCodesColumnWidths(), (ListColumnWidths{200, 200, 200}));
     EXPECT_TRUE(PlandorSettings::GetToolBarShown());
     EXPECT_TRUE(PlandorSettings::GetStatusBarShown());
 }
@@ -33,34 +28,27 @@ TEST_F(PlandorSettingsTest, EachSetterWritesItsSectionAndKey) {
     PlandorSettings::SetShowHelperImages(false);
     PlandorSettings::SetPropertyPaneWidth(420);
     PlandorSettings::SetLastDir("/home/segler/Layouts/");
-    PlandorSettings::SetTableColumnWidth(2, 111);
-    PlandorSettings::SetCodesColumnWidth(1, 222);
+    PlandorSettings::SetTableColumnWidths({101, 102, 111});
+    PlandorSettings::SetCodesColumnWidths({221, 222, 223});
     PlandorSettings::SetToolBarShown(false);
     PlandorSettings::SetStatusBarShown(false);
-    PlandorSettings::SetMainFramePlacement({0, 3, -1, -1, -1, -1, 10, 20, 810, 620});
 
     EXPECT_EQ(profile().GetProfileInt("Ansicht", "Raster", -1), 0);
     EXPECT_EQ(profile().GetProfileInt("Ansicht", "Hilfsbilder", -1), 0);
     EXPECT_EQ(profile().GetProfileInt("Eigenschaften", "Breite", -1), 420);
     EXPECT_EQ(profile().GetProfileString("Report", "LastDir"), "/home/segler/Layouts/");
+    EXPECT_EQ(profile().GetProfileInt("Tabelle", "Col0", -1), 101);
+    EXPECT_EQ(profile().GetProfileInt("Tabelle", "Col1", -1), 102);
     EXPECT_EQ(profile().GetProfileInt("Tabelle", "Col2", -1), 111);
+    EXPECT_EQ(profile().GetProfileInt("Codes", "Col0", -1), 221);
     EXPECT_EQ(profile().GetProfileInt("Codes", "Col1", -1), 222);
+    EXPECT_EQ(profile().GetProfileInt("Codes", "Col2", -1), 223);
     EXPECT_EQ(profile().GetProfileInt("MainBar", "ToolBar", -1), 0);
     EXPECT_EQ(profile().GetProfileInt("MainBar", "StatusBar", -1), 0);
-    EXPECT_EQ(profile().GetProfileString("Settings", "MainFrame"), "0,3,-1,-1,-1,-1,10,20,810,620");
 
     EXPECT_FALSE(PlandorSettings::GetSnapToGrid());
-    EXPECT_EQ(PlandorSettings::GetTableColumnWidth(2), 111);
-    riz::WindowPlacement placement;
-    ASSERT_TRUE(PlandorSettings::GetMainFramePlacement(placement));
-    EXPECT_EQ(placement.right, 810);
-}
-
-TEST_F(PlandorSettingsTest, ColumnsOutsideTheListAreNeitherReadNorWritten) {
-    PlandorSettings::SetTableColumnWidth(3, 50);
-    PlandorSettings::SetCodesColumnWidth(-1, 50);
-    EXPECT_EQ(profile().GetProfileInt("Tabelle", "Col3", -1), -1);
-    EXPECT_EQ(PlandorSettings::GetTableColumnWidth(3), 0);
+    EXPECT_EQ(PlandorSettings::GetTableColumnWidths(), (ListColumnWidths{101, 102, 111}));
+    EXPECT_EQ(PlandorSettings::GetCodesColumnWidths(), (ListColumnWidths{221, 222, 223}));
 }
 
 } // namespace

@@ -170,11 +170,14 @@ TEST(ButtonLabelTest, StockButtonsShowTheirGermanLabelsWhateverTheSystemLanguage
     auto* help = new wxButton(dialog.get(), wxID_HELP);
     auto* ok = new wxButton(dialog.get(), wxID_OK, "OK");
     ASSERT_EQ(test::ShownButtonText(*cancel), "Cancel") << "the system language is not English";
+    // "OK" reads the same in both languages; only GTK's stock button shows it.
+    ASSERT_TRUE(test::IsGtkStockButton(*ok));
 
     SetPlainButtonLabels(dialog.get());
     EXPECT_EQ(test::ShownButtonText(*cancel), "Abbrechen");
     EXPECT_EQ(test::ShownButtonText(*help), "Hilfe");
     EXPECT_EQ(test::ShownButtonText(*ok), "OK");
+    EXPECT_FALSE(test::IsGtkStockButton(*ok));
     // The stock ids stay: Escape still cancels, Enter still confirms.
     EXPECT_EQ(cancel->GetId(), wxID_CANCEL);
     EXPECT_EQ(help->GetId(), wxID_HELP);

@@ -6,6 +6,7 @@
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
 #include "tests/regatta/data/channel_test_support.h"
+#include "tests/support/dialog_checks.h"
 #include "tests/support/gui_test_runner.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,9 @@ TEST(FrequenciesDialog, BandChoiceTreeAndSailorInfo) {
     CSailorList sailors;
     AddChannelSailors(sailors, {{"A", 35, {61, 62}}, {"B", 35, {61, 62}}, {"Z", 0, {5}}});
     CFrequenciesDlg dialog(nullptr, sailors);
+    // Its button shows the program's label, as on the other dialogs, not
+    // GTK's stock button in the system's language.
+    EXPECT_FALSE(IsGtkStockButton(*Control<wxButton>(&dialog, "wxID_OK")));
     auto* band = Control<wxChoice>(&dialog, "IDC_BAND");
     auto* tree = Control<wxTreeCtrl>(&dialog, "IDC_TREE");
     auto* info = Control<wxTextCtrl>(&dialog, "IDC_INFO");
