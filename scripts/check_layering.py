@@ -115,7 +115,8 @@ class Headers:
         if file not in self.cache:
             with open(file, encoding="utf-8", errors="replace") as text:
                 lines = text.read().splitlines()
-            names = [(n, m.group(1)) for n, line in enumerate(lines, 1) if (m := INCLUDE.match(line))]
+            matches = ((n, INCLUDE.match(line)) for n, line in enumerate(lines, 1))
+            names = [(n, match.group(1)) for n, match in matches if match]
             names += [(len(lines) + 1, name) for name in self.planted[file]]
             found = ((n, self.resolve(file, name)) for n, name in names)
             self.cache[file] = [(n, header) for n, header in found if header]
