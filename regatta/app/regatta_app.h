@@ -58,7 +58,8 @@ public:
     // The print layouts by kind, handed to the prints and dialogs.
     LayoutFileLoader& GetLayouts() { return *m_layouts; }
     RegattaPrintServices GetPrintServices() { return {*m_settings, *m_layouts}; }
-    // The program's own services, handed to every document it opens.
+    // The program's own services, handed to every document it opens; valid
+    // from Start to Shutdown.
     const RegattaServices& GetServices() const { return *m_services; }
     // What the participants dialog is handed.
     SailorDialogServices GetSailorDialogServices() {

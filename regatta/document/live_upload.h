@@ -12,9 +12,3 @@ public:
     // failed upload reports itself and leaves the regatta as it is.
     virtual void UploadResults(const CRegatta& regatta) = 0;
 };
-
-// Uploads nothing, exactly as with AutoUpdate off.
-class SilentUpload : public LiveUpload {
-public:
-    void UploadResults(const CRegatta&) override {}
-};
