@@ -110,12 +110,18 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     // gets the user's view font as well.
     m_settings->Load();
     SetRegattaSettings(m_settings.get());
+    // The scoring systems' dialogs at the start and for changing groups.
+    m_scoreSystemDialogs = std::make_unique<ScoreSystemDialogs>();
+    m_prints = std::make_unique<LayoutAutomaticPrints>(GetPrintServices());
+    m_upload = std::make_unique<FtpLiveUpload>([this] {
+        return FtpAccess{m_settings->GetServer(), m_settings->GetUserName(),
+                         m_settings->GetPassword()};
+    });
+    m_services.emplace(RegattaServices{*m_settings, *m_scoreSystemDialogs, *m_prints, *m_upload});
 
     m_docManager = std::make_unique<RegattaDocManager>();
     m_docManager->Bind(wxEVT_MENU, &CRegattaApp::OnFileOpen, this, wxID_OPEN);
-    m_pRegattaTemplate = new wxDocTemplate(m_docManager.get(), "Regatta", "*.rgt", wxString(),
-                                           "rgt", "Regatta.Document", "Regatta-Dokument",
-                                           CLASSINFO(CRegattaDoc), CLASSINFO(CRegattaView));
+    m_pRegattaTemplate = new CRegattaDocTemplate(m_docManager.get(), *m_services);
 
     // Certificate windows on open documents only: never offered by "new" or
     // "open" (CRegattaApp::OpenCertificateFrame).
@@ -137,14 +143,6 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     Bind(wxEVT_MENU, &CRegattaApp::OnOptions, this, ID_EDIT_OPTIONS);
     Bind(wxEVT_MENU, &CRegattaApp::OnFtpSettings, this, ID_ONLINE_SETTINGS);
     Bind(wxEVT_MENU, &CRegattaApp::OnLayouts, this, ID_FILE_LAYOUTS);
-    // The scoring systems' dialogs at the start and for changing groups.
-    static ScoreSystemDialogs scoreSystemDialogs;
-    SetScoreSystemEditor(&scoreSystemDialogs);
-    InstallAutomaticPrints(std::make_unique<LayoutAutomaticPrints>(GetPrintServices()));
-    InstallLiveUpload(std::make_unique<FtpLiveUpload>([this] {
-        return FtpAccess{m_settings->GetServer(), m_settings->GetUserName(),
-                         m_settings->GetPassword()};
-    }));
 
     // Only a file named on the command line is opened; no empty document.
     if (!args.empty() && !m_docManager->CreateDocument(wxString::FromUTF8(args.front()))) {
@@ -168,9 +166,11 @@ void CRegattaApp::Shutdown() {
     Unbind(wxEVT_MENU, &CRegattaApp::OnOptions, this, ID_EDIT_OPTIONS);
     Unbind(wxEVT_MENU, &CRegattaApp::OnFtpSettings, this, ID_ONLINE_SETTINGS);
     Unbind(wxEVT_MENU, &CRegattaApp::OnLayouts, this, ID_FILE_LAYOUTS);
-    SetScoreSystemEditor(nullptr);
-    InstallLiveUpload(nullptr);
-    InstallAutomaticPrints(nullptr); // they use the settings and the layouts
+    // The documents that used them are gone with the document manager.
+    m_services.reset();
+    m_upload.reset();
+    m_prints.reset();
+    m_scoreSystemDialogs.reset();
     WaitForAbandonedUploads(kAbandonedUploadWait);
     m_pMainFrame = nullptr;
     m_pRegattaTemplate = nullptr;

@@ -1,25 +1,32 @@
 // Rizazaz's application object: start-up and shutdown, the program-wide
 // settings, the regatta document template, the commands that need no open
 // document, and the services other parts call (the program's Documents
-// folder, print layouts by key, the sailor database's file).
+// folder, print layouts by key, the sailor database's file). It owns the
+// services handed to every regatta document (regatta_services.h).
 #pragma once
 
 #include "regatta/dialogs/ui/sailor_dlg.h"
+#include "regatta/document/regatta_services.h"
 #include "regatta/document/rizazaz_settings.h"
 #include "regatta/document/sailor_database_files.h"
 #include "regatta/print/layout_loader.h"
 #include "regatta/print/ui/regatta_print.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 #include <wx/app.h>
 
+class AutomaticPrints;
 class CMainFrame;
 class CRegattaDoc;
+class CRegattaDocTemplate;
 class CUrkundenView;
+class LiveUpload;
 class PasswordStore;
+class ScoreSystemDialogs;
 class wxDocManager;
 class wxDocTemplate;
 
@@ -51,6 +58,9 @@ public:
     // The print layouts by kind, handed to the prints and dialogs.
     LayoutFileLoader& GetLayouts() { return *m_layouts; }
     RegattaPrintServices GetPrintServices() { return {*m_settings, *m_layouts}; }
+    // The program's own services, handed to every document it opens; valid
+    // from Start to Shutdown.
+    const RegattaServices& GetServices() const { return *m_services; }
     // What the participants dialog is handed.
     SailorDialogServices GetSailorDialogServices() {
         return {*m_layouts, *m_databaseFiles, *m_settings};
@@ -58,7 +68,7 @@ public:
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     wxDocManager* GetDocManager() const { return m_docManager.get(); }
     // The template of regatta windows (CRegattaDoc, CChildFrame, CRegattaView).
-    wxDocTemplate* GetRegattaTemplate() const { return m_pRegattaTemplate; }
+    CRegattaDocTemplate* GetRegattaTemplate() const { return m_pRegattaTemplate; }
     // The password store the settings use; tests may install their own
     // before Start (null: the secret service, else the session store).
     void SetPasswordStore(std::unique_ptr<PasswordStore> store);
@@ -92,10 +102,14 @@ private:
     std::unique_ptr<RizazazSettings> m_settings;
     std::unique_ptr<LayoutFileLoader> m_layouts;
     std::unique_ptr<SailorDatabaseFiles> m_databaseFiles;
+    std::unique_ptr<ScoreSystemDialogs> m_scoreSystemDialogs;
+    std::unique_ptr<AutomaticPrints> m_prints; // uses the settings and the layouts
+    std::unique_ptr<LiveUpload> m_upload;
+    std::optional<RegattaServices> m_services;
     std::unique_ptr<wxDocManager> m_docManager;
-    wxDocTemplate* m_pRegattaTemplate = nullptr;     // owned by the document manager
-    wxDocTemplate* m_pCertificateTemplate = nullptr; // owned by the document manager
-    CMainFrame* m_pMainFrame = nullptr;              // owned by wx
+    CRegattaDocTemplate* m_pRegattaTemplate = nullptr; // owned by the document manager
+    wxDocTemplate* m_pCertificateTemplate = nullptr;   // owned by the document manager
+    CMainFrame* m_pMainFrame = nullptr;                // owned by wx
 };
 
 wxDECLARE_APP(CRegattaApp);

@@ -16,6 +16,7 @@
 #include "regatta/dialogs/ui/turn_dlg.h"
 #include "regatta/document/live_upload.h"
 #include "regatta/document/regatta_save.h"
+#include "regatta/document/rizazaz_settings.h"
 #include "regatta/document/view_hint.h"
 #include "regatta/res/rizazaz_strings.h"
 
@@ -39,9 +40,9 @@ wxString FromUtf8(const std::string& text) {
 
 } // namespace
 
-wxIMPLEMENT_DYNAMIC_CLASS(CRegattaDoc, wxDocument);
+wxIMPLEMENT_CLASS(CRegattaDoc, wxDocument);
 
-CRegattaDoc::CRegattaDoc() {
+CRegattaDoc::CRegattaDoc(const RegattaServices& services) : m_services(services) {
     for (int id : {ID_REGATTA_PROPERTIES, ID_REGATTA_SAILORS, ID_REGATTA_START,
                    ID_REGATTA_DELETE_TURN, ID_REGATTA_CHANGE_GROUPS, ID_ONLINE_UPLOAD,
                    ID_REGATTA_TURN_OVERVIEW, ID_REGATTA_CERTIFICATES}) {
@@ -110,7 +111,7 @@ bool CRegattaDoc::DoSave(const std::string& path) {
 }
 
 bool CRegattaDoc::PromptSaveFileName(std::string& name) {
-    RizazazSettings& settings = wxGetApp().GetSettings();
+    RizazazSettings& settings = m_services.settings;
     const SaveAsStart start =
         GetSaveAsStart(name, settings.GetLastDir(), CRegattaApp::MakeDocumentsFolder());
     wxFileDialog dialog(wxTheApp->GetTopWindow(), wxString::FromUTF8("Speichern unter"),
@@ -158,11 +159,11 @@ bool CRegattaDoc::DoOpenDocument(const wxString& path) {
 bool CRegattaDoc::OnNewDocument() {
     if (!wxDocument::OnNewDocument())
         return false;
-    return RegattaCommands(*this).NewRegatta();
+    return RegattaCommands(*this, m_services).NewRegatta();
 }
 
 void CRegattaDoc::OnCommand(wxCommandEvent& event) {
-    RegattaCommands commands(*this);
+    RegattaCommands commands(*this, m_services);
     switch (event.GetId()) {
     case ID_REGATTA_PROPERTIES:
         commands.Properties();
@@ -181,7 +182,7 @@ void CRegattaDoc::OnCommand(wxCommandEvent& event) {
         break;
     case ID_ONLINE_UPLOAD:
         // Whatever the settings; the document is neither marked nor saved.
-        UploadResults();
+        m_services.upload.UploadResults(m_regatta);
         break;
     case ID_REGATTA_CERTIFICATES:
         // Toggles the certificate window.
@@ -232,7 +233,7 @@ RegattaDialogResult CRegattaDoc::EditProperties() {
 
 // The participants dialog changes the sailors in place; a cancel keeps them.
 RegattaDialogResult CRegattaDoc::EditSailors() {
-    const RizazazSettings& settings = wxGetApp().GetSettings();
+    const RizazazSettings& settings = m_services.settings;
     CSailorDlg dialog(nullptr, m_regatta, settings.GetRank1Text(), settings.GetRank2Text(),
                       wxGetApp().GetSailorDialogServices());
     if (dialog.ShowModal() == wxID_OK)
@@ -259,14 +260,11 @@ void CRegattaDoc::SaveDocument() {
     Save();
 }
 
-void CRegattaDoc::UploadResults() {
-    GetLiveUpload().UploadResults(m_regatta);
-}
+CRegattaDocTemplate::CRegattaDocTemplate(wxDocManager* manager, const RegattaServices& services)
+    : wxDocTemplate(manager, "Regatta", "*.rgt", wxString(), "rgt", "Regatta.Document",
+                    "Regatta-Dokument", CLASSINFO(CRegattaDoc), CLASSINFO(CRegattaView)),
+      m_services(services) {}
 
-bool CRegattaDoc::IsAutoSaveSet() const {
-    return wxGetApp().GetSettings().GetAutoSave();
-}
-
-bool CRegattaDoc::IsAutoUpdateSet() const {
-    return wxGetApp().GetSettings().GetAutoUpdate();
+wxDocument* CRegattaDocTemplate::DoCreateDocument() {
+    return new CRegattaDoc(*m_services);
 }

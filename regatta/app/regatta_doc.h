@@ -3,14 +3,17 @@
 // along for the windows opened on it, and the save path with its retry box.
 // Every save writes the whole file through a temporary file, so a failed
 // save never touches the old file. The regatta commands (regatta_commands.h)
-// run on the document, which gives them its dialogs and its steps.
+// run on the document, which gives them its dialogs, its steps and the
+// services it was created with. CRegattaDocTemplate creates the documents.
 #pragma once
 
 #include "regatta/data/regatta.h"
 #include "regatta/document/regatta_commands.h"
 #include "regatta/document/regatta_file.h"
+#include "regatta/document/regatta_services.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 #include <wx/docview.h>
@@ -22,8 +25,12 @@ class CRegattaDoc : public wxDocument, private RegattaCommandHost {
 public:
     using CViewState = RegattaViewState;
 
-    CRegattaDoc();
+    // The services are not owned and must outlive the document.
+    explicit CRegattaDoc(const RegattaServices& services);
     ~CRegattaDoc() override;
+
+    // What the document's commands, result entry and views use.
+    const RegattaServices& GetServices() const { return m_services; }
 
     // The document's certificate window, null while none is open (the view
     // sets and clears it).
@@ -63,7 +70,7 @@ public:
     // document with its window.
     bool OnNewDocument() override;
 
-    // The steps on this document (mark, save, upload, update views) for the
+    // The steps on this document (mark, save, update views) for the
     // commands of its views.
     DocumentSteps& GetSteps() { return *this; }
 
@@ -80,16 +87,32 @@ private:
     void MarkModified() override;
     void UpdateViews(int hint, long value) override;
     void SaveDocument() override;
-    void UploadResults() override;
-    bool IsAutoSaveSet() const override;
-    bool IsAutoUpdateSet() const override;
 
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
 
+    RegattaServices m_services;
     std::deque<CViewState> m_viewStates;
     CUrkundenView* m_pCertificateView = nullptr; // owned by the document framework
     std::string m_strLastError;
 
-    wxDECLARE_DYNAMIC_CLASS(CRegattaDoc);
+    wxDECLARE_CLASS(CRegattaDoc);
+};
+
+// The template of regatta windows: each document it creates is handed the
+// services the template holds at that moment.
+class CRegattaDocTemplate : public wxDocTemplate {
+public:
+    CRegattaDocTemplate(wxDocManager* manager, const RegattaServices& services);
+
+    // The services documents created from now on are handed (documents
+    // created before keep theirs); not owned, they must outlive those
+    // documents. Tests hand in recorders.
+    void SetServices(const RegattaServices& services) { m_services.emplace(services); }
+
+protected:
+    wxDocument* DoCreateDocument() override;
+
+private:
+    std::optional<RegattaServices> m_services;
 };

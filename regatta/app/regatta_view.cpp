@@ -236,8 +236,9 @@ void CRegattaView::OnUpdate(wxView*, wxObject* hint) {
     case kHintStarted:
         m_model.OnStarted(regatta);
         // Every view gets the hint; the calls go to the printer only once.
-        if (wxGetApp().GetSettings().GetAutoPrintAll() && IsFirstRegattaView())
-            PrintStartCalls(regatta);
+        if (const RegattaServices& services = GetRegattaDoc()->GetServices();
+            services.settings.GetAutoPrintAll() && IsFirstRegattaView())
+            PrintStartCalls(regatta, services.prints);
         return; // the redraw hint that follows draws
     case kHintViewFont:
         CreateFonts();

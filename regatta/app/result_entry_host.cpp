@@ -1,14 +1,12 @@
 #include "regatta/app/result_entry_host.h"
 
-#include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
 #include "regatta/dialogs/ui/result_dlg.h"
-#include "regatta/document/automatic_prints.h"
 
 void ResultEntryViewHost::Run() {
     CRegattaDoc* document = m_view.GetRegattaDoc();
-    ResultEntry(document->m_regatta, *this, document->GetSteps(), GetAutomaticPrints())
+    ResultEntry(document->m_regatta, *this, document->GetSteps(), document->GetServices())
         .Run(m_view.GetViewState());
 }
 
@@ -31,16 +29,4 @@ RegattaDialogResult ResultEntryViewHost::EnterResult(CTurn& turn, CTurnGroup& gr
 
 void ResultEntryViewHost::ShowPosition(int race, int group) {
     m_view.ShowPosition(race, group);
-}
-
-bool ResultEntryViewHost::IsAutoPrintAllSet() const {
-    return wxGetApp().GetSettings().GetAutoPrintAll();
-}
-
-bool ResultEntryViewHost::GetAutoPrint() const {
-    return wxGetApp().GetSettings().GetAutoPrint();
-}
-
-void ResultEntryViewHost::SetAutoPrint(bool print) {
-    wxGetApp().GetSettings().SetAutoPrint(print);
 }

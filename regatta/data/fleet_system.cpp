@@ -7,7 +7,6 @@
 #include "regatta/data/mms_system.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/regatta_settings.h"
-#include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
 
 #include <algorithm>
@@ -243,16 +242,6 @@ std::string CFleetSystem::GetDescription() const {
 }
 
 // --- dialogs ---
-
-bool CFleetSystem::EditProperties(CRegatta& regatta) {
-    ScoreSystemEditor* editor = GetScoreSystemEditor();
-    return editor && editor->EditProperties(*this, regatta);
-}
-
-bool CFleetSystem::EditRunningGroups(CRegatta& regatta) {
-    ScoreSystemEditor* editor = GetScoreSystemEditor();
-    return editor && editor->EditRunningGroups(*this, regatta);
-}
 
 void CFleetSystem::SetGroups(int groups, int sailors) {
     m_pSeedingMatrix.reset();

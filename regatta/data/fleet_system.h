@@ -49,8 +49,6 @@ public:
     std::string GetSeedingText() const override;
     // "Einteilungslauf" below race 3, else "Lauf".
     std::string GetTurnName(int turnNumber) const override;
-    bool EditProperties(CRegatta& regatta) override;
-    bool EditRunningGroups(CRegatta& regatta) override;
     void ScoreResult(CTurnMember& entry, const CTurn& turn, const CTurnGroup& group,
                      int sailorCount, PenaltyAdditions penalties) const override;
     void CreateNextTurn(CRegatta& regatta) override;

@@ -5,7 +5,6 @@
 #include "regatta/data/file_version.h"
 #include "regatta/data/mms_system.h"
 #include "regatta/data/regatta.h"
-#include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
 
 #include <algorithm>
@@ -120,16 +119,6 @@ std::string CHMSSystem::GetDescription() const {
     return "HMS-System\r\n" + GroupCountText() + "\r\n" + "2. Lauf:\t" +
            FormatDistribution(m_secondRaceSizes) + "\r\n" + "ab 3. Lauf:\t" +
            FormatDistribution(m_laterRaceSizes) + "\r\n";
-}
-
-bool CHMSSystem::EditProperties(CRegatta& regatta) {
-    ScoreSystemEditor* editor = GetScoreSystemEditor();
-    return editor && editor->EditProperties(*this, regatta);
-}
-
-bool CHMSSystem::EditRunningGroups(CRegatta& regatta) {
-    ScoreSystemEditor* editor = GetScoreSystemEditor();
-    return editor && editor->EditRunningGroups(*this, regatta);
 }
 
 void CHMSSystem::SetGroups(int groups, int sailors) {

@@ -45,8 +45,6 @@ public:
     void Serialize(riz::Archive& ar) override;
     // "HMS-System", the group count and both distributions.
     std::string GetDescription() const override;
-    bool EditProperties(CRegatta& regatta) override;
-    bool EditRunningGroups(CRegatta& regatta) override;
     // Place or penalty points; from the second race on plus 10 for every
     // sailor who started in a better group, 0 and no next group for a
     // promoted sailor, else the next group that keeps the group below at its

@@ -5,7 +5,6 @@
 #include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/regatta_settings.h"
-#include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
 
 #include <algorithm>
@@ -55,16 +54,6 @@ void CMMSSystem::Serialize(riz::Archive& ar) {
 
 std::string CMMSSystem::GetDescription() const {
     return "MSS-System\r\n" + GroupCountText() + "\r\n";
-}
-
-bool CMMSSystem::EditProperties(CRegatta& regatta) {
-    ScoreSystemEditor* editor = GetScoreSystemEditor();
-    return editor && editor->EditProperties(*this, regatta);
-}
-
-bool CMMSSystem::EditRunningGroups(CRegatta& regatta) {
-    ScoreSystemEditor* editor = GetScoreSystemEditor();
-    return editor && editor->EditRunningGroups(*this, regatta);
 }
 
 void CMMSSystem::ScoreResult(CTurnMember& entry, const CTurn&, const CTurnGroup& group,

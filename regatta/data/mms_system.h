@@ -30,8 +30,6 @@ public:
     void Serialize(riz::Archive& ar) override;
     // "MSS-System" and the group count.
     std::string GetDescription() const override;
-    bool EditProperties(CRegatta& regatta) override;
-    bool EditRunningGroups(CRegatta& regatta) override;
     // Place or penalty points, no group offset; the next group is
     // (place - 1) mod G, none without a place.
     void ScoreResult(CTurnMember& entry, const CTurn& turn, const CTurnGroup& group,

@@ -235,7 +235,7 @@ void CRegatta::ScoreResult(CTurnMember& member, CTurn& turn, CTurnGroup& group) 
     m_pScoreSystem->ScoreResult(member, turn, group, m_sailors.GetCount(), m_nPenalties);
 }
 
-bool CRegatta::Start(int type) {
+bool CRegatta::Start(int type, ScoreSystemEditor& editor) {
     std::unique_ptr<CScoreSystem> system = CreateScoreSystem(type);
     if (!system)
         return false;
@@ -244,7 +244,7 @@ bool CRegatta::Start(int type) {
     system->LoadDefaults();
     // The dialog works on the new system; the regatta keeps its old system,
     // races and started flag until it ends with OK.
-    if (!system->EditProperties(*this))
+    if (!system->EditProperties(*this, editor))
         return false;
     if (settings)
         settings->SetPointScheme(system->m_nPointScheme);
@@ -296,8 +296,8 @@ void CRegatta::DeleteLastTurn() {
     m_turns.RemoveTail();
 }
 
-bool CRegatta::ChangeGroups() {
-    if (m_turns.GetCount() < 2 || !m_pScoreSystem->EditRunningGroups(*this))
+bool CRegatta::ChangeGroups(ScoreSystemEditor& editor) {
+    if (m_turns.GetCount() < 2 || !m_pScoreSystem->EditRunningGroups(*this, editor))
         return false;
     m_turns.RemoveTail();
     CTurn& last = *m_turns.GetTail();

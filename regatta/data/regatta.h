@@ -15,6 +15,7 @@
 
 class CFormEnvRow;
 class CScoreSystem;
+class ScoreSystemEditor;
 
 // String-table ids of the regatta's and the race progression's messages; each
 // has its German wording built in as the default.
@@ -60,8 +61,8 @@ public:
     // Starts (or restarts) with a new system of `type`: its properties dialog
     // runs on a system built aside; only after OK does it replace the old
     // system and the races. False (and nothing changed) on Cancel or for a
-    // number of no scoring system.
-    bool Start(int type);
+    // number of no scoring system. The dialog runs through `editor`.
+    bool Start(int type, ScoreSystemEditor& editor);
     // Every sailor has a draw number other than 0 and no two share one;
     // otherwise shows the stop box of the first failing rule and answers false.
     bool CheckLotNumbers() const;
@@ -69,9 +70,9 @@ public:
     void ResetTurns();
     // Deletes the last race; nothing without races. The caller recalculates.
     void DeleteLastTurn();
-    // Runs the system's groups dialog and rebuilds the last race from the
-    // race before it; true when rebuilt.
-    bool ChangeGroups();
+    // Runs the system's groups dialog through `editor` and rebuilds the last
+    // race from the race before it; true when rebuilt.
+    bool ChangeGroups(ScoreSystemEditor& editor);
     bool CanChangeGroups() const;
 
     // The race at 0-based index t, null outside.

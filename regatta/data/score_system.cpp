@@ -5,6 +5,7 @@
 #include "platform/string_table.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/regatta_settings.h"
+#include "regatta/data/score_system_editor.h"
 
 CScoreSystem::CScoreSystem()
     : m_discards{{5, 1, 1},  {10, 2, 1}, {15, 3, 2}, {20, 4, 2},
@@ -28,14 +29,6 @@ std::string CScoreSystem::GetSeedingText() const {
 
 std::string CScoreSystem::GetTurnName(int) const {
     return riz::LoadStringWithDefault(IDS_TURN_NAME, "Lauf");
-}
-
-bool CScoreSystem::EditProperties(CRegatta&) {
-    return false;
-}
-
-bool CScoreSystem::EditRunningGroups(CRegatta&) {
-    return false;
 }
 
 void CScoreSystem::ScoreResult(CTurnMember&, const CTurn&, const CTurnGroup&, int,
@@ -80,6 +73,14 @@ int CScoreSystem::NextGroupToSail(int, int groupIndex) const {
 void CScoreSystem::SaveDefaults() {}
 
 void CScoreSystem::LoadDefaults() {}
+
+bool CScoreSystem::EditProperties(CRegatta& regatta, ScoreSystemEditor& editor) {
+    return editor.EditProperties(*this, regatta);
+}
+
+bool CScoreSystem::EditRunningGroups(CRegatta& regatta, ScoreSystemEditor& editor) {
+    return editor.EditRunningGroups(*this, regatta);
+}
 
 std::uint32_t CScoreSystem::GetGroupSize(int groupIndex) const {
     return ValueAt(m_groupSizes, groupIndex);

@@ -18,6 +18,7 @@ class Archive;
 }
 
 class CRegatta;
+class ScoreSystemEditor;
 class CSailorPtrList;
 class CTurn;
 class CTurnGroup;
@@ -67,10 +68,6 @@ public:
     virtual std::string GetSeedingText() const;
     // Name of the race with this 0-based number ("Lauf").
     virtual std::string GetTurnName(int turnNumber) const;
-    // The system's properties dialog (through the installed editor); true on OK.
-    virtual bool EditProperties(CRegatta& regatta);
-    // The groups dialog of a running regatta; true on OK.
-    virtual bool EditRunningGroups(CRegatta& regatta);
     // Sets the entry's points and next group from its place and penalty
     // code; `sailorCount` is the number of the regatta's sailors.
     virtual void ScoreResult(CTurnMember& entry, const CTurn& turn, const CTurnGroup& group,
@@ -99,6 +96,11 @@ public:
     // Stores / loads the discard table as the profile default.
     virtual void SaveDefaults();
     virtual void LoadDefaults();
+
+    // The system's properties dialog through `editor`; true on OK.
+    bool EditProperties(CRegatta& regatta, ScoreSystemEditor& editor);
+    // The groups dialog of a running regatta through `editor`; true on OK.
+    bool EditRunningGroups(CRegatta& regatta, ScoreSystemEditor& editor);
 
     // Size of group `groupIndex`; 0 for an index without a size.
     std::uint32_t GetGroupSize(int groupIndex) const;

@@ -1,13 +1,9 @@
 #include "regatta/data/score_system_editor.h"
 
-namespace {
-ScoreSystemEditor* g_editor = nullptr;
+bool CancellingScoreSystemEditor::EditProperties(CScoreSystem&, CRegatta&) {
+    return false;
 }
 
-void SetScoreSystemEditor(ScoreSystemEditor* editor) {
-    g_editor = editor;
-}
-
-ScoreSystemEditor* GetScoreSystemEditor() {
-    return g_editor;
+bool CancellingScoreSystemEditor::EditRunningGroups(CScoreSystem&, CRegatta&) {
+    return false;
 }

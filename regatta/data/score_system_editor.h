@@ -1,8 +1,8 @@
 // The dialogs through which a scoring system is set up. The regatta core
-// declares this interface and calls it from the systems' EditProperties and
-// EditRunningGroups; the dialog library implements it and the program
-// installs it. Tests install one that applies values and answers OK or
-// Cancel.
+// declares this interface and takes it as a parameter where a system is set
+// up (CRegatta::Start, ChangeGroups); the dialog library implements it and
+// the program hands its one editor to every document. Tests hand in one that
+// applies values and answers OK or Cancel.
 #pragma once
 
 class CRegatta;
@@ -18,7 +18,10 @@ public:
     virtual bool EditRunningGroups(CScoreSystem& system, CRegatta& regatta) = 0;
 };
 
-// The installed editor (not owned; it must outlive its use), or null. Without
-// an editor every edit answers Cancel.
-void SetScoreSystemEditor(ScoreSystemEditor* editor);
-ScoreSystemEditor* GetScoreSystemEditor();
+// The editor where no dialog can be shown: every edit answers Cancel and
+// changes nothing.
+class CancellingScoreSystemEditor : public ScoreSystemEditor {
+public:
+    bool EditProperties(CScoreSystem& system, CRegatta& regatta) override;
+    bool EditRunningGroups(CScoreSystem& system, CRegatta& regatta) override;
+};

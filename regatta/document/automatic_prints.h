@@ -1,9 +1,8 @@
 // The automatic prints (on the default printer, without a dialog) that the
-// regatta views ask for. The printing code installs the real service at
-// start-up; until one is installed nothing is printed.
+// regatta views and the result entry ask for. The printing code implements
+// the real service; the program hands it to its documents with the other
+// services (regatta_services.h).
 #pragma once
-
-#include <memory>
 
 class CRegatta;
 
@@ -18,12 +17,12 @@ public:
     virtual void PrintRacePoints(CRegatta& regatta) { (void)regatta; }
 };
 
-// The installed service (one that prints nothing until another is
-// installed). Installing replaces the previous one; null restores the silent
-// one.
-AutomaticPrints& GetAutomaticPrints();
-void InstallAutomaticPrints(std::unique_ptr<AutomaticPrints> prints);
+// Prints nothing, as where no printer is wanted.
+class SilentPrints : public AutomaticPrints {
+public:
+    void PrintRaceResult(CRegatta&, int, int) override {}
+};
 
-// The calls of every group of the first race, in group order, as printed
-// when a regatta starts with AutoPrintAll set.
-void PrintStartCalls(CRegatta& regatta);
+// The calls of every group of the first race, in group order, through
+// `prints`, as printed when a regatta starts with AutoPrintAll set.
+void PrintStartCalls(CRegatta& regatta, AutomaticPrints& prints);

@@ -43,7 +43,7 @@ void RegattaCommands::Start() {
     int type = 0;
     if (!m_host.ChooseScoreSystem(type))
         return;
-    if (!regatta.Start(type))
+    if (!regatta.Start(type, m_services.scoreSystemEditor))
         return;
     m_host.MarkModified();
     m_host.UpdateViews(kHintStarted, 0);
@@ -65,7 +65,7 @@ void RegattaCommands::DeleteLastTurn() {
 }
 
 void RegattaCommands::ChangeGroups() {
-    if (!m_host.GetRegatta().ChangeGroups())
+    if (!m_host.GetRegatta().ChangeGroups(m_services.scoreSystemEditor))
         return;
     m_host.MarkModified();
     m_host.UpdateViews(kHintRedraw, 0);
@@ -87,10 +87,5 @@ void RegattaCommands::KeepCancelledChanges(RegattaDialogResult result) {
 }
 
 void RegattaCommands::SaveAndUpload() {
-    // A cancelled or failed save leaves the document modified; the upload
-    // follows all the same.
-    if (m_host.IsAutoSaveSet())
-        m_host.SaveDocument();
-    if (m_host.IsAutoUpdateSet())
-        m_host.UploadResults();
+    SaveAndUploadAsSet(m_host, m_services, m_host.GetRegatta());
 }

@@ -3,11 +3,13 @@
 // regatta change itself through a dialog and then, in the order fixed per
 // command, marks the document modified, tells the views, saves and uploads
 // it automatically. The document supplies the dialogs and the steps through
-// RegattaCommandHost, so the commands themselves need no window and tests
-// record the steps. Window-free.
+// RegattaCommandHost and hands in its services (the scoring systems' dialogs,
+// the settings, the upload), so the commands themselves need no window and
+// tests record the steps. Window-free.
 #pragma once
 
 #include "regatta/document/document_steps.h"
+#include "regatta/document/regatta_services.h"
 
 class CRegatta;
 
@@ -32,7 +34,9 @@ public:
 
 class RegattaCommands {
 public:
-    explicit RegattaCommands(RegattaCommandHost& host) : m_host(host) {}
+    // Host and services are not owned and must outlive the commands.
+    RegattaCommands(RegattaCommandHost& host, const RegattaServices& services)
+        : m_host(host), m_services(services) {}
 
     // The new-regatta dialog; true on OK (the document is kept), false on
     // cancel (the caller discards the new document).
@@ -61,4 +65,5 @@ private:
     void SaveAndUpload();
 
     RegattaCommandHost& m_host;
+    RegattaServices m_services;
 };

@@ -1,9 +1,9 @@
 #include "regatta/document/result_entry.h"
 
-#include "regatta/data/race_progression.h"
 #include "regatta/data/regatta.h"
 #include "regatta/document/automatic_prints.h"
 #include "regatta/document/regatta_view_model.h"
+#include "regatta/document/rizazaz_settings.h"
 #include "regatta/document/view_hint.h"
 
 #include <algorithm>
@@ -38,23 +38,6 @@ ShownGroup FindShownGroup(const CRegatta& regatta, const RegattaViewState& posit
     return shown;
 }
 
-// The race progression's questions and notice keep their message boxes; its
-// prints go to the automatic prints of this regatta.
-class AutomaticPrintsProgressionHost : public RaceProgressionHost {
-public:
-    AutomaticPrintsProgressionHost(CRegatta& regatta, AutomaticPrints& prints)
-        : m_regatta(regatta), m_prints(prints) {}
-
-    void PrintRaceResult(int turn, int group) override {
-        m_prints.PrintRaceResult(m_regatta, turn, group);
-    }
-    void PrintStandings() override { m_prints.PrintRacePoints(m_regatta); }
-
-private:
-    CRegatta& m_regatta;
-    AutomaticPrints& m_prints;
-};
-
 } // namespace
 
 bool ResultEntry::CanEnterResult(const CRegatta& regatta, const RegattaViewState& position) {
@@ -71,7 +54,8 @@ void ResultEntry::Run(const RegattaViewState& position) {
 
     ResultEntryChoice choice;
     choice.completed = shown.heat->m_bDone;
-    choice.print = m_host.GetAutoPrint();
+    RizazazSettings& settings = m_services.settings;
+    choice.print = settings.GetAutoPrint();
     const RegattaDialogResult answer = m_host.EnterResult(*shown.turn, *shown.heat, choice);
     if (answer != RegattaDialogResult::Ok) {
         // The dialog works on the members in place: what it changed stays
@@ -81,22 +65,26 @@ void ResultEntry::Run(const RegattaViewState& position) {
         m_steps.UpdateViews(kHintRedraw, 0);
         return;
     }
-    m_host.SetAutoPrint(choice.print);
+    settings.SetAutoPrint(choice.print);
 
     RaceProgressionInput input;
     input.turn = shown.race;
     input.group = shown.group;
     input.completed = choice.completed;
     input.print = choice.print;
-    input.autoPrintAll = m_host.IsAutoPrintAllSet();
-    AutomaticPrintsProgressionHost progressionHost(m_regatta, m_prints);
-    const RaceProgressionResult moved = ProgressAfterResult(m_regatta, input, progressionHost);
+    input.autoPrintAll = settings.GetAutoPrintAll();
+    const RaceProgressionResult moved = ProgressAfterResult(m_regatta, input, *this);
     m_host.ShowPosition(moved.turn, moved.group);
 
     m_steps.MarkModified();
-    if (m_steps.IsAutoSaveSet())
-        m_steps.SaveDocument();
-    if (m_steps.IsAutoUpdateSet())
-        m_steps.UploadResults();
+    SaveAndUploadAsSet(m_steps, m_services, m_regatta);
     m_steps.UpdateViews(kHintRedraw, 0);
+}
+
+void ResultEntry::PrintRaceResult(int turn, int group) {
+    m_services.prints.PrintRaceResult(m_regatta, turn, group);
+}
+
+void ResultEntry::PrintStandings() {
+    m_services.prints.PrintRacePoints(m_regatta);
 }

@@ -1,6 +1,6 @@
 // The dialogs through which the scoring systems are set up, behind the
-// regatta core's ScoreSystemEditor interface: the program creates one
-// ScoreSystemDialogs and installs it with SetScoreSystemEditor. Each call
+// regatta core's ScoreSystemEditor interface: the program owns one
+// ScoreSystemDialogs and hands it to its documents. Each call
 // runs the system's properties or running-groups dialog modally over the
 // program's top window; a system of an unknown class answers Cancel.
 #pragma once

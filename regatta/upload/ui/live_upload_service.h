@@ -15,7 +15,7 @@ class CRegatta;
 
 void UploadResults(const CRegatta& regatta, const FtpAccess& access);
 
-// The LiveUpload service the program installs; `access` gives the server,
+// The LiveUpload service the program hands its documents; `access` gives the server,
 // user and password at the moment of each upload.
 class FtpLiveUpload : public LiveUpload {
 public:

@@ -59,6 +59,10 @@ protected:
         return doc;
     }
 
+    // What the documents print when a test hands them these prints.
+    std::vector<std::pair<int, int>> printCalls;
+    riz::test::RecordingPrints recordingPrints{&printCalls};
+
     // A regatta file of `regatta` with these window states.
     std::string WriteFile(CRegatta& regatta, std::vector<RegattaViewState> states) {
         const std::string path = riz::test::MakeTempFolder() + "/Pokal.rgt";
@@ -235,17 +239,17 @@ TEST_F(RegattaViewTest, FailedSaveShowsTheRetryBoxAndKeepsTheDocumentModified) {
 TEST_F(RegattaViewTest, StartHintPrintsTheCallsOncePerDocument) {
     CRegatta regatta = riz::test::BuildSmallRegatta();
     regatta.GetScoreSystem().m_nGroups = 2;
+    const RegattaServices& program = wxGetApp().GetServices();
+    HandServicesToNewDocuments(
+        {program.settings, program.scoreSystemEditor, recordingPrints, program.upload});
     CRegattaDoc* doc = Open(WriteFile(regatta, {{2, 1, 1}, {1, 0, 1}}));
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->GetRegattaViews().size(), 2u);
     ASSERT_TRUE(wxGetApp().GetSettings().GetAutoPrintAll());
 
-    std::vector<std::pair<int, int>> calls;
-    InstallAutomaticPrints(std::make_unique<riz::test::RecordingPrints>(&calls));
     ViewHint started(kHintStarted);
     doc->UpdateAllViews(nullptr, &started);
-    InstallAutomaticPrints(nullptr);
-    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}));
+    EXPECT_EQ(printCalls, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}));
     for (CRegattaView* view : doc->GetRegattaViews())
         EXPECT_EQ(view->GetViewState().race, 0);
 

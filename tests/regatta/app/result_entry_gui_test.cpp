@@ -1,7 +1,8 @@
 // The result-entry command in the running program (Xvfb): a started regatta
 // opened from its file, the command chosen through the main frame, the
 // result dialog answered from inside its own modal loop, then the regatta,
-// the view's position, the file and the automatic prints checked.
+// the view's position, the file, the automatic prints and the upload of the
+// services the document was handed checked.
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/ui/report_ctrl.h"
@@ -10,9 +11,11 @@
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/regatta_view.h"
+#include "regatta/app/result_entry_host.h"
 #include "regatta/data/score_system.h"
 #include "regatta/dialogs/ui/result_dlg.h"
 #include "regatta/document/automatic_prints.h"
+#include "regatta/document/live_upload.h"
 #include "tests/regatta/app/running_program_test.h"
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/message_box_recorder.h"
@@ -93,6 +96,16 @@ struct RecordingPrints : AutomaticPrints {
     void PrintRacePoints(CRegatta&) override { calls->push_back("standings"); }
 };
 
+// Sends nothing; runs `onUpload` where the upload would start.
+class CallbackUpload : public LiveUpload {
+public:
+    explicit CallbackUpload(std::function<void()> onUpload) : m_onUpload(std::move(onUpload)) {}
+    void UploadResults(const CRegatta&) override { m_onUpload(); }
+
+private:
+    std::function<void()> m_onUpload;
+};
+
 class ResultEntryGuiTest : public riz::test::RunningProgramTest {
 protected:
     void SetUp() override {
@@ -101,11 +114,9 @@ protected:
         settings.SetAutoUpdate(false);
         settings.SetAutoPrintAll(false);
         settings.SetAutoPrint(true);
-        InstallAutomaticPrints(std::make_unique<RecordingPrints>(&prints));
-    }
-    void TearDown() override {
-        InstallAutomaticPrints(nullptr);
-        RunningProgramTest::TearDown();
+        const RegattaServices& program = wxGetApp().GetServices();
+        HandServicesToNewDocuments(
+            {program.settings, program.scoreSystemEditor, recordingPrints, program.upload});
     }
 
     // Eight sailors started with the fleet system in two groups, opened from
@@ -115,7 +126,7 @@ protected:
         riz::test::AddSailors(regatta, 8);
         {
             riz::test::FleetEditor editor;
-            EXPECT_TRUE(regatta.Start(ScoreSystemFleet));
+            EXPECT_TRUE(regatta.Start(ScoreSystemFleet, editor));
         }
         path = riz::test::MakeTempFolder() + "/Pokal.rgt";
         std::string error;
@@ -133,6 +144,7 @@ protected:
 
     riz::test::MessageBoxRecorder boxes;
     std::vector<std::string> prints;
+    RecordingPrints recordingPrints{&prints};
     std::string path;
 };
 
@@ -209,6 +221,45 @@ TEST_F(ResultEntryGuiTest, TheCommandIsOfferedOnlyOnTheRacePicture) {
     EXPECT_TRUE(IsEnabled(ID_TURN_RESULT));
     doc->GetRegattaViews().at(0)->RunCommand(ViewCommand::Standings);
     EXPECT_FALSE(IsEnabled(ID_TURN_RESULT));
+}
+
+// A document keeps the services it was opened with: a later document handed
+// others changes nothing about where its result is printed and uploaded,
+// and the upload sees the file saved already.
+TEST_F(ResultEntryGuiTest, ADocumentPrintsAndUploadsThroughTheServicesItWasOpenedWith) {
+    RizazazSettings& settings = wxGetApp().GetSettings();
+    settings.SetAutoSave(true);
+    settings.SetAutoUpdate(true);
+    std::vector<std::string> uploads;
+    std::string firstPath;
+    CallbackUpload firstUpload([&] {
+        const RegattaFileContent saved =
+            RegattaFile::Load(riz::ReadWholeFile(firstPath, RegattaFile::kMaxFileBytes));
+        uploads.push_back(saved.regatta.GetGroup(0, 0)->m_bDone ? "first, saved" : "first");
+    });
+    const RegattaServices& program = wxGetApp().GetServices();
+    HandServicesToNewDocuments(
+        {program.settings, program.scoreSystemEditor, recordingPrints, firstUpload});
+    CRegattaDoc* first = OpenStartedRegatta();
+    ASSERT_NE(first, nullptr);
+    firstPath = path;
+
+    std::vector<std::string> otherPrints;
+    RecordingPrints otherRecorder(&otherPrints);
+    CallbackUpload otherUpload([&] { uploads.push_back("other"); });
+    HandServicesToNewDocuments(
+        {program.settings, program.scoreSystemEditor, otherRecorder, otherUpload});
+    CRegattaDoc* second = OpenStartedRegatta();
+    ASSERT_NE(second, nullptr);
+
+    WhenResultDialogShown shown([](CResultDlg& dialog) { EnterWholeGroup(dialog, true); });
+    ResultEntryViewHost(*first->GetRegattaViews().at(0)).Run();
+    EXPECT_TRUE(first->m_regatta.GetGroup(0, 0)->m_bDone);
+    EXPECT_EQ(prints, (std::vector<std::string>{"0A"}));
+    EXPECT_EQ(uploads, (std::vector<std::string>{"first, saved"}));
+    EXPECT_TRUE(otherPrints.empty());
+    EXPECT_FALSE(second->IsModified());
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 } // namespace

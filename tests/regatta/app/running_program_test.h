@@ -1,10 +1,12 @@
 // Shared set-up of the tests that drive the running program under a display:
 // the event pump and a fixture that starts the program once per suite
-// without a file and closes every document unsaved after each test.
+// without a file, hands the documents a test's own services when it asks,
+// and closes every document unsaved after each test.
 #pragma once
 
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
+#include "regatta/app/regatta_doc.h"
 #include "regatta/app/secret_service_store.h"
 #include "tests/support/gui_test_runner.h"
 
@@ -31,13 +33,21 @@ protected:
         Pump();
         wxGetApp().Shutdown();
     }
-    // Closes every document without saving.
+    // Closes every document without saving; later documents get the
+    // program's own services again.
     void TearDown() override {
         wxDocManager* manager = wxGetApp().GetDocManager();
         for (wxDocument* doc : manager->GetDocumentsVector())
             doc->Modify(false);
         manager->CloseDocuments(true);
         Pump();
+        wxGetApp().GetRegattaTemplate()->SetServices(wxGetApp().GetServices());
+    }
+
+    // The documents opened from now on are handed `services` (whose parts
+    // must outlive the test) in place of the program's own.
+    void HandServicesToNewDocuments(const RegattaServices& services) {
+        wxGetApp().GetRegattaTemplate()->SetServices(services);
     }
 
     CMainFrame& Frame() { return *wxGetApp().GetMainFrame(); }

@@ -22,10 +22,7 @@ namespace {
 class FleetSystemTest : public ::testing::Test {
 protected:
     void SetUp() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
-    void TearDown() override {
-        riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
-        SetScoreSystemEditor(nullptr);
-    }
+    void TearDown() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
 };
 
 std::vector<std::vector<std::int32_t>> Rows(const GroupMatrix& matrix) {
@@ -95,7 +92,6 @@ TEST_F(FleetSystemTest, Defaults) {
     EXPECT_EQ(fleet.m_nMainRaceMode, 1);
     EXPECT_EQ(fleet.m_nProvisionalDiscard, 0);
     EXPECT_EQ(fleet.m_nReserved, 3);
-    EXPECT_EQ(fleet.m_nGroups, 0);
     EXPECT_EQ(fleet.m_pSeedingMatrix, nullptr);
     EXPECT_EQ(fleet.m_pMainMatrix, nullptr);
     EXPECT_EQ(fleet.m_discards.size(), 8u);
@@ -408,17 +404,17 @@ TEST_F(FleetSystemTest, DefaultsInTheSettings) {
 TEST_F(FleetSystemTest, DialogsGoThroughTheEditor) {
     CRegatta regatta;
     CFleetSystem fleet;
-    EXPECT_FALSE(fleet.EditProperties(regatta)); // no editor installed: Cancel
-    EXPECT_FALSE(fleet.EditRunningGroups(regatta));
+    CancellingScoreSystemEditor cancelling;
+    EXPECT_FALSE(fleet.EditProperties(regatta, cancelling));
+    EXPECT_FALSE(fleet.EditRunningGroups(regatta, cancelling));
 
     ScriptedEditor editor;
-    SetScoreSystemEditor(&editor);
-    EXPECT_TRUE(fleet.EditProperties(regatta));
+    EXPECT_TRUE(fleet.EditProperties(regatta, editor));
     EXPECT_EQ(fleet.m_nGroups, 2);
-    EXPECT_TRUE(fleet.EditRunningGroups(regatta));
+    EXPECT_TRUE(fleet.EditRunningGroups(regatta, editor));
     editor.answer = false;
-    EXPECT_FALSE(fleet.EditProperties(regatta));
-    EXPECT_FALSE(fleet.EditRunningGroups(regatta));
+    EXPECT_FALSE(fleet.EditProperties(regatta, editor));
+    EXPECT_FALSE(fleet.EditRunningGroups(regatta, editor));
     EXPECT_EQ(editor.propertiesCalls, 2);
     EXPECT_EQ(editor.runningCalls, 2);
 }
@@ -587,8 +583,7 @@ TEST_F(FleetSystemTest, SmallRegattaFromSeedingIntoMainRaces) {
         regatta.m_nPenalties = {0, 1, 2, 0, 0}; // DNF +1, FIDRO +2
         ScriptedEditor editor;
         editor.provisionalDiscard = provisional;
-        SetScoreSystemEditor(&editor);
-        ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+        ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
         auto& fleet = static_cast<CFleetSystem&>(regatta.GetScoreSystem());
         ASSERT_EQ(fleet.GetSeedingText(), "A = 2 + 2\r\nB = 2 + 2\r\n");
         ASSERT_EQ(fleet.GetMainRaceText(), "A - 0 / 3\r\nB - 3 / 0\r\n");

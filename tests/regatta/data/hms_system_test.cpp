@@ -79,7 +79,7 @@ protected:
     void StartWith(int sailors, int groups) {
         riz::test::AddSailors(regatta, sailors);
         editor.groups = groups;
-        ASSERT_TRUE(regatta.Start(ScoreSystemHMS));
+        ASSERT_TRUE(regatta.Start(ScoreSystemHMS, editor));
         system = dynamic_cast<CHMSSystem*>(&regatta.GetScoreSystem());
         ASSERT_NE(system, nullptr);
     }
@@ -580,7 +580,7 @@ TEST(HMSSystemFileTest, RegattaRoundTripCreatesTheSystemByItsNumber) {
         GroupsEditor editor;
         editor.groups = 2;
         editor.pointScheme = PointSchemeLinear;
-        ASSERT_TRUE(regatta.Start(ScoreSystemHMS));
+        ASSERT_TRUE(regatta.Start(ScoreSystemHMS, editor));
     }
     CRegatta loaded;
     riz::test::ExpectRoundTrip(regatta, loaded);

@@ -123,7 +123,7 @@ TEST(MMSRegattaTest, NineSailorsWithAGroupChange) {
     CRegatta regatta;
     riz::test::AddSailors(regatta, 9);
     regatta.m_nPenalties = {0, 1, 0, 0, 0};
-    ASSERT_TRUE(regatta.Start(ScoreSystemMMS));
+    ASSERT_TRUE(regatta.Start(ScoreSystemMMS, editor));
     ASSERT_NE(dynamic_cast<CMMSSystem*>(&regatta.GetScoreSystem()), nullptr);
     EXPECT_EQ(Lots(*regatta.GetGroup(0, 0)), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Lots(*regatta.GetGroup(0, 2)), (std::vector<int>{7, 8, 9}));
@@ -155,7 +155,7 @@ TEST(MMSRegattaTest, NineSailorsWithAGroupChange) {
     // group by group, 9 / 2 with the extra sailor in the last group.
     editor.groups = 2;
     ASSERT_TRUE(regatta.CanChangeGroups());
-    ASSERT_TRUE(regatta.ChangeGroups());
+    ASSERT_TRUE(regatta.ChangeGroups(editor));
     EXPECT_EQ(Lots(*regatta.GetGroup(2, 0)), (std::vector<int>{7, 4, 1, 8}));
     EXPECT_EQ(Lots(*regatta.GetGroup(2, 1)), (std::vector<int>{5, 2, 9, 6, 3}));
 
@@ -217,7 +217,7 @@ TEST(MMSSystemFileTest, RegattaRoundTripAndBadBlocks) {
     {
         GroupsEditor editor;
         editor.groups = 3;
-        ASSERT_TRUE(regatta.Start(ScoreSystemMMS));
+        ASSERT_TRUE(regatta.Start(ScoreSystemMMS, editor));
     }
     CRegatta loaded;
     riz::test::ExpectRoundTrip(regatta, loaded);

@@ -45,7 +45,7 @@ protected:
         riz::test::AddSailors(regatta, 8);
         regatta.m_nPenalties = {2, 3, 2, 4, 5};
         editor.provisionalDiscard = GetParam();
-        ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+        ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
     }
 
     RaceProgressionResult Complete(int turn, int group, bool print = false) {
@@ -265,7 +265,7 @@ TEST(FleetRebuildTest, RebuiltRaceIgnoresTheDeletedRacesResults) {
     FleetEditor editor;
     CRegatta regatta;
     riz::test::AddSailors(regatta, 6);
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
     RecordingHost host;
     const auto enter = [&](int turn, int group, std::vector<riz::test::Finish> order) {
         EnterResult(regatta, turn, group, order);

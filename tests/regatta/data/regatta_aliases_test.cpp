@@ -22,7 +22,7 @@ TEST(RegattaAliases, SeventeenPairsInOrder) {
     riz::test::AddSailors(regatta, 6);
     // Left out of the standings, still counted.
     riz::test::Sailor(regatta, 6)->m_nTotal = 50000;
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
 
     CFormEnvRow row;
     regatta.FillAliases(row);

@@ -62,7 +62,7 @@ CRegatta MakeStartedRegatta() {
     Sailor(regatta, 1)->m_nLot = 3; // race 0 in draw order: S2, S3, S1
     Sailor(regatta, 2)->m_nLot = 1;
     Sailor(regatta, 3)->m_nLot = 2;
-    EXPECT_TRUE(regatta.Start(ScoreSystemFleet));
+    EXPECT_TRUE(regatta.Start(ScoreSystemFleet, editor));
     regatta.GetScoreSystem().m_discards = {{5, 1, 1}};
     return regatta;
 }
@@ -114,7 +114,7 @@ TEST(RegattaFileTest, PlayedRegattaRoundTripsByteForByte) {
     CRegatta regatta;
     AddSailors(regatta, 6);
     regatta.m_nPenalties = {2, 3, 2, 4, 5};
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
     EnterResult(regatta, 0, 0, {{1}, {3, PenaltyDNF}, {2}});
     regatta.GetGroup(0, 0)->m_bDone = true;
     EnterResult(regatta, 0, 1, {{6}, {4}, {5, PenaltyDSQ}});

@@ -34,12 +34,9 @@ inline CSailor* Sailor(const CRegatta& regatta, int n) {
 
 // Answers the fleet system's dialogs: sets the groups for all sailors, the
 // Italian seeding table, the fleet main races and the provisional discard,
-// then OK (or Cancel). Installed while it lives.
+// then OK (or Cancel).
 class FleetEditor : public ScoreSystemEditor {
 public:
-    FleetEditor() { SetScoreSystemEditor(this); }
-    ~FleetEditor() override { SetScoreSystemEditor(nullptr); }
-
     bool EditProperties(CScoreSystem& system, CRegatta& regatta) override {
         ++propertiesCalls;
         auto& fleet = dynamic_cast<CFleetSystem&>(system);

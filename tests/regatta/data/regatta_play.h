@@ -22,9 +22,6 @@ namespace riz::test {
 // Applies `groups` (and the point scheme) to the system the dialog is given.
 class GroupsEditor : public ScoreSystemEditor {
 public:
-    GroupsEditor() { SetScoreSystemEditor(this); }
-    ~GroupsEditor() override { SetScoreSystemEditor(nullptr); }
-
     bool EditProperties(CScoreSystem& system, CRegatta& regatta) override {
         Apply(system, regatta);
         system.m_nPointScheme = pointScheme;

@@ -2,6 +2,7 @@
 
 #include "platform/profile.h"
 #include "regatta/data/regatta_settings.h"
+#include "regatta/data/score_system_editor.h"
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
@@ -200,7 +201,7 @@ TEST(RegattaTest, StartBuildsTheFirstRaceAfterOk) {
     Sailor(regatta, 5)->m_nTotal = 60000; // placed, but not ranked
     Sailor(regatta, 5)->m_nRank = 77;
 
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
     EXPECT_TRUE(regatta.m_bStarted);
     ASSERT_EQ(regatta.m_turns.GetCount(), 1);
     EXPECT_EQ(regatta.GetTurn(0)->m_nNumber, 0);
@@ -221,14 +222,14 @@ TEST(RegattaTest, StartCancelledOrRefusedChangesNothing) {
     FleetEditor editor;
     CRegatta regatta;
     AddSailors(regatta, 4);
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
     CScoreSystem* system = &regatta.GetScoreSystem();
     const int groups = system->m_nGroups;
     CTurn* race = regatta.GetTurn(0);
 
     editor.answerOk = false;
     editor.groups = 3;
-    EXPECT_FALSE(regatta.Start(ScoreSystemFleet));
+    EXPECT_FALSE(regatta.Start(ScoreSystemFleet, editor));
     EXPECT_EQ(editor.propertiesCalls, 2);
     EXPECT_TRUE(regatta.m_bStarted);
     EXPECT_EQ(&regatta.GetScoreSystem(), system);
@@ -238,15 +239,15 @@ TEST(RegattaTest, StartCancelledOrRefusedChangesNothing) {
     // Numbers of no scoring system cannot be chosen.
     editor.answerOk = true;
     for (int type : {0, 4, -1, 255}) {
-        EXPECT_FALSE(regatta.Start(type)) << type;
+        EXPECT_FALSE(regatta.Start(type, editor)) << type;
         EXPECT_EQ(&regatta.GetScoreSystem(), system);
         EXPECT_TRUE(regatta.m_bStarted);
     }
     EXPECT_EQ(editor.propertiesCalls, 2);
 
-    // Without an installed editor every dialog answers Cancel.
-    SetScoreSystemEditor(nullptr);
-    EXPECT_FALSE(regatta.Start(ScoreSystemFleet));
+    // Where no dialog can be shown every dialog answers Cancel.
+    CancellingScoreSystemEditor cancelling;
+    EXPECT_FALSE(regatta.Start(ScoreSystemFleet, cancelling));
     EXPECT_EQ(regatta.GetTurn(0), race);
 }
 
@@ -289,8 +290,8 @@ TEST(RegattaTest, ChangeGroupsRebuildsTheLastRaceFromTheOneBefore) {
     FleetEditor editor;
     CRegatta regatta;
     AddSailors(regatta, 6);
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
-    EXPECT_FALSE(regatta.ChangeGroups()); // one race only
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    EXPECT_FALSE(regatta.ChangeGroups(editor)); // one race only
     EXPECT_EQ(editor.runningGroupsCalls, 0);
     EXPECT_FALSE(regatta.CanChangeGroups());
 
@@ -310,12 +311,12 @@ TEST(RegattaTest, ChangeGroupsRebuildsTheLastRaceFromTheOneBefore) {
     EXPECT_FALSE(regatta.CanChangeGroups()); // the fleet system waits for race 3
 
     editor.answerOk = false;
-    EXPECT_FALSE(regatta.ChangeGroups());
+    EXPECT_FALSE(regatta.ChangeGroups(editor));
     EXPECT_EQ(regatta.m_turns.GetCount(), 2);
 
     editor.answerOk = true;
     editor.groups = 1;
-    EXPECT_TRUE(regatta.ChangeGroups());
+    EXPECT_TRUE(regatta.ChangeGroups(editor));
     ASSERT_EQ(regatta.m_turns.GetCount(), 2);
     EXPECT_EQ(regatta.GetTurn(1)->m_nNumber, 1);
     ASSERT_EQ(regatta.GetTurn(1)->GetGroupCount(), 1);
@@ -329,7 +330,7 @@ TEST(RegattaTest, AccessResetAndDeleteLastTurn) {
     FleetEditor editor;
     CRegatta regatta;
     AddSailors(regatta, 4);
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
     regatta.CreateNextTurn();
     EXPECT_EQ(regatta.GetTurn(-1), nullptr);
     EXPECT_EQ(regatta.GetTurn(2), nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/profile.h"
 #include "regatta/data/regatta.h"
+#include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/support/memory_regatta_settings.h"
@@ -48,8 +49,9 @@ TEST_F(ScoreSystemTest, BaseDefaultsAndBodies) {
     EXPECT_FALSE(system.AllowsNoNextGroup());
     EXPECT_EQ(system.FirstGroupToSail(0), 0);
     CRegatta regatta;
-    EXPECT_FALSE(system.EditProperties(regatta));
-    EXPECT_FALSE(system.EditRunningGroups(regatta));
+    CancellingScoreSystemEditor cancelling;
+    EXPECT_FALSE(system.EditProperties(regatta, cancelling));
+    EXPECT_FALSE(system.EditRunningGroups(regatta, cancelling));
     EXPECT_FALSE(system.CanChangeGroups(regatta));
     CTurn turn;
     CTurnGroup group;

@@ -35,7 +35,7 @@ TEST(RegattaDescriptionTest, FixedTextUntilStartedThenTheSystems) {
     riz::test::AddSailors(regatta, 8);
     EXPECT_EQ(GetRegattaDescription(regatta),
               "Details noch nicht\r\nfestgelegt, da die Rizazaz\r\nnoch nicht gestartet\r\nwurde");
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
     EXPECT_EQ(GetRegattaDescription(regatta), regatta.GetScoreSystem().GetDescription());
     EXPECT_NE(GetRegattaDescription(regatta).find("Flottensystem"), std::string::npos);
 }

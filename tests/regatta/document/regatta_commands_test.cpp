@@ -1,14 +1,18 @@
-// The regatta commands against a recording host: the order of marking,
-// hints, saving and uploading per command for every combination of AutoSave
-// and AutoUpdate, the guards of Start, change groups never saving, and
-// cancelled dialogs.
+// The regatta commands against a recording host and recording upload: the
+// order of marking, hints, saving and uploading per command for every
+// combination of AutoSave and AutoUpdate, the guards of Start, change groups
+// never saving, and cancelled dialogs.
 #include "regatta/document/regatta_commands.h"
 
 #include "platform/profile.h"
 #include "regatta/data/score_system.h"
 #include "regatta/data/score_system_factory.h"
+#include "regatta/document/automatic_prints.h"
+#include "regatta/document/password_store.h"
+#include "regatta/document/rizazaz_settings.h"
 #include "regatta/document/view_hint.h"
 #include "tests/regatta/data/regatta_fixtures.h"
+#include "tests/regatta/document/recording_upload.h"
 #include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 
@@ -42,9 +46,15 @@ void PlayUntilGroupsCanChange(CRegatta& regatta) {
 
 // Records every step as a word ("mark", "hint 0", "hint 2:5", "save",
 // "upload", "defaults" when the discard table 4,1,0 is the profile default
-// at save time) and answers the dialogs from its members.
+// at save time) and answers the dialogs from its members; its services
+// record the upload and take AutoSave and AutoUpdate from its settings.
 class RecordingHost : public RegattaCommandHost {
 public:
+    RecordingHost() {
+        settings.SetAutoSave(false);
+        settings.SetAutoUpdate(false);
+    }
+
     CRegatta& GetRegatta() override { return regatta; }
     RegattaDialogResult EditNewRegatta() override { return Dialog("new regatta"); }
     RegattaDialogResult EditProperties() override { return Dialog("properties"); }
@@ -64,18 +74,21 @@ public:
             events.push_back("defaults");
         events.push_back("save");
     }
-    void UploadResults() override { events.push_back("upload"); }
-    bool IsAutoSaveSet() const override { return autoSave; }
-    bool IsAutoUpdateSet() const override { return autoUpdate; }
+
+    RegattaServices Services(ScoreSystemEditor& editor) {
+        return {settings, editor, prints, upload};
+    }
 
     CRegatta regatta;
     Events events;
+    SessionPasswordStore passwords;
+    RizazazSettings settings{passwords};
+    SilentPrints prints;
+    riz::test::RecordingUpload upload{events};
     RegattaDialogResult dialogResult = RegattaDialogResult::Ok;
     std::function<void(CRegatta&)> dialogChange; // what the dialog does to the regatta
     int chosenType = ScoreSystemFleet;
     bool chooseOk = true;
-    bool autoSave = false;
-    bool autoUpdate = false;
 
 private:
     RegattaDialogResult Dialog(const char* name) {
@@ -95,7 +108,7 @@ protected:
     riz::test::MemoryRegattaSettings regattaSettings;
     // Starts the regatta with two groups through the command.
     void StartRegatta() {
-        RegattaCommands(host).Start();
+        RegattaCommands(host, host.Services(editor)).Start();
         ASSERT_TRUE(host.regatta.m_bStarted);
         host.events.clear();
     }
@@ -147,12 +160,12 @@ TEST_F(RegattaCommandsTest, OrderOfStepsForEveryCommandAndSetting) {
          false},
     };
     for (const CommandCase& command : cases) {
-        for (int settings = 0; settings < 4; ++settings) {
+        for (int combination = 0; combination < 4; ++combination) {
             RecordingHost fresh;
             riz::test::AddSailors(fresh.regatta, 8);
             regattaSettings.discardTables[ScoreSystemFleet] = "";
             if (command.started) {
-                RegattaCommands(fresh).Start();
+                RegattaCommands(fresh, fresh.Services(editor)).Start();
                 fresh.events.clear();
                 if (std::string(command.name) == "change groups") {
                     PlayUntilGroupsCanChange(fresh.regatta);
@@ -161,42 +174,43 @@ TEST_F(RegattaCommandsTest, OrderOfStepsForEveryCommandAndSetting) {
             }
             regattaSettings.discardTables[ScoreSystemFleet] = "";
             fresh.regatta.GetScoreSystem().m_discards = CDiscardsArray{{4, 1, 0}};
-            fresh.autoSave = (settings & 1) != 0;
-            fresh.autoUpdate = (settings & 2) != 0;
-            RegattaCommands commands(fresh);
+            fresh.settings.SetAutoSave((combination & 1) != 0);
+            fresh.settings.SetAutoUpdate((combination & 2) != 0);
+            RegattaCommands commands(fresh, fresh.Services(editor));
             command.run(commands);
 
             Events expected = command.before;
             if (command.savesAndUploads) {
-                if (fresh.autoSave) {
+                if (fresh.settings.GetAutoSave()) {
                     // Properties write the discard default before saving.
                     if (std::string(command.name) == "properties")
                         expected.push_back("defaults");
                     expected.push_back("save");
                 }
-                if (fresh.autoUpdate)
+                if (fresh.settings.GetAutoUpdate())
                     expected.push_back("upload");
             }
-            EXPECT_EQ(fresh.events, expected) << command.name << ", AutoSave " << fresh.autoSave
-                                              << ", AutoUpdate " << fresh.autoUpdate;
+            EXPECT_EQ(fresh.events, expected)
+                << command.name << ", AutoSave " << fresh.settings.GetAutoSave() << ", AutoUpdate "
+                << fresh.settings.GetAutoUpdate();
         }
     }
 }
 
 TEST_F(RegattaCommandsTest, PropertiesStoreTheDiscardDefaultAfterTheHint) {
     host.regatta.GetScoreSystem().m_discards = CDiscardsArray{{4, 1, 0}};
-    host.autoSave = true;
-    host.autoUpdate = true;
-    RegattaCommands(host).Properties();
+    host.settings.SetAutoSave(true);
+    host.settings.SetAutoUpdate(true);
+    RegattaCommands(host, host.Services(editor)).Properties();
     EXPECT_EQ(host.events, (Events{"properties", "mark", "hint 0", "defaults", "save", "upload"}));
     EXPECT_EQ(regattaSettings.discardTables[ScoreSystemFleet], "4,1,0");
 }
 
 TEST_F(RegattaCommandsTest, CancelledDialogsChangeNothingUnlessTheyLeftChanges) {
-    host.autoSave = true;
-    host.autoUpdate = true;
+    host.settings.SetAutoSave(true);
+    host.settings.SetAutoUpdate(true);
     host.dialogResult = RegattaDialogResult::Cancelled;
-    RegattaCommands commands(host);
+    RegattaCommands commands(host, host.Services(editor));
     EXPECT_FALSE(commands.NewRegatta());
     commands.Properties();
     commands.Sailors();
@@ -213,8 +227,8 @@ TEST_F(RegattaCommandsTest, CancelledDialogsChangeNothingUnlessTheyLeftChanges) 
 }
 
 TEST_F(RegattaCommandsTest, StartStopsAtEachGuard) {
-    host.autoSave = true;
-    RegattaCommands commands(host);
+    host.settings.SetAutoSave(true);
+    RegattaCommands commands(host, host.Services(editor));
 
     // A sailor without a draw number: the regatta's stop box, no choice.
     host.regatta.m_sailors.GetAt(3)->m_nLot = 0;
@@ -253,7 +267,7 @@ TEST_F(RegattaCommandsTest, StartingAgainReplacesTheRacesWithoutAsking) {
     StartRegatta();
     PlayRaceAndCreateNext(host.regatta, 0);
     ASSERT_EQ(host.regatta.m_turns.GetCount(), 2);
-    RegattaCommands(host).Start();
+    RegattaCommands(host, host.Services(editor)).Start();
     EXPECT_EQ(host.regatta.m_turns.GetCount(), 1);
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -271,7 +285,7 @@ TEST_F(RegattaCommandsTest, DeleteLastTurnSendsItsNumberAndRecalculates) {
     const int total = sumOfTotals();
     host.regatta.m_turns.GetTail()->m_nNumber = 5;
 
-    RegattaCommands commands(host);
+    RegattaCommands commands(host, host.Services(editor));
     EXPECT_TRUE(RegattaCommands::CanDeleteLastTurn(host.regatta));
     commands.DeleteLastTurn();
     EXPECT_EQ(host.events, (Events{"mark", "hint 2:5"}));
@@ -297,15 +311,15 @@ TEST_F(RegattaCommandsTest, ChangeGroupsNeverSavesNorUploads) {
     PlayUntilGroupsCanChange(host.regatta);
     ASSERT_TRUE(RegattaCommands::CanChangeGroups(host.regatta));
 
-    host.autoSave = true;
-    host.autoUpdate = true;
+    host.settings.SetAutoSave(true);
+    host.settings.SetAutoUpdate(true);
     editor.answerOk = false;
-    RegattaCommands(host).ChangeGroups();
+    RegattaCommands(host, host.Services(editor)).ChangeGroups();
     EXPECT_EQ(host.events, Events{});
     EXPECT_EQ(editor.runningGroupsCalls, 1);
 
     editor.answerOk = true;
-    RegattaCommands(host).ChangeGroups();
+    RegattaCommands(host, host.Services(editor)).ChangeGroups();
     EXPECT_EQ(host.events, (Events{"mark", "hint 0"}));
 }
 

@@ -159,12 +159,8 @@ TEST(RegattaViewModelTest, StateRoundTripThroughTheFile) {
 TEST(AutomaticPrintsTest, StartCallsEveryGroupOfTheFirstRace) {
     CRegatta regatta;
     regatta.GetScoreSystem().m_nGroups = 3;
-    PrintStartCalls(regatta); // nothing installed: silent
     std::vector<std::pair<int, int>> calls;
-    InstallAutomaticPrints(std::make_unique<riz::test::RecordingPrints>(&calls));
-    PrintStartCalls(regatta);
-    InstallAutomaticPrints(nullptr);
+    riz::test::RecordingPrints prints(&calls);
+    PrintStartCalls(regatta, prints);
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}}));
-    PrintStartCalls(regatta);
-    EXPECT_EQ(calls.size(), 3u);
 }

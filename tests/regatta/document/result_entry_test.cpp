@@ -1,14 +1,18 @@
-// The result-entry command against a recording host: what the dialog is
-// offered, the order of prints, position, marking, saving, uploading and
-// updating, the question and the notice with their icons, cancelled dialogs
-// and the command's enablement.
+// The result-entry command against a recording host and recording services:
+// what the dialog is offered, the order of prints, position, marking,
+// saving, uploading and updating, the question and the notice with their
+// icons, cancelled dialogs and the command's enablement.
 #include "regatta/document/result_entry.h"
 
+#include "platform/profile.h"
 #include "regatta/data/score_system.h"
 #include "regatta/document/automatic_prints.h"
+#include "regatta/document/password_store.h"
 #include "regatta/document/regatta_view_model.h"
+#include "regatta/document/rizazaz_settings.h"
 #include "regatta/document/view_hint.h"
 #include "tests/regatta/data/regatta_fixtures.h"
+#include "tests/regatta/document/recording_upload.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,22 @@ private:
     Events& m_events;
 };
 
+// Records every store of the print box's state (profile "Rizazaz"/"AutoPrint").
+class PrintBoxProfile : public riz::MemoryProfile {
+public:
+    explicit PrintBoxProfile(Events& events) : m_events(events) {}
+
+protected:
+    bool Write(std::string_view section, std::string_view key, std::string_view value) override {
+        if (section == "Rizazaz" && key == "AutoPrint")
+            m_events.push_back(value == "0" ? "store print off" : "store print on");
+        return MemoryProfile::Write(section, key, value);
+    }
+
+private:
+    Events& m_events;
+};
+
 // The dialog is a function of the test; by default it enters the whole group
 // and is confirmed with the print box as offered.
 class RecordingHost : public ResultEntryHost, public DocumentSteps {
@@ -69,26 +89,13 @@ public:
     }
     void MarkModified() override { m_events.push_back("modified"); }
     void SaveDocument() override { m_events.push_back("save"); }
-    void UploadResults() override { m_events.push_back("upload"); }
     void UpdateViews(int hint, long) override {
         m_events.push_back(hint == kHintRedraw ? "update" : "update " + std::to_string(hint));
-    }
-    bool IsAutoSaveSet() const override { return autoSave; }
-    bool IsAutoUpdateSet() const override { return autoUpdate; }
-    bool IsAutoPrintAllSet() const override { return autoPrintAll; }
-    bool GetAutoPrint() const override { return autoPrint; }
-    void SetAutoPrint(bool print) override {
-        autoPrint = print;
-        m_events.push_back(print ? "store print on" : "store print off");
     }
 
     std::function<RegattaDialogResult(CTurn&, CTurnGroup&, ResultEntryChoice&)> dialog;
     ResultEntryChoice offered;
     int offeredGroup = -1;
-    bool autoSave = false;
-    bool autoUpdate = false;
-    bool autoPrintAll = false;
-    bool autoPrint = false;
 
 private:
     CRegatta& m_regatta;
@@ -100,15 +107,22 @@ private:
 class ResultEntryTest : public testing::Test {
 protected:
     void SetUp() override {
+        riz::InstallAppProfile(std::make_unique<PrintBoxProfile>(events));
+        settings.SetAutoSave(false);
+        settings.SetAutoUpdate(false);
+        settings.SetAutoPrintAll(false);
+        settings.SetAutoPrint(false);
         riz::test::AddSailors(regatta, 8);
-        ASSERT_TRUE(regatta.Start(ScoreSystemFleet));
+        ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
         ASSERT_EQ(regatta.m_turns.GetCount(), 1);
     }
+
+    void TearDown() override { riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>()); }
 
     // Runs the command on race `race`, group `group` of the race picture.
     Events Run(int race, int group) {
         events.clear();
-        ResultEntry(regatta, host, host, prints).Run({kModeRaces, group, race});
+        ResultEntry(regatta, host, host, services).Run({kModeRaces, group, race});
         return events;
     }
 
@@ -123,14 +137,18 @@ protected:
     riz::test::MessageBoxRecorder boxes;
     CRegatta regatta;
     Events events;
+    SessionPasswordStore passwords;
+    RizazazSettings settings{passwords};
     RecordingPrints prints{events};
+    riz::test::RecordingUpload upload{events};
+    RegattaServices services{settings, editor, prints, upload};
     RecordingHost host{regatta, events};
 };
 
 TEST_F(ResultEntryTest, CompletingAGroupWhileOthersAreOpenMovesToTheNextGroup) {
-    host.autoPrint = true;
-    host.autoSave = true;
-    host.autoUpdate = true;
+    settings.SetAutoPrint(true);
+    settings.SetAutoSave(true);
+    settings.SetAutoUpdate(true);
     EXPECT_EQ(Run(0, 0), (Events{"dialog R0A", "store print on", "print R0A", "show R0B",
                                  "modified", "save", "upload", "update"}));
     EXPECT_FALSE(host.offered.completed);
@@ -142,7 +160,7 @@ TEST_F(ResultEntryTest, CompletingAGroupWhileOthersAreOpenMovesToTheNextGroup) {
 }
 
 TEST_F(ResultEntryTest, CompletingTheLastRaceCreatesTheNextAndPrintsItsCallsAndTheStandings) {
-    host.autoPrintAll = true;
+    settings.SetAutoPrintAll(true);
     Run(0, 0);
     EXPECT_EQ(Run(0, 1),
               (Events{"dialog R0B", "store print off", "print R0B", "print R1A", "print R1B",
@@ -154,7 +172,7 @@ TEST_F(ResultEntryTest, CompletingTheLastRaceCreatesTheNextAndPrintsItsCallsAndT
 }
 
 TEST_F(ResultEntryTest, WithoutPrintBoxAndAutoPrintAllNothingIsPrintedAndTheBoxIsStored) {
-    host.autoPrint = true;
+    settings.SetAutoPrint(true);
     host.dialog = [this](CTurn&, CTurnGroup&, ResultEntryChoice& choice) {
         EnterWholeGroup(regatta, 0, host.offeredGroup);
         choice.completed = true;
@@ -163,16 +181,16 @@ TEST_F(ResultEntryTest, WithoutPrintBoxAndAutoPrintAllNothingIsPrintedAndTheBoxI
     };
     CompleteRace(0);
     EXPECT_EQ(events, (Events{"dialog R0B", "store print off", "show R1A", "modified", "update"}));
-    EXPECT_FALSE(host.autoPrint);
+    EXPECT_FALSE(settings.GetAutoPrint());
     // The next entry offers the stored state.
     Run(1, 0);
     EXPECT_FALSE(host.offered.print);
 }
 
 TEST_F(ResultEntryTest, OkWithAnOpenGroupOnlyMarksSavesUploadsAndUpdates) {
-    host.autoPrint = true;
-    host.autoSave = true;
-    host.autoUpdate = true;
+    settings.SetAutoPrint(true);
+    settings.SetAutoSave(true);
+    settings.SetAutoUpdate(true);
     regatta.GetGroup(0, 0)->m_bDone = true; // done before, reset in the dialog
     host.dialog = [](CTurn&, CTurnGroup&, ResultEntryChoice& choice) {
         choice.completed = false;
@@ -186,9 +204,9 @@ TEST_F(ResultEntryTest, OkWithAnOpenGroupOnlyMarksSavesUploadsAndUpdates) {
 }
 
 TEST_F(ResultEntryTest, CancelKeepsTheDialogsChangesButNeitherSavesNorUploads) {
-    host.autoSave = true;
-    host.autoUpdate = true;
-    host.autoPrint = true;
+    settings.SetAutoSave(true);
+    settings.SetAutoUpdate(true);
+    settings.SetAutoPrint(true);
     struct Case {
         RegattaDialogResult result;
         Events expected;
@@ -206,7 +224,7 @@ TEST_F(ResultEntryTest, CancelKeepsTheDialogsChangesButNeitherSavesNorUploads) {
         };
         EXPECT_EQ(Run(0, 0), c.expected);
         EXPECT_FALSE(regatta.GetGroup(0, 0)->m_bDone);
-        EXPECT_TRUE(host.autoPrint);
+        EXPECT_TRUE(settings.GetAutoPrint());
         EXPECT_EQ(regatta.m_turns.GetCount(), 1);
     }
 }
@@ -214,7 +232,7 @@ TEST_F(ResultEntryTest, CancelKeepsTheDialogsChangesButNeitherSavesNorUploads) {
 TEST_F(ResultEntryTest, ChangingTheRaceBeforeTheLastAsksWhetherToFormTheLastRaceAnew) {
     CompleteRace(0);
     ASSERT_EQ(regatta.m_turns.GetCount(), 2);
-    host.autoPrintAll = true;
+    settings.SetAutoPrintAll(true);
     boxes.Answer(riz::MsgResult::Yes);
     EXPECT_EQ(Run(0, 1),
               (Events{"dialog R0B", "store print off", "print R0B", "print R0A", "print R0B",
@@ -233,7 +251,7 @@ TEST_F(ResultEntryTest, ChangingAnEarlierRaceRecalculatesAndShowsTheNotice) {
     CompleteRace(0);
     CompleteRace(1);
     ASSERT_EQ(regatta.m_turns.GetCount(), 3);
-    host.autoPrintAll = true;
+    settings.SetAutoPrintAll(true);
     EXPECT_EQ(Run(0, 0), (Events{"dialog R0A", "store print off", "print R0A", "print standings",
                                  "show R0A", "modified", "update"}));
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -261,7 +279,9 @@ TEST_F(ResultEntryTest, TheCommandNeedsTheRacePictureAndAGroupTheSystemAllows) {
     Events none;
     RecordingHost emptyHost(empty, none);
     RecordingPrints emptyPrints(none);
-    ResultEntry(empty, emptyHost, emptyHost, emptyPrints).Run({kModeRaces, 0, 0});
+    riz::test::RecordingUpload emptyUpload(none);
+    ResultEntry(empty, emptyHost, emptyHost, {settings, editor, emptyPrints, emptyUpload})
+        .Run({kModeRaces, 0, 0});
     EXPECT_TRUE(none.empty());
 }
 

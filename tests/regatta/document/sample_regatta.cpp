@@ -18,8 +18,6 @@ constexpr int kRacesSailed = 3;
 // The MMS system's dialog, answered with two groups.
 class TwoGroupsEditor : public ScoreSystemEditor {
 public:
-    TwoGroupsEditor() { SetScoreSystemEditor(this); }
-    ~TwoGroupsEditor() override { SetScoreSystemEditor(nullptr); }
     bool EditProperties(CScoreSystem& system, CRegatta& regatta) override {
         return EditRunningGroups(system, regatta);
     }
@@ -102,7 +100,7 @@ CRegatta BuildSampleRegatta() {
     }
 
     TwoGroupsEditor editor;
-    if (!regatta.Start(ScoreSystemMMS))
+    if (!regatta.Start(ScoreSystemMMS, editor))
         throw std::runtime_error("the sample regatta could not be started");
     QuietHost host;
     for (int race = 0; race < kRacesSailed; ++race) {

@@ -1,9 +1,8 @@
 // The live upload in the running program, against a real FTP server on the
 // loopback interface: the "FTP Upload" command and the automatic upload
-// after a command, through the document, the installed upload service, the
-// progress dialog, the worker and curl.
+// after a command, through the document, the upload service it was handed,
+// the progress dialog, the worker and curl.
 #include "regatta/app/command_ids.h"
-#include "regatta/document/live_upload.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/document/regatta_file.h"
 #include "regatta/upload/ui/live_upload_service.h"
@@ -11,11 +10,11 @@
 #include "platform/folders.h"
 #include "platform/profile.h"
 
+#include "ftp_test_server.h"
+#include "small_regatta.h"
 #include "tests/regatta/app/running_program_test.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
-#include "ftp_test_server.h"
-#include "small_regatta.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +41,9 @@ protected:
         settings.SetAutoSave(false);
         settings.SetAutoUpdate(false);
         settings.SetFtpAccess("127.0.0.1", kUser, kPassword);
-        // The program's service with the test server's port in place of 21.
-        InstallLiveUpload(std::make_unique<FtpLiveUpload>([this] {
-            RizazazSettings& s = wxGetApp().GetSettings();
-            return FtpAccess{s.GetServer(), s.GetUserName(), s.GetPassword(), server.Port()};
-        }));
-    }
-    void TearDown() override {
-        RunningProgramTest::TearDown();
-        InstallLiveUpload(nullptr);
+        const RegattaServices& program = wxGetApp().GetServices();
+        HandServicesToNewDocuments(
+            {program.settings, program.scoreSystemEditor, program.prints, upload});
     }
 
     CRegattaDoc* OpenSmallRegatta() {
@@ -66,6 +59,11 @@ protected:
     }
 
     FtpTestServer server{kUser, kPassword};
+    // The program's service with the test server's port in place of 21.
+    FtpLiveUpload upload{[this] {
+        RizazazSettings& s = wxGetApp().GetSettings();
+        return FtpAccess{s.GetServer(), s.GetUserName(), s.GetPassword(), server.Port()};
+    }};
     MessageBoxRecorder boxes;
 };
 

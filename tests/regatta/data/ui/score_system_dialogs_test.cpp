@@ -123,12 +123,10 @@ std::string ProfileText(const char* section, const char* key) {
 class ScoreSystemDialogsTest : public testing::Test {
 protected:
     ScoreSystemDialogsTest() {
-        SetScoreSystemEditor(&dialogs_);
         // Log messages (resource warnings, say) go to the test's output, not
         // into a modal box that nobody closes.
         delete wxLog::SetActiveTarget(new wxLogStderr);
     }
-    ~ScoreSystemDialogsTest() override { SetScoreSystemEditor(nullptr); }
 
     ScoreSystemDialogs dialogs_;
     MessageBoxRecorder boxes_;
@@ -277,7 +275,7 @@ TEST_F(ScoreSystemDialogsTest, FleetStartRefusesDisallowedCountsAndFormsTheFirst
         riz::FindControl<wxRadioButton>(dialog, "IDC_PROVISIONAL_ALL")->SetValue(true);
         EXPECT_TRUE(PressOk(dialog));
     });
-    ASSERT_TRUE(regatta.Start(1));
+    ASSERT_TRUE(regatta.Start(1, dialogs_));
     auto& fleet = dynamic_cast<CFleetSystem&>(regatta.GetScoreSystem());
     EXPECT_EQ(fleet.m_nGroups, 2);
     EXPECT_EQ(fleet.m_nPointScheme, 1);
@@ -341,7 +339,7 @@ TEST_F(ScoreSystemDialogsTest, FleetManualEditorsCheckAndCoupleAndCancelKeepsThe
         Press(dialog, wxID_CANCEL);
     });
     CScoreSystem* before = &regatta.GetScoreSystem();
-    EXPECT_FALSE(regatta.Start(1));
+    EXPECT_FALSE(regatta.Start(1, dialogs_));
     EXPECT_EQ(&regatta.GetScoreSystem(), before);
     EXPECT_EQ(regatta.GetScoreSystem().m_nGroups, 0);
     EXPECT_EQ(regatta.m_turns.GetCount(), 0);
@@ -461,7 +459,7 @@ TEST_F(ScoreSystemDialogsTest, HmsStartOffersCountsBySailorsAndShowsDistribution
         riz::test::ExpectShownAndSave(*dialog, "hms_system_dlg.png");
         EXPECT_TRUE(PressOk(dialog));
     });
-    ASSERT_TRUE(regatta.Start(3));
+    ASSERT_TRUE(regatta.Start(3, dialogs_));
     EXPECT_EQ(regatta.GetScoreSystem().m_nGroups, 4);
     ASSERT_EQ(regatta.m_turns.GetCount(), 1);
     EXPECT_EQ(regatta.GetTurn(0)->m_groups.size(), 4u);
@@ -477,7 +475,7 @@ TEST_F(ScoreSystemDialogsTest, HmsWithTooManySailorsShowsTheMessageAndRefusesOk)
         EXPECT_FALSE(PressOk(dialog));
         Press(dialog, wxID_CANCEL);
     });
-    EXPECT_FALSE(regatta.Start(3));
+    EXPECT_FALSE(regatta.Start(3, dialogs_));
     ASSERT_EQ(boxes_.Shown().size(), 2u);
     EXPECT_EQ(boxes_.Shown()[0].text, "Zu viele Teilnehmer!\nBitte wählen sie ein anderes System!");
     EXPECT_EQ(boxes_.Shown()[0].icon, riz::MsgIcon::Stop);
@@ -520,7 +518,7 @@ TEST_F(ScoreSystemDialogsTest, MmsStartWithATypedGroupCount) {
         riz::test::ExpectShownAndSave(*dialog, "mms_system_dlg.png");
         EXPECT_TRUE(PressOk(dialog));
     });
-    ASSERT_TRUE(regatta.Start(2));
+    ASSERT_TRUE(regatta.Start(2, dialogs_));
     EXPECT_EQ(regatta.GetScoreSystem().m_nGroups, 3);
     ASSERT_EQ(regatta.m_turns.GetCount(), 1);
     EXPECT_EQ(regatta.GetGroup(0, 2)->GetCount(), 14);

@@ -92,8 +92,6 @@ int RunModal(wxDialog& dialog, const std::function<void()>& steps) {
 // Accepts every properties dialog with two groups (one heat pair for HMS).
 class TwoGroupEditor : public ScoreSystemEditor {
 public:
-    TwoGroupEditor() { SetScoreSystemEditor(this); }
-    ~TwoGroupEditor() override { SetScoreSystemEditor(nullptr); }
     bool EditProperties(CScoreSystem& system, CRegatta& regatta) override {
         const int sailors = regatta.m_sailors.GetCount();
         if (auto* fleet = dynamic_cast<CFleetSystem*>(&system)) {
@@ -256,8 +254,8 @@ TEST_P(EntryDialogsTest, ARegattaEnteredThroughTheDialogsScoresLikeTheCore) {
     CRegatta direct;
     EnterSailorsDirectly(direct, viaDialogs);
 
-    ASSERT_TRUE(viaDialogs.Start(GetParam()));
-    ASSERT_TRUE(direct.Start(GetParam()));
+    ASSERT_TRUE(viaDialogs.Start(GetParam(), editor));
+    ASSERT_TRUE(direct.Start(GetParam(), editor));
     Play(viaDialogs, 5, [&](int t, int g) { EnterThroughDialog(viaDialogs, t, g); });
     Play(direct, 5, [&](int t, int g) { EnterDirectly(direct, t, g); });
     EXPECT_EQ(Standings(viaDialogs), Standings(direct));
