@@ -4,11 +4,11 @@
 // folder, print layouts by key, the sailor database's file).
 #pragma once
 
+#include "regatta/database/sailor_database_files.h"
 #include "regatta/dialogs/ui/sailor_dlg.h"
-#include "regatta/document/rizazaz_settings.h"
-#include "regatta/document/sailor_database_files.h"
 #include "regatta/print/layout_loader.h"
 #include "regatta/print/ui/regatta_print.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 #include <memory>
 #include <string>
