@@ -17,7 +17,7 @@ namespace riz::test {
 namespace {
 
 TEST(SelectFileDialog, ListsTheLayoutsAndAnswersTheChosenName) {
-    const std::string folder = riz::test::MakeTempFolder();
+    const std::string folder = MakeTempFolder();
     riz::WriteFileAtomically(folder + "/Punkte.rep", std::string(2000, 'x'));
     riz::WriteFileAtomically(folder + "/Aufruf.REP", std::string("x"));
     riz::WriteFileAtomically(folder + "/Notiz.txt", std::string("x"));
