@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "platform/profile.h"
+#include "platform/string_table.h"
 
 #include <algorithm>
 
@@ -21,6 +22,16 @@ wxIMPLEMENT_DYNAMIC_CLASS(CReportCtrl, wxListCtrl);
 bool CReportCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                          long style, const wxValidator& validator, const wxString& name) {
     return wxListCtrl::Create(parent, id, pos, size, style, validator, name);
+}
+
+void CReportCtrl::InsertColumns(std::initializer_list<ReportColumn> columns) {
+    int index = 0;
+    for (const ReportColumn& column : columns) {
+        InsertColumn(index,
+                     wxString::FromUTF8(LoadStringWithDefault(column.textId, column.defaultText)),
+                     column.rightAligned ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT);
+        ++index;
+    }
 }
 
 bool CReportCtrl::SelectItem(int index, bool redraw) {

@@ -1,6 +1,7 @@
 // The list control of the programs' table-like lists: a report list with
-// single selection whose rows the dialogs fill with InsertColumn, InsertItem
-// and SetItem, plus selecting a row by index and asking for the selected one.
+// single selection whose rows the dialogs fill with InsertColumn (or
+// InsertColumns from the string table), InsertItem and SetItem, plus
+// selecting a row by index and asking for the selected one.
 //
 // Created either by code (default constructor, then Create) or from XRC as a
 // list control with the subclass attribute:
@@ -11,10 +12,18 @@
 
 #include <wx/listctrl.h>
 
+#include <initializer_list>
 #include <limits>
 #include <string>
 
 namespace riz {
+
+// A column whose heading comes from the string table.
+struct ReportColumn {
+    unsigned textId;         // string-table id of the heading
+    const char* defaultText; // its built-in German text
+    bool rightAligned = false;
+};
 
 class CReportCtrl : public wxListCtrl {
 public:
@@ -24,6 +33,10 @@ public:
                 const wxSize& size = wxDefaultSize, long style = wxLC_REPORT | wxLC_SINGLE_SEL,
                 const wxValidator& validator = wxDefaultValidator,
                 const wxString& name = wxASCII_STR(wxListCtrlNameStr));
+
+    // Inserts the columns in order; their widths come from
+    // RestoreColumnWidths once the rows are in.
+    void InsertColumns(std::initializer_list<ReportColumn> columns);
 
     // Selects and focuses row `index` and scrolls it fully into view; the
     // keyboard focus stays where it was. With `redraw` the row is repainted

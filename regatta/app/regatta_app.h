@@ -5,12 +5,12 @@
 // services handed to every regatta document (regatta_services.h).
 #pragma once
 
+#include "regatta/database/sailor_database_files.h"
 #include "regatta/dialogs/ui/sailor_dlg.h"
 #include "regatta/document/regatta_services.h"
-#include "regatta/document/rizazaz_settings.h"
-#include "regatta/document/sailor_database_files.h"
 #include "regatta/print/layout_loader.h"
 #include "regatta/print/ui/regatta_print.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 #include <memory>
 #include <optional>

@@ -16,9 +16,9 @@
 #include "regatta/dialogs/ui/turn_dlg.h"
 #include "regatta/document/live_upload.h"
 #include "regatta/document/regatta_save.h"
-#include "regatta/document/rizazaz_settings.h"
 #include "regatta/document/view_hint.h"
 #include "regatta/res/rizazaz_strings.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 #include <algorithm>
 #include <wx/filedlg.h>

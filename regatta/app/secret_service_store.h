@@ -1,7 +1,7 @@
 // The desktop's secret service as Rizazaz's password store (libsecret).
 #pragma once
 
-#include "regatta/document/password_store.h"
+#include "regatta/settings/password_store.h"
 
 #include <memory>
 #include <string>

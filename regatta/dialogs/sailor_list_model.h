@@ -8,7 +8,7 @@
 #include "layout/layout_print_job.h"
 #include "regatta/data/age_class.h"
 #include "regatta/database/sailor_db.h"
-#include "regatta/document/rizazaz_settings.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "regatta/document/document_steps.h"
 #include "regatta/document/live_upload.h"
-#include "regatta/document/rizazaz_settings.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 void SaveAndUploadAsSet(DocumentSteps& steps, const RegattaServices& services,
                         const CRegatta& regatta) {

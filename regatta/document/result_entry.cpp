@@ -3,8 +3,8 @@
 #include "regatta/data/regatta.h"
 #include "regatta/document/automatic_prints.h"
 #include "regatta/document/regatta_view_model.h"
-#include "regatta/document/rizazaz_settings.h"
 #include "regatta/document/view_hint.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 #include <algorithm>
 

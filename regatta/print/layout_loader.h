@@ -5,7 +5,7 @@
 // are handed a loader; none reaches for one. Window-free.
 #pragma once
 
-#include "regatta/document/rizazaz_settings.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 #include <array>
 #include <cstdint>

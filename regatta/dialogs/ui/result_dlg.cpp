@@ -51,15 +51,14 @@ CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGr
     m_checkPrint = riz::FindControl<wxCheckBox>(this, "IDC_PRINT");
     m_checkCompleted = riz::FindControl<wxCheckBox>(this, "IDC_COMPLETED");
 
-    entry_dialogs::InsertColumns(*m_listMembers, {{IDS_RESULT_MEMBER_COLUMN_SAIL, "Segel Nr."},
-                                                  {IDS_RESULT_MEMBER_COLUMN_NAME, "Name"}});
-    entry_dialogs::InsertColumns(*m_listResult,
-                                 {{IDS_RESULT_COLUMN_RANK, "Rang"},
-                                  {IDS_RESULT_COLUMN_SAIL, "Segel Nr."},
-                                  {IDS_RESULT_COLUMN_NAME, "Name"},
-                                  {IDS_RESULT_COLUMN_SPECIAL, "Spezial"},
-                                  {IDS_RESULT_COLUMN_POINTS, "Punkte", true},
-                                  {IDS_RESULT_COLUMN_NEXT_GROUP, "Neue Grp.", true}});
+    m_listMembers->InsertColumns(
+        {{IDS_RESULT_MEMBER_COLUMN_SAIL, "Segel Nr."}, {IDS_RESULT_MEMBER_COLUMN_NAME, "Name"}});
+    m_listResult->InsertColumns({{IDS_RESULT_COLUMN_RANK, "Rang"},
+                                 {IDS_RESULT_COLUMN_SAIL, "Segel Nr."},
+                                 {IDS_RESULT_COLUMN_NAME, "Name"},
+                                 {IDS_RESULT_COLUMN_SPECIAL, "Spezial"},
+                                 {IDS_RESULT_COLUMN_POINTS, "Punkte", true},
+                                 {IDS_RESULT_COLUMN_NEXT_GROUP, "Neue Grp.", true}});
     FillMemberList();
     FillResultList();
     m_listMembers->RestoreColumnWidths(kMemberColumnSection);

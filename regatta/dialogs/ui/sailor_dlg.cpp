@@ -12,9 +12,9 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/ui/channel_progress_dlg.h"
 #include "regatta/data/ui/frequencies_dlg.h"
+#include "regatta/database/sailor_database_files.h"
 #include "regatta/database/ui/sailor_database_dlg.h"
 #include "regatta/dialogs/ui/entry_dialog_helpers.h"
-#include "regatta/document/sailor_database_files.h"
 #include "regatta/print/ui/regatta_print.h"
 
 #include <wx/checkbox.h>
@@ -57,12 +57,12 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
         m_fields.ranking1->SetLabel(Wx(rank1Text));
     if (!rank2Text.empty())
         m_fields.ranking2->SetLabel(Wx(rank2Text));
-    entry_dialogs::InsertColumns(*m_listSailors, {{IDS_SAILOR_COLUMN_LOT, "LosNr"},
-                                                  {IDS_SAILOR_COLUMN_NAME, "Name"},
-                                                  {IDS_SAILOR_COLUMN_VORNAME, "Vorname"},
-                                                  {IDS_SAILOR_COLUMN_CLUB, "Verein"},
-                                                  {IDS_SAILOR_COLUMN_SAIL, "Segel Nr."},
-                                                  {IDS_SAILOR_COLUMN_CHANNELS, "Kanäle"}});
+    m_listSailors->InsertColumns({{IDS_SAILOR_COLUMN_LOT, "LosNr"},
+                                  {IDS_SAILOR_COLUMN_NAME, "Name"},
+                                  {IDS_SAILOR_COLUMN_VORNAME, "Vorname"},
+                                  {IDS_SAILOR_COLUMN_CLUB, "Verein"},
+                                  {IDS_SAILOR_COLUMN_SAIL, "Segel Nr."},
+                                  {IDS_SAILOR_COLUMN_CHANNELS, "Kanäle"}});
     m_fields.FillClubs(m_model.GetClubs(), wxString());
     FillList(m_model.GetSailor(0));
     m_listSailors->RestoreColumnWidths(kColumnSection);

@@ -5,8 +5,8 @@
 #include "platform/ui/report_ctrl.h"
 #include "platform/ui/ui_helpers.h"
 #include "platform/ui/xrc_dialog.h"
-#include "regatta/document/rizazaz_settings.h"
 #include "regatta/print/ui/regatta_print.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 #include <memory>
 #include <wx/button.h>

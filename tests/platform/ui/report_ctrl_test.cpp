@@ -1,6 +1,7 @@
 #include "platform/ui/report_ctrl.h"
 
 #include "platform/profile.h"
+#include "platform/string_table.h"
 #include "tests/support/dialog_checks.h"
 #include "tests/support/test_environment.h"
 
@@ -116,6 +117,26 @@ TEST(ReportCtrlXrcTest, IsCreatedFromXrcThroughTheSubclassAttribute) {
     EXPECT_TRUE(list->SelectItem(0, true));
     EXPECT_EQ(list->GetSelectedItem(), 0);
     frame->Destroy();
+}
+
+// Headings come from the string table where it holds the id, else the
+// built-in text; right alignment where asked.
+TEST_F(ReportCtrlTest, InsertsColumnsWithHeadingsFromTheStringTable) {
+    const StringTableEntry table[] = {{990001, "Segelnummer"}};
+    InstallStringTable(table);
+    list_->InsertColumns({{990001, "Segel Nr."}, {990002, "Punkte", true}});
+    ASSERT_EQ(list_->GetColumnCount(), 2);
+    const struct {
+        const char* heading;
+        wxListColumnFormat format;
+    } expected[] = {{"Segelnummer", wxLIST_FORMAT_LEFT}, {"Punkte", wxLIST_FORMAT_RIGHT}};
+    for (int column = 0; column < 2; ++column) {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
+        ASSERT_TRUE(list_->GetColumn(column, item));
+        EXPECT_EQ(item.GetText(), expected[column].heading) << column;
+        EXPECT_EQ(item.GetAlign(), expected[column].format) << column;
+    }
 }
 
 // Without stored widths every column shows its heading and its widest entry;

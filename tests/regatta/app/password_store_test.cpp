@@ -4,7 +4,7 @@
 #include "regatta/app/secret_service_store.h"
 
 #include "platform/profile.h"
-#include "regatta/document/rizazaz_settings.h"
+#include "regatta/settings/rizazaz_settings.h"
 #include "tests/support/test_environment.h"
 
 #include <cstdlib>

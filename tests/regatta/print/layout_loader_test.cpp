@@ -8,7 +8,7 @@
 #include "layout/form_line.h"
 #include "platform/archive.h"
 #include "platform/profile.h"
-#include "regatta/document/password_store.h"
+#include "regatta/settings/password_store.h"
 #include "tests/regatta/print/print_fixture.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"

@@ -1,4 +1,4 @@
-#include "regatta/document/password_store.h"
+#include "regatta/settings/password_store.h"
 
 #include <filesystem>
 #include <sys/stat.h>

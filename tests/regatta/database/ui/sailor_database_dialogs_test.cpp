@@ -1,39 +1,29 @@
-// The sailor database dialog and the file chooser under a display: values
-// typed into their controls and buttons pressed through events while they
-// run modally, then the records, the file and the profile checked.
+// The sailor database dialog under a display: values typed into its
+// controls and buttons pressed through events while it runs modally, then
+// the records, the file and the profile checked.
 #include "regatta/database/ui/sailor_database_dlg.h"
-#include "regatta/database/ui/select_file_dlg.h"
 
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/ui/report_ctrl.h"
 #include "regatta/data/sailor.h"
 #include "tests/support/dialog_checks.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 namespace {
 
-template <class T> T* Control(wxWindow* dialog, const char* name) {
-    auto* control = dynamic_cast<T*>(dialog->FindWindow(XRCID(name)));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-
-void Click(wxWindow* dialog, const char* name) {
-    wxCommandEvent event(wxEVT_BUTTON, wxXmlResource::GetXRCID(name));
-    event.SetEventObject(dialog->FindWindow(wxXmlResource::GetXRCID(name)));
-    dialog->GetEventHandler()->ProcessEvent(event);
-}
+using riz::test::Click;
+using riz::test::Control;
+using riz::test::RunModal;
 
 void ChooseBand(wxWindow* dialog, int index) {
     auto* band = Control<wxChoice>(dialog, "IDC_BAND");
@@ -41,18 +31,6 @@ void ChooseBand(wxWindow* dialog, int index) {
     wxCommandEvent event(wxEVT_CHOICE, band->GetId());
     event.SetEventObject(band);
     band->GetEventHandler()->ProcessEvent(event);
-}
-
-int RunModal(wxDialog& dialog, const std::function<void()>& steps) {
-    dialog.CallAfter([&] { steps(); });
-    return dialog.ShowModal();
-}
-
-std::vector<std::string> ListNames(riz::CReportCtrl* list) {
-    std::vector<std::string> names;
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        names.push_back(list->GetItemText(row).utf8_string());
-    return names;
 }
 
 // A database file with these records (first name "Eva", club "MSC").
@@ -97,12 +75,12 @@ TEST(SailorDatabaseDialog, EditNewDeleteTakeInAndSaveWithBeenden) {
     riz::test::ExpectColumnsShowTheirTexts(*list); // stored widths aside, they fit
     EXPECT_EQ(list->GetColumnWidth(3), 150);
     const int result = RunModal(dialog, [&] {
-        EXPECT_EQ(ListNames(list), (std::vector<std::string>{"ADAM", "ZELLER"}));
+        EXPECT_EQ(riz::test::RowTexts(*list), (std::vector<std::string>{"ADAM", "ZELLER"}));
         auto* name = Control<wxTextCtrl>(&dialog, "IDC_NAME");
         EXPECT_EQ(name->GetValue(), "ADAM");
         // Typing moves the row to its place by Name; the fields keep the text.
         name->SetValue("ZZ");
-        EXPECT_EQ(ListNames(list), (std::vector<std::string>{"ZELLER", "ZZ"}));
+        EXPECT_EQ(riz::test::RowTexts(*list), (std::vector<std::string>{"ZELLER", "ZZ"}));
         EXPECT_EQ(list->GetSelectedItem(), 1);
         EXPECT_EQ(name->GetValue(), "ZZ");
         // 2400 leaves the crystals enabled until another row is selected.
@@ -120,7 +98,8 @@ TEST(SailorDatabaseDialog, EditNewDeleteTakeInAndSaveWithBeenden) {
         EXPECT_EQ(Control<wxComboBox>(&dialog, "IDC_CLUB")->GetCount(), 1u);
 
         Click(&dialog, "IDC_ADD_REGATTA");
-        EXPECT_EQ(ListNames(list), (std::vector<std::string>{"BERG", "MÜLLER", "ZELLER", "ZZ"}));
+        EXPECT_EQ(riz::test::RowTexts(*list),
+                  (std::vector<std::string>{"BERG", "MÜLLER", "ZELLER", "ZZ"}));
         EXPECT_EQ(list->GetSelectedItem(), 0);
         EXPECT_EQ(Control<wxComboBox>(&dialog, "IDC_CLUB")->GetCount(), 2u);
 
@@ -153,33 +132,4 @@ TEST(SailorDatabaseDialog, CloseDiscardsAndAFailedSaveKeepsTheDialogOpen) {
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(RecordNames(path), (std::vector<std::string>{"ADAM"}));
     EXPECT_FALSE(std::filesystem::exists(unreachable));
-}
-
-TEST(SelectFileDialog, ListsTheLayoutsAndAnswersTheChosenName) {
-    const std::string folder = riz::test::MakeTempFolder();
-    riz::WriteFileAtomically(folder + "/Punkte.rep", std::string(2000, 'x'));
-    riz::WriteFileAtomically(folder + "/Aufruf.REP", std::string("x"));
-    riz::WriteFileAtomically(folder + "/Notiz.txt", std::string("x"));
-    std::filesystem::create_directory(folder + "/x.rep");
-
-    CSelectFileDlg dialog(nullptr, folder + "/", "Punkte.rep");
-    EXPECT_EQ(dialog.GetTitle(), wxString::FromUTF8("Datei auswählen"));
-    EXPECT_EQ(Control<wxTextCtrl>(&dialog, "IDC_FOLDER")->GetValue(), folder + "/");
-    riz::CReportCtrl& list = dialog.GetList();
-    EXPECT_EQ(ListNames(&list), (std::vector<std::string>{"Aufruf.REP", "Punkte.rep"}));
-    EXPECT_EQ(list.GetItemText(1, 2), "2 KB");
-    EXPECT_EQ(list.GetSelectedItem(), 1);
-    const int result = RunModal(dialog, [&] {
-        list.SetColumnWidth(1, 150);
-        Click(&dialog, "wxID_OK");
-    });
-    EXPECT_EQ(result, wxID_OK);
-    EXPECT_EQ(dialog.GetFileName(), "Punkte.rep");
-    EXPECT_EQ(riz::AppProfile().GetProfileInt("SelectFileDlg", "FilesColWidth1", 0), 150);
-
-    // No line selected: OK answers an empty name; a missing folder lists nothing.
-    CSelectFileDlg missing(nullptr, folder + "/fehlt/", "Punkte.rep");
-    EXPECT_EQ(missing.GetList().GetItemCount(), 0);
-    EXPECT_EQ(RunModal(missing, [&] { Click(&missing, "wxID_OK"); }), wxID_OK);
-    EXPECT_EQ(missing.GetFileName(), "");
 }

@@ -1,8 +1,8 @@
-#include "regatta/document/rizazaz_settings.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 #include "platform/profile.h"
 #include "regatta/data/score_system_factory.h"
-#include "regatta/document/password_store.h"
+#include "regatta/settings/password_store.h"
 
 #include <filesystem>
 

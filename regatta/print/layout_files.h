@@ -1,27 +1,11 @@
-// The choice of print layouts, without windows: the twelve values the
-// layouts dialog edits, and the files of the layout folder that its file
-// chooser lists with their date and size texts.
+// The files of the layout folder that the layouts dialog's file chooser
+// lists, with their date and size texts. Window-free.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
-
-// The values of the layouts dialog. The eight layout file names are in the
-// order of the "Layout" keys "Rizazaz", "Segler", "Punkte", "Endstand",
-// "Aufruf", "Läufe", "Laufübersicht", "Urkunden"; the database file passes
-// through the dialog unchanged.
-struct LayoutChoice {
-    std::array<std::string, 8> layoutNames;
-    bool printAll = true;
-    bool printSenior = false;
-    bool printJunior = false;
-    std::string databaseFile;
-
-    bool operator==(const LayoutChoice&) const = default;
-};
 
 // One line of the file chooser.
 struct LayoutFileEntry {

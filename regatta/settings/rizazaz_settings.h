@@ -9,30 +9,14 @@
 #pragma once
 
 #include "regatta/data/regatta_settings.h"
-#include "regatta/database/layout_choice.h"
+#include "regatta/settings/layout_choice.h"
+#include "regatta/settings/print_layout.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class PasswordStore;
-
-// The print kinds whose layout file section "Layout" names.
-enum class PrintLayout {
-    Regatta,       // "Rizazaz": regatta overview
-    Sailors,       // "Segler": participant list
-    Points,        // "Punkte": standings
-    FinalStanding, // "Endstand"
-    Calls,         // "Aufruf": race calls
-    Turns,         // "Läufe": race results
-    TurnOverview,  // "Laufübersicht"
-    Certificates,  // "Urkunden"
-};
-inline constexpr std::array<PrintLayout, 8> kAllPrintLayouts = {
-    PrintLayout::Regatta,       PrintLayout::Sailors,     PrintLayout::Points,
-    PrintLayout::FinalStanding, PrintLayout::Calls,       PrintLayout::Turns,
-    PrintLayout::TurnOverview,  PrintLayout::Certificates};
 
 // The key of section "Layout" for a print kind.
 std::string_view GetLayoutKey(PrintLayout kind);

@@ -4,7 +4,7 @@
 // name, empty when no line was selected.
 #pragma once
 
-#include "regatta/database/layout_choice.h"
+#include "regatta/print/layout_files.h"
 
 #include <wx/dialog.h>
 

@@ -1,4 +1,4 @@
-#include "regatta/database/layout_choice.h"
+#include "regatta/print/layout_files.h"
 
 #include "platform/folders.h"
 #include "tests/support/test_environment.h"

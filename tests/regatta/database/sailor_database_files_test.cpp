@@ -1,12 +1,12 @@
 // The sailor database's files on an in-memory profile: the stored name
 // resolved against the Documents folder, and the copy beside the program
 // read only while the configured file is missing.
-#include "regatta/document/sailor_database_files.h"
+#include "regatta/database/sailor_database_files.h"
 
 #include "platform/folders.h"
 #include "platform/profile.h"
-#include "regatta/document/password_store.h"
-#include "regatta/document/rizazaz_settings.h"
+#include "regatta/settings/password_store.h"
+#include "regatta/settings/rizazaz_settings.h"
 #include "tests/support/test_environment.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "regatta/document/sailor_database_files.h"
+#include "regatta/database/sailor_database_files.h"
 
 #include "platform/paths.h"
-#include "regatta/document/rizazaz_settings.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 #include <sys/stat.h>
 

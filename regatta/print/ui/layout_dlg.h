@@ -4,7 +4,7 @@
 // and stores it; Cancel leaves everything as it was.
 #pragma once
 
-#include "regatta/database/layout_choice.h"
+#include "regatta/settings/layout_choice.h"
 
 #include <wx/dialog.h>
 
