@@ -38,7 +38,7 @@ void CFormImage::Serialize(riz::Archive& ar) {
         } else {
             ar << kNoPicture;
         }
-        if (g_nLayoutFileVersion >= kLayoutVersionHelperImages)
+        if (ar.FileVersion() >= kLayoutVersionHelperImages)
             ar << static_cast<std::uint8_t>(m_bHelper ? 1 : 0);
         return;
     }
@@ -50,7 +50,7 @@ void CFormImage::Serialize(riz::Archive& ar) {
         StoredPicture stored = ReadPictureRecord(ar);
         SetPicture(std::move(stored.bytes), stored.bitsOffset);
     }
-    if (g_nLayoutFileVersion >= kLayoutVersionHelperImages) {
+    if (ar.FileVersion() >= kLayoutVersionHelperImages) {
         std::uint8_t helper = 0;
         ar >> helper;
         m_bHelper = helper != 0;

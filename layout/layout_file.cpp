@@ -16,8 +16,6 @@
 #include <cstring>
 #include <limits>
 
-int g_nLayoutFileVersion = 0;
-
 namespace {
 
 using riz::ArchiveError;
@@ -112,7 +110,7 @@ void SerializeBool32(riz::Archive& ar, bool& value) {
 }
 
 void SerializeColour(riz::Archive& ar, riz::Colour& colour) {
-    if (g_nLayoutFileVersion >= kLayoutVersionColours)
+    if (ar.FileVersion() >= kLayoutVersionColours)
         Exchange(ar, colour);
 }
 
@@ -134,7 +132,7 @@ void SerializeElementText(riz::Archive& ar, std::string& text) {
 void SerializeLogFont(riz::Archive& ar, riz::LogFont& font) {
     if (ar.IsStoring())
         WriteLogFont(ar, font);
-    else if (g_nLayoutFileVersion >= kLayoutVersionFieldFonts)
+    else if (ar.FileVersion() >= kLayoutVersionFieldFonts)
         ReadLogFont(ar, font);
     else
         ReadRawLogFont(ar, font);
@@ -202,7 +200,7 @@ void CFormElementPtrList::SerializeLayout(riz::Archive& ar) {
         if (std::any_of(m_elements.begin(), m_elements.end(),
                         [](const auto& element) { return IsHelperImage(*element); }))
             version = kLayoutVersionHelperImages;
-        g_nLayoutFileVersion = version;
+        ar.SetFileVersion(version);
         ar << static_cast<std::int32_t>(version);
         ar << static_cast<std::uint32_t>(Portrait ? 1 : 0);
         if (version >= kLayoutVersionDuplex)
@@ -215,7 +213,7 @@ void CFormElementPtrList::SerializeLayout(riz::Archive& ar) {
 
     std::int32_t version = 0;
     ar >> version;
-    g_nLayoutFileVersion = version;
+    ar.SetFileVersion(version);
     if (version > kLayoutVersionNewest) {
         riz::ShowMessageBox(kNewerLayoutMessage, riz::MsgButtons::Ok, riz::MsgIcon::Stop);
         throw riz::UserAbort();

@@ -10,22 +10,26 @@
 #include "platform/geometry.h"
 #include "platform/log_font.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The version of the layout being read or written. SerializeLayout sets it
-// from the file (before the version test) or to the version it writes, and
-// leaves it so; every element and column serializer branches on it.
-extern int g_nLayoutFileVersion;
-
+// The version of the layout being read or written is the archive's file
+// version (riz::Archive::FileVersion): SerializeLayout sets it from the file
+// (before the version test) or to the version it writes; every element and
+// column serializer branches on it. An archive without one reads and writes
+// as the oldest layouts.
 inline constexpr int kLayoutVersionFieldFonts = 4712; // fonts field by field
 inline constexpr int kLayoutVersionColours = 4713;    // line, text and column colours
 inline constexpr int kLayoutVersionOrientation = 4714;
 inline constexpr int kLayoutVersionDuplex = 4715;
 inline constexpr int kLayoutVersionHelperImages = 4716;
 inline constexpr int kLayoutVersionNewest = kLayoutVersionHelperImages;
+
+// Layout files hold pictures; a larger file is no layout and is not read.
+inline constexpr std::size_t kMaxLayoutFileBytes = std::size_t(64) << 20;
 
 // Shown, with the stop icon, for a layout of a newer version.
 inline constexpr const char* kNewerLayoutMessage =

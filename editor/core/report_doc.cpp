@@ -3,6 +3,7 @@
 #include "editor/core/clipboard.h"
 #include "editor/core/plandor_settings.h"
 #include "layout/form_table.h"
+#include "layout/layout_file.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 

@@ -38,8 +38,6 @@ enum class ToolKind { Select, Text, Line, Image, Table };
 
 class CReportDoc {
 public:
-    // Largest layout file that is read at all.
-    static constexpr std::size_t kMaxLayoutFileBytes = 64u << 20;
     // Units the first paste after a copy lies right of and below the original.
     static constexpr int kPasteStep = 10;
 

@@ -4,10 +4,10 @@
 #include "platform/numbers.h"
 #include "platform/string_table.h"
 #include "regatta/data/file_version.h"
-#include "regatta/data/mms_system.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_factory.h"
+#include "regatta/data/scoring_rules.h"
 
 #include <algorithm>
 #include <limits>

@@ -19,7 +19,7 @@ constexpr int kHmsMaxSailors = 80;
 // String-table id of the message for too many sailors.
 enum HmsDialogTextId : unsigned {
     IDS_HMS_TOO_MANY_SAILORS =
-        61201, // "Zu viele Teilnehmer!\nBitte wählen sie ein anderes System!"
+        61210, // "Zu viele Teilnehmer!\nBitte wählen sie ein anderes System!"
 };
 
 // The group counts offered for `sailors`, in the order the list shows them:

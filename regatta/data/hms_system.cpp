@@ -3,9 +3,9 @@
 #include "platform/archive.h"
 #include "platform/numbers.h"
 #include "regatta/data/file_version.h"
-#include "regatta/data/mms_system.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_factory.h"
+#include "regatta/data/scoring_rules.h"
 
 #include <algorithm>
 #include <memory>

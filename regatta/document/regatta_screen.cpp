@@ -12,14 +12,14 @@
 namespace {
 
 // Texts of the string table (German defaults built in).
-constexpr unsigned kIdsResultsLine = 61301;
-constexpr unsigned kIdsRank = 61302;
-constexpr unsigned kIdsSailNumber = 61303;
-constexpr unsigned kIdsName = 61304;
-constexpr unsigned kIdsTotal = 61305;
-constexpr unsigned kIdsDiscards = 61306;
-constexpr unsigned kIdsPoints = 61307;
-constexpr unsigned kIdsGroup = 61308;
+constexpr unsigned kIdsResultsLine = 61401;
+constexpr unsigned kIdsRank = 61402;
+constexpr unsigned kIdsSailNumber = 61403;
+constexpr unsigned kIdsName = 61404;
+constexpr unsigned kIdsTotal = 61405;
+constexpr unsigned kIdsDiscards = 61406;
+constexpr unsigned kIdsPoints = 61407;
+constexpr unsigned kIdsGroup = 61408;
 
 constexpr int kStandingsFirstSailorLine = 7;
 constexpr int kRaceFirstMemberLine = 5;

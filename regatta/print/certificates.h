@@ -13,10 +13,10 @@ class CRegatta;
 
 // String-table ids of the certificate window's texts.
 enum CertificateTextId : unsigned {
-    IDS_CERTIFICATE_ALL = 61801,      // "Alle"
-    IDS_CERTIFICATE_SENIORS = 61802,  // "Senioren"
-    IDS_CERTIFICATE_JUNIORS = 61803,  // "Jugendliche"
-    IDS_CERTIFICATE_COMPLETE = 61804, // "Komplett"
+    IDS_CERTIFICATE_ALL = 61901,      // "Alle"
+    IDS_CERTIFICATE_SENIORS = 61902,  // "Senioren"
+    IDS_CERTIFICATE_JUNIORS = 61903,  // "Jugendliche"
+    IDS_CERTIFICATE_COMPLETE = 61904, // "Komplett"
 };
 
 // The window's choice: selection 0 all, 1 seniors, 2 juniors; list 0

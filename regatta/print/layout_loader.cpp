@@ -1,6 +1,7 @@
 #include "regatta/print/layout_loader.h"
 
 #include "layout/form_element_list.h"
+#include "layout/layout_file.h"
 #include "platform/archive.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
@@ -10,9 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Layout files hold pictures; anything larger is not a layout.
-constexpr std::size_t kMaxLayoutBytes = 64u << 20;
 
 bool IsRelativePath(const std::string& path) {
     return path.empty() || path.front() != '/';
@@ -75,7 +73,7 @@ std::shared_ptr<CFormElementPtrList> LayoutFileLoader::ReadFile(const std::strin
     std::vector<std::uint8_t> bytes;
     ++m_nFileReads;
     try {
-        bytes = riz::ReadWholeFile(path, kMaxLayoutBytes);
+        bytes = riz::ReadWholeFile(path, kMaxLayoutFileBytes);
     } catch (const riz::FileError&) {
         if (showErrors)
             ShowStop("Das Drucklayout\n" + path + "\nkann nicht gelesen werden.");

@@ -1,6 +1,9 @@
 // Rizazaz's German string table: the texts that are looked up by id
 // (riz::LoadString, riz::LoadStringWithDefault). The commands' prompts are
-// the program's own (regatta/app/command_ids.h).
+// the program's own (regatta/app/command_ids.h). The libraries declare the
+// ids of their own texts beside the code that loads them (IDS_ enumerators,
+// kIds constants), each block in a range of its own; a test refuses an id
+// declared for two texts.
 #pragma once
 
 #include <string>

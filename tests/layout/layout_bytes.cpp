@@ -8,6 +8,12 @@ Bytes StoreLayout(CFormElementPtrList& layout) {
     return ar.TakeBytes();
 }
 
+int StoringArchiveVersion(CFormElementPtrList& layout) {
+    riz::Archive ar = riz::Archive::ForStoring();
+    layout.SerializeLayout(ar);
+    return ar.FileVersion();
+}
+
 void LoadLayout(const Bytes& bytes, CFormElementPtrList& layout) {
     riz::Archive ar = riz::Archive::ForLoading(bytes);
     layout.SerializeLayout(ar);

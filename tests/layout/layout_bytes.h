@@ -74,6 +74,8 @@ private:
 
 // The bytes SerializeLayout writes for the layout.
 Bytes StoreLayout(CFormElementPtrList& layout);
+// The file version SerializeLayout leaves in the archive it stores the layout into.
+int StoringArchiveVersion(CFormElementPtrList& layout);
 // Reads bytes into the layout with SerializeLayout; throws what it throws.
 void LoadLayout(const Bytes& bytes, CFormElementPtrList& layout);
 

@@ -21,6 +21,7 @@ using layout_test::ByteWriter;
 using layout_test::LoadLayout;
 using layout_test::MakeTestDib;
 using layout_test::StoreLayout;
+using layout_test::StoringArchiveVersion;
 using riz::ArchiveError;
 using Cause = riz::ArchiveError::Cause;
 
@@ -56,7 +57,7 @@ Cause LoadError(const Bytes& bytes) {
 TEST(LayoutFileWrite, EmptyLayoutUprightAndLyingIsVersion4714WithoutDuplex) {
     CFormElementPtrList layout;
     EXPECT_EQ(StoreLayout(layout), ByteWriter().I32(4714).U32(1).U16(0).Get());
-    EXPECT_EQ(g_nLayoutFileVersion, 4714);
+    EXPECT_EQ(StoringArchiveVersion(layout), 4714);
     layout.Portrait = false;
     EXPECT_EQ(StoreLayout(layout), ByteWriter().I32(4714).U32(0).U16(0).Get());
 }
@@ -65,7 +66,7 @@ TEST(LayoutFileWrite, DuplexModeGivesVersion4715WithTheField) {
     CFormElementPtrList layout;
     layout.Duplex = 2;
     EXPECT_EQ(StoreLayout(layout), ByteWriter().I32(4715).U32(1).U32(2).U16(0).Get());
-    EXPECT_EQ(g_nLayoutFileVersion, 4715);
+    EXPECT_EQ(StoringArchiveVersion(layout), 4715);
 }
 
 TEST(LayoutFileWrite, Line) {
@@ -200,7 +201,7 @@ TEST(LayoutFileWrite, HelperPictureGivesVersion4716WithDuplexAndHelperFlags) {
                                        .U8(0)
                                        .U8(1) // helper
                                        .Get());
-    EXPECT_EQ(g_nLayoutFileVersion, 4716);
+    EXPECT_EQ(StoringArchiveVersion(layout), 4716);
 }
 
 TEST(LayoutFileWrite, RepeatedClassesAreWrittenByReference) {
@@ -387,8 +388,9 @@ TEST(LayoutFileRead, Version4711ReadsTheRawFontAndNoColours) {
     CFormElementPtrList layout;
     layout.Portrait = false;
     layout.Duplex = 2;
-    LoadLayout(w.Get(), layout);
-    EXPECT_EQ(g_nLayoutFileVersion, 4711);
+    riz::Archive ar = riz::Archive::ForLoading(w.Get());
+    layout.SerializeLayout(ar);
+    EXPECT_EQ(ar.FileVersion(), 4711);
     EXPECT_TRUE(layout.Portrait);
     EXPECT_EQ(layout.Duplex, 0);
     ASSERT_EQ(layout.GetCount(), 3u);
@@ -481,7 +483,8 @@ TEST(LayoutFileRead, NewerVersionIsRefusedWithTheMessageAndNothingChanges) {
     layout.Duplex = 2;
     layout.AddTail(std::make_unique<CFormLine>());
     const Bytes newer = ByteWriter().I32(4717).U32(1).U32(0).U16(1).NewClass("CFormLine").Get();
-    EXPECT_THROW(LoadLayout(newer, layout), riz::UserAbort);
+    riz::Archive ar = riz::Archive::ForLoading(newer);
+    EXPECT_THROW(layout.SerializeLayout(ar), riz::UserAbort);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text,
               "Dieses Layout wurde mit einer neueren Programmversion erstellt\nund kann mit "
@@ -489,7 +492,7 @@ TEST(LayoutFileRead, NewerVersionIsRefusedWithTheMessageAndNothingChanges) {
               "Programmversion.");
     EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Stop);
     EXPECT_EQ(boxes.Shown()[0].buttons, riz::MsgButtons::Ok);
-    EXPECT_EQ(g_nLayoutFileVersion, 4717);
+    EXPECT_EQ(ar.FileVersion(), 4717);
     EXPECT_FALSE(layout.Portrait);
     EXPECT_EQ(layout.Duplex, 2);
     EXPECT_EQ(layout.GetCount(), 1u);
