@@ -124,14 +124,16 @@ void SetPlainButtonLabels(wxWindow* window) {
         auto* button = dynamic_cast<wxButton*>(child);
         if (!button || !wxIsStockID(button->GetId()))
             continue;
-        const wxWindowID id = button->GetId();
-        wxString label = button->GetLabel();
-        if (label.empty())
-            label = wxGetStockLabel(id);
-        button->SetId(kPlainLabelId);
-        button->SetLabel(label);
-        button->SetId(id);
+        const wxString label = button->GetLabel();
+        SetPlainButtonLabel(*button, label.empty() ? wxGetStockLabel(button->GetId()) : label);
     }
+}
+
+void SetPlainButtonLabel(wxButton& button, const wxString& label) {
+    const wxWindowID id = button.GetId();
+    button.SetId(kPlainLabelId);
+    button.SetLabel(label);
+    button.SetId(id);
 }
 
 void UpdateLockKeyPanes(wxStatusBar& statusBar, int firstPane) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class wxButton;
 class wxDialog;
 class wxStatusBar;
 class wxString;
@@ -42,6 +43,9 @@ void DDX_TextDouble(bool saving, wxTextEntry* control, double& value, int decima
 // follows the system's language ("Cancel") instead of the program's. The ids
 // stay, so the buttons keep their stock behaviour.
 void SetPlainButtonLabels(wxWindow* window);
+// Gives one button `label` as plain text, also where id and label are a stock
+// pair (a button relabelled at run time).
+void SetPlainButtonLabel(wxButton& button, const wxString& label);
 
 // Fills an empty dialog as both programs' About box: the information icon
 // beside `text`, an OK button below, centred on its parent.

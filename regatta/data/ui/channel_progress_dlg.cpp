@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "platform/string_table.h"
+#include "platform/ui/ui_helpers.h"
 #include "platform/ui/xrc_dialog.h"
 #include "regatta/data/ui/score_dialog_controls.h"
 
@@ -153,7 +154,8 @@ void CChannelProgress::RefreshProgress() {
 
 void CChannelProgress::Finish(bool cancelled) {
     m_bRunning = false;
-    m_button->SetLabel(wxString::FromUTF8(riz::LoadStringWithDefault(IDS_CHANNEL_BUTTON_OK, "OK")));
+    riz::SetPlainButtonLabel(
+        *m_button, wxString::FromUTF8(riz::LoadStringWithDefault(IDS_CHANNEL_BUTTON_OK, "OK")));
     m_strProblem =
         cancelled ? riz::LoadStringWithDefault(IDS_CHANNEL_CANCELLED, "Kanalzuteilung abgebrochen")
                   : std::string();

@@ -87,6 +87,7 @@ public:
     void Finish(bool cancelled) override {
         CChannelProgress::Finish(cancelled);
         shownAtEnd.button = Control<wxButton>(this, "wxID_OK")->GetLabel().utf8_string();
+        shownAtEnd.buttonIsStock = IsGtkStockButton(*Control<wxButton>(this, "wxID_OK"));
         shownAtEnd.problem = Control<wxTextCtrl>(this, "IDC_PROBLEM")->GetValue().utf8_string();
         shownAtEnd.steps = Control<wxTextCtrl>(this, "IDC_STEPS")->GetValue().utf8_string();
         shownAtEnd.unplaced = ListLines(Control<wxListBox>(this, "IDC_UNPLACED"));
@@ -98,6 +99,7 @@ public:
 
     struct {
         std::string button, problem, steps;
+        bool buttonIsStock = true;
         std::vector<std::string> unplaced;
         std::vector<bool> ticks;
     } shownAtEnd;
@@ -147,6 +149,7 @@ TEST_P(ChannelProgressDialog, RunsDisablesTheOthersAndEndsWithOk) {
         EXPECT_TRUE(frame->IsEnabled());
         const bool cancelled = c.cancelAfter >= 0;
         EXPECT_EQ(dialog.shownAtEnd.button, "OK");
+        EXPECT_FALSE(dialog.shownAtEnd.buttonIsStock) << "the relabelled button is plain";
         EXPECT_EQ(dialog.shownAtEnd.problem, cancelled ? "Kanalzuteilung abgebrochen" : "");
         EXPECT_EQ(dialog.shownAtEnd.steps, "0");
         std::vector<bool> ticks(kChannelBands.size(), !cancelled);
