@@ -12,6 +12,7 @@
 #include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,10 @@ constexpr int kGroups = 4;
 constexpr double kScoringGoal = 8.0;
 constexpr double kFileGoal = 50.0;
 constexpr double kAddingGoal = 15.0;
+
+// Files of the current version hold their discard tables; these settings
+// keep none.
+const riz::test::MemoryRegattaSettings kFixedSettings;
 
 // Every race done; places rotate so that points and discards vary.
 CRegatta& LargeRegatta() {
@@ -84,19 +89,19 @@ BENCHMARK(BM_PlainSum)->Unit(benchmark::kMicrosecond);
 void WriteAndRead(CRegatta& regatta, std::vector<std::uint8_t>& buffer) {
     riz::Archive out = riz::Archive::ForStoring(std::move(buffer));
     out.SetFileVersion(kRegattaFileVersion);
-    regatta.Serialize(out);
+    regatta.Store(out);
     buffer = out.TakeBytes();
     riz::Archive in = riz::Archive::ForLoading(buffer);
     in.SetFileVersion(kRegattaFileVersion);
     CRegatta read;
-    read.Serialize(in);
+    read.Load(in, kFixedSettings);
     benchmark::DoNotOptimize(read.m_sailors.GetCount());
 }
 
 std::vector<std::uint8_t> FileBytes(CRegatta& regatta) {
     riz::Archive out = riz::Archive::ForStoring();
     out.SetFileVersion(kRegattaFileVersion);
-    regatta.Serialize(out);
+    regatta.Store(out);
     return out.TakeBytes();
 }
 
@@ -115,7 +120,7 @@ void BM_ArchiveWrite(benchmark::State& state) {
     for (auto _ : state) {
         riz::Archive out = riz::Archive::ForStoring(std::move(buffer));
         out.SetFileVersion(kRegattaFileVersion);
-        regatta.Serialize(out);
+        regatta.Store(out);
         buffer = out.TakeBytes();
     }
 }
@@ -127,7 +132,7 @@ void BM_ArchiveRead(benchmark::State& state) {
         riz::Archive in = riz::Archive::ForLoading(bytes);
         in.SetFileVersion(kRegattaFileVersion);
         CRegatta read;
-        read.Serialize(in);
+        read.Load(in, kFixedSettings);
         benchmark::DoNotOptimize(read.m_sailors.GetCount());
     }
 }

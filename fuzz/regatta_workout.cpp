@@ -6,6 +6,7 @@
 #include "regatta/upload/json_writer.h"
 #include "regatta/upload/upload_data.h"
 #include "regatta/upload/upload_files.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,6 +14,9 @@
 namespace workout {
 
 namespace {
+
+// Settings that keep no discard tables: old files keep the fleet default.
+const riz::test::MemoryRegattaSettings kFixedSettings;
 
 // Every '<' of a page closes with a '>' before the next one opens, and every
 // '&' begins a character reference: user texts are escaped.
@@ -71,7 +75,7 @@ void ShowAndWrite(CRegatta& regatta) {
 void RegattaFile(Input bytes) {
     RegattaFileContent content;
     try {
-        content = ::RegattaFile::Load(bytes);
+        content = ::RegattaFile::Load(bytes, kFixedSettings);
     } catch (const riz::Error&) {
         return; // refused with the archive's error or the program's text
     }
@@ -79,7 +83,7 @@ void RegattaFile(Input bytes) {
         ::RegattaFile::Store(content.regatta, content.viewStates);
     RegattaFileContent again;
     try {
-        again = ::RegattaFile::Load(stored);
+        again = ::RegattaFile::Load(stored, kFixedSettings);
     } catch (const riz::Error&) {
         CheckInputHandling(false, "a stored regatta file does not load");
     }

@@ -109,9 +109,8 @@ bool CRegattaApp::Start(const std::vector<std::string>& args) {
     // Read before any document opens, so a file named on the command line
     // gets the user's view font as well.
     m_settings->Load();
-    SetRegattaSettings(m_settings.get());
     // The scoring systems' dialogs at the start and for changing groups.
-    m_scoreSystemDialogs = std::make_unique<ScoreSystemDialogs>();
+    m_scoreSystemDialogs = std::make_unique<ScoreSystemDialogs>(*m_settings);
     m_prints = std::make_unique<LayoutAutomaticPrints>(GetPrintServices());
     m_upload = std::make_unique<FtpLiveUpload>([this] {
         return FtpAccess{m_settings->GetServer(), m_settings->GetUserName(),
@@ -160,7 +159,6 @@ void CRegattaApp::Shutdown() {
         SaveRecentFiles();
         m_docManager.reset();
     }
-    SetRegattaSettings(nullptr);
     Unbind(wxEVT_MENU, &CRegattaApp::OnViewFont, this, ID_VIEW_FONT);
     Unbind(wxEVT_MENU, &CRegattaApp::OnAbout, this, wxID_ABOUT);
     Unbind(wxEVT_MENU, &CRegattaApp::OnOptions, this, ID_EDIT_OPTIONS);

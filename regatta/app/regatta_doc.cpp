@@ -133,7 +133,8 @@ bool CRegattaDoc::DoOpenDocument(const wxString& path) {
     riz::RemoveLeftoverTempFiles(file);
     RegattaFileContent content;
     try {
-        content = RegattaFile::Load(riz::ReadWholeFile(file, RegattaFile::kMaxFileBytes));
+        content = RegattaFile::Load(riz::ReadWholeFile(file, RegattaFile::kMaxFileBytes),
+                                    m_services.settings);
     } catch (const RegattaFileRefused& refused) {
         riz::ShowMessageBox(refused.UserText(), riz::MsgButtons::Ok, riz::MsgIcon::Stop);
         return false;

@@ -32,9 +32,9 @@ std::vector<std::string> MainRaceCountItems(const std::vector<std::uint32_t>& pr
     return items;
 }
 
-void ApplyFleetGroupCount(CFleetSystem& system, int groups, int sailors, int seedingMode,
-                          int mainRaceMode) {
-    system.SetGroups(groups, sailors);
+void ApplyFleetGroupCount(CFleetSystem& system, int groups, int sailors, bool fillA,
+                          int seedingMode, int mainRaceMode) {
+    system.SetGroups(groups, sailors, fillA);
     system.SetSeedingMode(seedingMode);
     system.SetMainRaceMode(mainRaceMode);
 }

@@ -22,10 +22,11 @@ std::vector<std::string> SeedingTableItems(const GroupMatrix* table);
 std::vector<std::string> MainRaceCountItems(const std::vector<std::uint32_t>& promoted,
                                             const std::vector<std::uint32_t>& relegated);
 
-// A new group count as the properties dialogs apply it: groups and sizes,
-// then the seeding table in `seedingMode`, then the counts in `mainRaceMode`.
-void ApplyFleetGroupCount(CFleetSystem& system, int groups, int sailors, int seedingMode,
-                          int mainRaceMode);
+// A new group count as the properties dialogs apply it: groups and sizes
+// (remainders first with `fillA`), then the seeding table in `seedingMode`,
+// then the counts in `mainRaceMode`.
+void ApplyFleetGroupCount(CFleetSystem& system, int groups, int sailors, bool fillA,
+                          int seedingMode, int mainRaceMode);
 
 // Manually set sizes: the system takes them and, with `rebuildSeeding`, builds
 // its seeding table again; the promotion and relegation counts are always

@@ -5,7 +5,6 @@
 #include "platform/string_table.h"
 #include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
-#include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_factory.h"
 #include "regatta/data/scoring_rules.h"
 
@@ -103,9 +102,7 @@ std::string GroupMatrix::FormatRow(int row) const {
 
 // --- CFleetSystem ---
 
-CFleetSystem::CFleetSystem() {
-    LoadDiscardTable(ScoreSystemFleet);
-}
+CFleetSystem::CFleetSystem() = default;
 
 CFleetSystem::~CFleetSystem() = default;
 
@@ -243,10 +240,10 @@ std::string CFleetSystem::GetDescription() const {
 
 // --- dialogs ---
 
-void CFleetSystem::SetGroups(int groups, int sailors) {
+void CFleetSystem::SetGroups(int groups, int sailors, bool fillA) {
     m_pSeedingMatrix.reset();
     m_nGroups = std::clamp(groups, 0, kMaxGroups);
-    m_groupSizes = EvenGroupSizes(m_nGroups, sailors, IsFillASet());
+    m_groupSizes = EvenGroupSizes(m_nGroups, sailors, fillA);
     m_promoted.clear();
     m_relegated.clear();
 }
@@ -436,10 +433,10 @@ void CFleetSystem::GetDiscards(int completeRaces, int& discards, int& dsq) const
     CScoreSystem::GetDiscards(completeRaces, discards, dsq);
 }
 
-void CFleetSystem::SaveDefaults() {
-    SaveDiscardTable(ScoreSystemFleet);
+void CFleetSystem::SaveDefaults(RegattaSettings& settings) {
+    SaveDiscardTable(settings, ScoreSystemFleet);
 }
 
-void CFleetSystem::LoadDefaults() {
-    LoadDiscardTable(ScoreSystemFleet);
+void CFleetSystem::LoadDefaults(const RegattaSettings& settings) {
+    LoadDiscardTable(settings, ScoreSystemFleet);
 }

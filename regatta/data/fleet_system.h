@@ -36,7 +36,8 @@ public:
     // Races 0 to 2 are seeding races, race 3 is the first main race.
     static constexpr int kSeedingRaces = 3;
 
-    // The base with its default discard table, then the one the settings keep.
+    // The base with its default discard table. Reads no profile settings
+    // (whoever needs the settings' table calls LoadDefaults).
     CFleetSystem();
     ~CFleetSystem() override;
 
@@ -57,15 +58,15 @@ public:
     // 1 discard (0 DSQ) for exactly 3 complete races with the provisional
     // discard for everybody; otherwise the discard table.
     void GetDiscards(int completeRaces, int& discards, int& dsq) const override;
-    void SaveDefaults() override;
-    void LoadDefaults() override;
+    void SaveDefaults(RegattaSettings& settings) override;
+    void LoadDefaults(const RegattaSettings& settings) override;
 
     // Used by the properties dialogs. `groups` is taken within 0..kMaxGroups;
     // 0 gives no groups.
     // Group sizes: `sailors` / `groups` each, the remainder one each to the
-    // first groups with the FillA setting, else to the last groups. Frees the
-    // seeding table and empties the promotion and relegation counts.
-    void SetGroups(int groups, int sailors);
+    // first groups with `fillA` (the FillA setting), else to the last groups.
+    // Frees the seeding table and empties the promotion and relegation counts.
+    void SetGroups(int groups, int sailors, bool fillA);
     // Sets the seeding mode; in mode 0 builds the seeding table from the sizes.
     void SetSeedingMode(int mode);
     // Sets the main-race mode and computes the promotion and relegation counts.

@@ -333,10 +333,10 @@ int CHMSSystem::NextGroupToSail(int, int groupIndex) const {
     return std::max(groupIndex - 1, 0);
 }
 
-void CHMSSystem::SaveDefaults() {
-    SaveDiscardTable(ScoreSystemHMS);
+void CHMSSystem::SaveDefaults(RegattaSettings& settings) {
+    SaveDiscardTable(settings, ScoreSystemHMS);
 }
 
-void CHMSSystem::LoadDefaults() {
-    LoadDiscardTable(ScoreSystemHMS);
+void CHMSSystem::LoadDefaults(const RegattaSettings& settings) {
+    LoadDiscardTable(settings, ScoreSystemHMS);
 }

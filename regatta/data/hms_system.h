@@ -70,8 +70,8 @@ public:
     // The last group sails first, then the one above it, up to group A.
     int FirstGroupToSail(int turnIndex) const override;
     int NextGroupToSail(int turnIndex, int groupIndex) const override;
-    void SaveDefaults() override;
-    void LoadDefaults() override;
+    void SaveDefaults(RegattaSettings& settings) override;
+    void LoadDefaults(const RegattaSettings& settings) override;
 
     // Used by the properties dialogs: the group count, the group sizes
     // (`sailors` / `groups`, the last groups one more) and both

@@ -4,7 +4,6 @@
 #include "platform/errors.h"
 #include "regatta/data/file_version.h"
 #include "regatta/data/regatta.h"
-#include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_factory.h"
 #include "regatta/data/scoring_rules.h"
 
@@ -82,15 +81,15 @@ bool CMMSSystem::CanChangeGroups(const CRegatta&) const {
     return true;
 }
 
-void CMMSSystem::SaveDefaults() {
-    SaveDiscardTable(ScoreSystemMMS);
+void CMMSSystem::SaveDefaults(RegattaSettings& settings) {
+    SaveDiscardTable(settings, ScoreSystemMMS);
 }
 
-void CMMSSystem::LoadDefaults() {
-    LoadDiscardTable(ScoreSystemMMS);
+void CMMSSystem::LoadDefaults(const RegattaSettings& settings) {
+    LoadDiscardTable(settings, ScoreSystemMMS);
 }
 
-void CMMSSystem::SetGroups(int groups, int sailors) {
+void CMMSSystem::SetGroups(int groups, int sailors, bool fillA) {
     m_nGroups = std::clamp(groups, 0, kMaxGroups);
-    m_groupSizes = EvenGroupSizes(m_nGroups, sailors, IsFillASet());
+    m_groupSizes = EvenGroupSizes(m_nGroups, sailors, fillA);
 }

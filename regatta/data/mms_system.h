@@ -31,11 +31,11 @@ public:
     void CreateNextTurn(CRegatta& regatta) override;
     // Always (the regatta adds its own conditions).
     bool CanChangeGroups(const CRegatta& regatta) const override;
-    void SaveDefaults() override;
-    void LoadDefaults() override;
+    void SaveDefaults(RegattaSettings& settings) override;
+    void LoadDefaults(const RegattaSettings& settings) override;
 
     // Used by the properties dialogs: `groups` groups of `sailors` / `groups`,
-    // the remainder one each to the first groups with the FillA setting, else
-    // to the last ones. A count of 0 (or less) leaves no groups.
-    void SetGroups(int groups, int sailors);
+    // the remainder one each to the first groups with `fillA` (the FillA
+    // setting), else to the last ones. A count of 0 (or less) leaves no groups.
+    void SetGroups(int groups, int sailors, bool fillA);
 };

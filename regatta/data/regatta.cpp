@@ -235,20 +235,18 @@ void CRegatta::ScoreResult(CTurnMember& member, CTurn& turn, CTurnGroup& group) 
     m_pScoreSystem->ScoreResult(member, turn, group, m_sailors.GetCount(), m_nPenalties);
 }
 
-bool CRegatta::Start(int type, ScoreSystemEditor& editor) {
+bool CRegatta::Start(int type, ScoreSystemEditor& editor, RegattaSettings& settings) {
     std::unique_ptr<CScoreSystem> system = CreateScoreSystem(type);
     if (!system)
         return false;
-    RegattaSettings* settings = GetRegattaSettings();
-    system->m_nPointScheme = settings ? settings->GetPointScheme() : PointSchemeLowWinner;
-    system->LoadDefaults();
+    system->m_nPointScheme = settings.GetPointScheme();
+    system->LoadDefaults(settings);
     // The dialog works on the new system; the regatta keeps its old system,
     // races and started flag until it ends with OK.
     if (!system->EditProperties(*this, editor))
         return false;
-    if (settings)
-        settings->SetPointScheme(system->m_nPointScheme);
-    system->SaveDefaults();
+    settings.SetPointScheme(system->m_nPointScheme);
+    system->SaveDefaults(settings);
 
     m_pScoreSystem = std::move(system);
     m_bStarted = false;
@@ -345,13 +343,9 @@ bool CRegatta::CanEnterResult(CTurn* turn, CTurnGroup* group) const {
     return turn && group && m_pScoreSystem->CanEnterResult(*turn, *group);
 }
 
-void CRegatta::Serialize(riz::Archive& ar) {
-    if (ar.IsStoring()) {
-        Store(ar);
-        return;
-    }
+void CRegatta::Load(riz::Archive& ar, const RegattaSettings& settings) {
     CRegatta fresh;
-    fresh.Load(ar);
+    fresh.Read(ar, settings);
     *this = std::move(fresh);
 }
 
@@ -371,7 +365,7 @@ void CRegatta::Store(riz::Archive& ar) {
     m_turns.Serialize(ar);
 }
 
-void CRegatta::Load(riz::Archive& ar) {
+void CRegatta::Read(riz::Archive& ar, const RegattaSettings& settings) {
     const int version = RegattaFileVersion(ar);
     if (version < kOldestRegattaFileVersion || version > kRegattaFileVersion)
         throw riz::ArchiveError(riz::ArchiveError::Cause::BadSchema,
@@ -389,7 +383,9 @@ void CRegatta::Load(riz::Archive& ar) {
                                     "unknown scoring system " + std::to_string(type));
         m_pScoreSystem->Serialize(ar);
     } else {
+        // These files hold no discard table: the system takes the settings' one.
         auto fleet = std::make_unique<CFleetSystem>();
+        fleet->LoadDefaults(settings);
         oldFleet = fleet.get();
         m_pScoreSystem = std::move(fleet);
         oldFleet->LoadOldModes(ar);

@@ -15,6 +15,7 @@
 
 class CFormEnvRow;
 class CScoreSystem;
+class RegattaSettings;
 class ScoreSystemEditor;
 
 // String-table ids of the regatta's and the race progression's messages; each
@@ -61,8 +62,10 @@ public:
     // Starts (or restarts) with a new system of `type`: its properties dialog
     // runs on a system built aside; only after OK does it replace the old
     // system and the races. False (and nothing changed) on Cancel or for a
-    // number of no scoring system. The dialog runs through `editor`.
-    bool Start(int type, ScoreSystemEditor& editor);
+    // number of no scoring system. The dialog runs through `editor`; the
+    // point scheme and the discard table start from `settings`, which keep
+    // the confirmed ones.
+    bool Start(int type, ScoreSystemEditor& editor, RegattaSettings& settings);
     // Every sailor has a draw number other than 0 and no two share one;
     // otherwise shows the stop box of the first failing rule and answers false.
     bool CheckLotNumbers() const;
@@ -95,11 +98,13 @@ public:
     // already there (regatta_aliases.cpp).
     void FillAliases(CFormEnvRow& row) const;
 
-    // The regatta part of a regatta file, by the archive's file version (8215 to 8223
-    // when reading; 8223 is written). Reading builds a fresh regatta and
-    // replaces this one only when everything was read; throws
-    // riz::ArchiveError for bad or truncated data.
-    void Serialize(riz::Archive& ar);
+    // The regatta part of a regatta file, by the archive's file version (8215
+    // to 8223 when loading; 8223 is stored). Loading builds a fresh regatta
+    // and replaces this one only when everything was read; throws
+    // riz::ArchiveError for bad or truncated data. Files before 8219 hold no
+    // discard table: their fleet system takes the one `settings` keep.
+    void Store(riz::Archive& ar);
+    void Load(riz::Archive& ar, const RegattaSettings& settings);
 
     std::string m_strTitle;
     std::string m_strOrganizer;
@@ -116,8 +121,7 @@ public:
     std::int32_t m_nReserved2 = 0;
 
 private:
-    void Store(riz::Archive& ar);
-    void Load(riz::Archive& ar);
+    void Read(riz::Archive& ar, const RegattaSettings& settings);
 
     std::unique_ptr<CScoreSystem> m_pScoreSystem; // never null
 };

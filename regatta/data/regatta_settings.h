@@ -1,5 +1,5 @@
-// Application settings that the regatta core reads and writes. The program
-// installs its settings object at start-up; tests install their own. The
+// Application settings that the regatta core reads and writes, handed in by
+// whoever calls it: the program passes its settings, tests their own. The
 // regatta core never names a profile key itself.
 #pragma once
 
@@ -21,10 +21,3 @@ public:
     virtual std::optional<std::string> GetDiscardTable(int systemType) const = 0;
     virtual void SetDiscardTable(int systemType, const std::string& text) = 0;
 };
-
-// The installed settings (not owned; they must outlive their use), or null.
-void SetRegattaSettings(RegattaSettings* settings);
-RegattaSettings* GetRegattaSettings();
-
-// FillA of the installed settings; false when none are installed.
-bool IsFillASet();

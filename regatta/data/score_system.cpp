@@ -70,9 +70,9 @@ int CScoreSystem::NextGroupToSail(int, int groupIndex) const {
     return groupIndex >= m_nGroups - 1 ? m_nGroups - 1 : groupIndex + 1;
 }
 
-void CScoreSystem::SaveDefaults() {}
+void CScoreSystem::SaveDefaults(RegattaSettings&) {}
 
-void CScoreSystem::LoadDefaults() {}
+void CScoreSystem::LoadDefaults(const RegattaSettings&) {}
 
 bool CScoreSystem::EditProperties(CRegatta& regatta, ScoreSystemEditor& editor) {
     return editor.EditProperties(*this, regatta);
@@ -86,17 +86,13 @@ std::uint32_t CScoreSystem::GetGroupSize(int groupIndex) const {
     return ValueAt(m_groupSizes, groupIndex);
 }
 
-void CScoreSystem::LoadDiscardTable(int systemType) {
-    const RegattaSettings* settings = GetRegattaSettings();
-    if (!settings)
-        return;
-    if (std::optional<std::string> text = settings->GetDiscardTable(systemType))
+void CScoreSystem::LoadDiscardTable(const RegattaSettings& settings, int systemType) {
+    if (std::optional<std::string> text = settings.GetDiscardTable(systemType))
         m_discards = CDiscardsArray::FromProfileText(*text);
 }
 
-void CScoreSystem::SaveDiscardTable(int systemType) const {
-    if (RegattaSettings* settings = GetRegattaSettings())
-        settings->SetDiscardTable(systemType, m_discards.ToProfileText());
+void CScoreSystem::SaveDiscardTable(RegattaSettings& settings, int systemType) const {
+    settings.SetDiscardTable(systemType, m_discards.ToProfileText());
 }
 
 CTurn& CScoreSystem::AppendEmptyTurn(CRegatta& regatta, int turnNumber) const {

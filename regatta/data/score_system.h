@@ -18,6 +18,7 @@ class Archive;
 }
 
 class CRegatta;
+class RegattaSettings;
 class ScoreSystemEditor;
 class CSailorPtrList;
 class CTurn;
@@ -94,8 +95,8 @@ public:
     // the last, and 0 when the system has no groups.
     virtual int NextGroupToSail(int turnIndex, int groupIndex) const;
     // Stores / loads the discard table as the profile default.
-    virtual void SaveDefaults();
-    virtual void LoadDefaults();
+    virtual void SaveDefaults(RegattaSettings& settings);
+    virtual void LoadDefaults(const RegattaSettings& settings);
 
     // The system's properties dialog through `editor`; true on OK.
     bool EditProperties(CRegatta& regatta, ScoreSystemEditor& editor);
@@ -117,10 +118,10 @@ protected:
     CScoreSystem();
 
     // The discard table last confirmed for `systemType` (ScoreSystemType),
-    // kept by the installed settings. Loading leaves the table unchanged when
-    // none is stored or no settings are installed.
-    void LoadDiscardTable(int systemType);
-    void SaveDiscardTable(int systemType) const;
+    // kept by `settings`. Loading leaves the table unchanged when none is
+    // stored.
+    void LoadDiscardTable(const RegattaSettings& settings, int systemType);
+    void SaveDiscardTable(RegattaSettings& settings, int systemType) const;
 
     // Appends race `turnNumber` with m_nGroups empty groups (index order).
     CTurn& AppendEmptyTurn(CRegatta& regatta, int turnNumber) const;

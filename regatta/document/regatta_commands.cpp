@@ -3,8 +3,11 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system.h"
 #include "regatta/document/view_hint.h"
+#include "regatta/settings/rizazaz_settings.h"
 
 bool RegattaCommands::NewRegatta() {
+    // A new regatta's fleet system starts from the confirmed discard table.
+    m_host.GetRegatta().GetScoreSystem().LoadDefaults(m_services.settings);
     if (m_host.EditNewRegatta() != RegattaDialogResult::Ok)
         return false;
     // No hint: the views get their first update afterwards.
@@ -21,7 +24,7 @@ void RegattaCommands::Properties() {
     }
     m_host.MarkModified();
     m_host.UpdateViews(kHintRedraw, 0);
-    m_host.GetRegatta().GetScoreSystem().SaveDefaults();
+    m_host.GetRegatta().GetScoreSystem().SaveDefaults(m_services.settings);
     SaveAndUpload();
 }
 
@@ -43,7 +46,7 @@ void RegattaCommands::Start() {
     int type = 0;
     if (!m_host.ChooseScoreSystem(type))
         return;
-    if (!regatta.Start(type, m_services.scoreSystemEditor))
+    if (!regatta.Start(type, m_services.scoreSystemEditor, m_services.settings))
         return;
     m_host.MarkModified();
     m_host.UpdateViews(kHintStarted, 0);

@@ -38,7 +38,8 @@ public:
     RegattaCommands(RegattaCommandHost& host, const RegattaServices& services)
         : m_host(host), m_services(services) {}
 
-    // The new-regatta dialog; true on OK (the document is kept), false on
+    // The new-regatta dialog on a regatta whose fleet system holds the
+    // settings' discard table; true on OK (the document is kept), false on
     // cancel (the caller discards the new document).
     bool NewRegatta();
     // The properties; on OK the scoring system's discard table also becomes

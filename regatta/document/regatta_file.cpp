@@ -23,7 +23,7 @@ std::vector<std::uint8_t> RegattaFile::Store(CRegatta& regatta,
     riz::Archive ar = riz::Archive::ForStoring();
     ar.SetFileVersion(kRegattaFileVersion);
     ar << static_cast<std::int32_t>(kRegattaFileVersion);
-    regatta.Serialize(ar);
+    regatta.Store(ar);
     ar << static_cast<std::int32_t>(viewStates.size());
     for (const RegattaViewState& state : viewStates)
         ar << state.mode << state.group << state.race;
@@ -41,7 +41,8 @@ bool RegattaFile::Write(const std::string& path, CRegatta& regatta,
     }
 }
 
-RegattaFileContent RegattaFile::Load(std::span<const std::uint8_t> bytes) {
+RegattaFileContent RegattaFile::Load(std::span<const std::uint8_t> bytes,
+                                     const RegattaSettings& settings) {
     // Shorter than the version word: nothing of ours.
     if (bytes.size() < sizeof(std::int32_t))
         throw RegattaFileRefused(kNotRegattaFileText);
@@ -57,7 +58,7 @@ RegattaFileContent RegattaFile::Load(std::span<const std::uint8_t> bytes) {
     if (content.version < kOldestRegattaFileVersion)
         throw RegattaFileRefused(kNotRegattaFileText);
 
-    content.regatta.Serialize(ar);
+    content.regatta.Load(ar, settings);
     if (content.version < kFirstVersionWithWindowCount)
         return content;
 

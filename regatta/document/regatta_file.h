@@ -68,7 +68,9 @@ public:
     // Reads a whole file into a fresh regatta. Throws RegattaFileRefused for
     // a newer version or a file that is not a regatta file of a version this
     // program reads, and riz::ArchiveError for bad or truncated data.
-    static RegattaFileContent Load(std::span<const std::uint8_t> bytes);
+    // `settings` give the discard table of files that hold none.
+    static RegattaFileContent Load(std::span<const std::uint8_t> bytes,
+                                   const RegattaSettings& settings);
 
     // Largest file that is read at all.
     static constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;

@@ -7,6 +7,7 @@
 #include "regatta/data/regatta.h"
 #include "regatta/document/regatta_file.h"
 #include "regatta/export/standings_export.h"
+#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/test_environment.h"
 
 #include <algorithm>
@@ -42,7 +43,8 @@ TEST(HostileRegattas, RacePageWritesTheStoredGroupIndexAsAnEscapedLetter) {
     };
     for (const auto& [name, letter] : cases) {
         SCOPED_TRACE(name);
-        RegattaFileContent content = RegattaFile::Load(ReadFixture(name));
+        const riz::test::MemoryRegattaSettings settings;
+        RegattaFileContent content = RegattaFile::Load(ReadFixture(name), settings);
         CTurn* first = content.regatta.GetTurn(0);
         ASSERT_NE(first, nullptr);
         const std::string page = BuildHtmlRacePage(*first, "erg");

@@ -1,5 +1,5 @@
-// Regatta settings kept in memory, installed for the object's lifetime, so a
-// test of the regatta core sets what the program's profile would hold.
+// Regatta settings kept in memory, handed to the regatta core by a test that
+// sets what the program's profile would hold.
 #pragma once
 
 #include "regatta/data/regatta_settings.h"
@@ -10,10 +10,12 @@
 
 namespace riz::test {
 
+// FillA as the profile has it by default: remainders to the last groups.
+inline constexpr bool kDefaultFillA = false;
+
 class MemoryRegattaSettings : public RegattaSettings {
 public:
-    explicit MemoryRegattaSettings(bool fillA = false) : fillA(fillA) { SetRegattaSettings(this); }
-    ~MemoryRegattaSettings() override { SetRegattaSettings(nullptr); }
+    explicit MemoryRegattaSettings(bool fillA = kDefaultFillA) : fillA(fillA) {}
     MemoryRegattaSettings(const MemoryRegattaSettings&) = delete;
     MemoryRegattaSettings& operator=(const MemoryRegattaSettings&) = delete;
 

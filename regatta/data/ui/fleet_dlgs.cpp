@@ -11,8 +11,8 @@
 
 // --- FleetDlgBase ---
 
-FleetDlgBase::FleetDlgBase(CFleetSystem& system, CRegatta& regatta)
-    : GroupCountDlgBase(system, regatta), m_fleet(system) {}
+FleetDlgBase::FleetDlgBase(CFleetSystem& system, CRegatta& regatta, bool fillA)
+    : GroupCountDlgBase(system, regatta, fillA), m_fleet(system) {}
 
 void FleetDlgBase::FindOwnControls() {
     m_lbPromotion = riz::FindControl<wxListBox>(this, "IDC_PROMOTION");
@@ -48,8 +48,9 @@ void FleetDlgBase::OnManualPromotion() {
 
 // --- CFleetSystemDlg ---
 
-CFleetSystemDlg::CFleetSystemDlg(wxWindow* parent, CFleetSystem& system, CRegatta& regatta)
-    : FleetDlgBase(system, regatta) {
+CFleetSystemDlg::CFleetSystemDlg(wxWindow* parent, CFleetSystem& system, CRegatta& regatta,
+                                 bool fillA)
+    : FleetDlgBase(system, regatta, fillA) {
     InitGroups(parent, "CFleetSystemDlg", GroupsAtOpening::Default);
 }
 
@@ -76,7 +77,8 @@ int CFleetSystemDlg::GetSeedingMode() const {
 }
 
 void CFleetSystemDlg::ApplyGroupCount(int groups) {
-    ApplyFleetGroupCount(m_fleet, groups, m_nSailors, GetSeedingMode(), GetMainRaceMode());
+    ApplyFleetGroupCount(m_fleet, groups, m_nSailors, m_bFillA, GetSeedingMode(),
+                         GetMainRaceMode());
 }
 
 void CFleetSystemDlg::ApplyGroupSizes(const std::vector<std::uint32_t>& sizes) {
@@ -123,14 +125,15 @@ bool CFleetSystemDlg::TransferDataFromWindow() {
 // --- CFleetSystemGroupsDlg ---
 
 CFleetSystemGroupsDlg::CFleetSystemGroupsDlg(wxWindow* parent, CFleetSystem& system,
-                                             CRegatta& regatta)
-    : FleetDlgBase(system, regatta), m_openingState(system) {
+                                             CRegatta& regatta, bool fillA)
+    : FleetDlgBase(system, regatta, fillA), m_openingState(system) {
     InitGroups(parent, "CFleetSystemGroupsDlg", GroupsAtOpening::Current);
     riz::RestoreOnCancel(this, [this] { m_openingState.RestoreTo(m_fleet); });
 }
 
 void CFleetSystemGroupsDlg::ApplyGroupCount(int groups) {
-    ApplyFleetGroupCount(m_fleet, groups, m_nSailors, m_fleet.m_nSeedingMode, GetMainRaceMode());
+    ApplyFleetGroupCount(m_fleet, groups, m_nSailors, m_bFillA, m_fleet.m_nSeedingMode,
+                         GetMainRaceMode());
 }
 
 void CFleetSystemGroupsDlg::ApplyGroupSizes(const std::vector<std::uint32_t>& sizes) {

@@ -24,7 +24,7 @@ public:
     wxListBox* GetPromotionList() const { return m_lbPromotion; }
 
 protected:
-    FleetDlgBase(CFleetSystem& system, CRegatta& regatta);
+    FleetDlgBase(CFleetSystem& system, CRegatta& regatta, bool fillA);
 
     void FindOwnControls() override;
     void RefreshLists() override;
@@ -42,7 +42,7 @@ private:
 
 class CFleetSystemDlg : public FleetDlgBase {
 public:
-    CFleetSystemDlg(wxWindow* parent, CFleetSystem& system, CRegatta& regatta);
+    CFleetSystemDlg(wxWindow* parent, CFleetSystem& system, CRegatta& regatta, bool fillA);
 
     bool TransferDataFromWindow() override;
 
@@ -67,7 +67,7 @@ private:
 
 class CFleetSystemGroupsDlg : public FleetDlgBase {
 public:
-    CFleetSystemGroupsDlg(wxWindow* parent, CFleetSystem& system, CRegatta& regatta);
+    CFleetSystemGroupsDlg(wxWindow* parent, CFleetSystem& system, CRegatta& regatta, bool fillA);
 
     bool TransferDataFromWindow() override;
 

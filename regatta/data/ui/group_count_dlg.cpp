@@ -13,8 +13,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-GroupCountDlgBase::GroupCountDlgBase(CScoreSystem& system, CRegatta& regatta)
-    : m_system(system), m_regatta(regatta) {}
+GroupCountDlgBase::GroupCountDlgBase(CScoreSystem& system, CRegatta& regatta, bool fillA)
+    : m_system(system), m_regatta(regatta), m_bFillA(fillA) {}
 
 void GroupCountDlgBase::InitGroups(wxWindow* parent, const char* resourceName,
                                    GroupsAtOpening opening) {

@@ -26,7 +26,8 @@ public:
     wxListBox* GetSizesList() const { return m_lbSizes; }
 
 protected:
-    GroupCountDlgBase(CScoreSystem& system, CRegatta& regatta);
+    // `fillA`: the FillA setting for the group sizes a count gives.
+    GroupCountDlgBase(CScoreSystem& system, CRegatta& regatta, bool fillA);
 
     // Loads the resource, finds the shared controls, shows the number of
     // sailors and the opening group count and applies it (UpdateGroups);
@@ -51,6 +52,7 @@ protected:
 
     CScoreSystem& m_system;
     CRegatta& m_regatta;
+    const bool m_bFillA;
     int m_nSailors = 0;
     wxTextCtrl* m_groupsEdit = nullptr;
     wxListBox* m_lbSizes = nullptr;

@@ -103,19 +103,19 @@ bool CHMSSystemGroupsDlg::TransferDataFromWindow() {
 
 // --- MMS ---
 
-MmsDlgBase::MmsDlgBase(CMMSSystem& system, CRegatta& regatta)
-    : GroupCountDlgBase(system, regatta), m_mms(system) {}
+MmsDlgBase::MmsDlgBase(CMMSSystem& system, CRegatta& regatta, bool fillA)
+    : GroupCountDlgBase(system, regatta, fillA), m_mms(system) {}
 
 void MmsDlgBase::ApplyGroupCount(int groups) {
-    m_mms.SetGroups(groups, m_nSailors);
+    m_mms.SetGroups(groups, m_nSailors, m_bFillA);
 }
 
 void MmsDlgBase::ApplyGroupSizes(const std::vector<std::uint32_t>& sizes) {
     m_mms.m_groupSizes = sizes;
 }
 
-CMMSSystemDlg::CMMSSystemDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta)
-    : MmsDlgBase(system, regatta) {
+CMMSSystemDlg::CMMSSystemDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta, bool fillA)
+    : MmsDlgBase(system, regatta, fillA) {
     InitGroups(parent, "CMMSSystemDlg", GroupsAtOpening::Default);
 }
 
@@ -130,8 +130,9 @@ bool CMMSSystemDlg::TransferDataFromWindow() {
     return true;
 }
 
-CMMSSystemGroupsDlg::CMMSSystemGroupsDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta)
-    : MmsDlgBase(system, regatta), m_openingState(system) {
+CMMSSystemGroupsDlg::CMMSSystemGroupsDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta,
+                                         bool fillA)
+    : MmsDlgBase(system, regatta, fillA), m_openingState(system) {
     InitGroups(parent, "CMMSSystemGroupsDlg", GroupsAtOpening::Current);
     riz::RestoreOnCancel(this, [this] { m_openingState.RestoreTo(m_mms); });
 }

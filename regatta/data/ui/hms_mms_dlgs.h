@@ -71,7 +71,7 @@ private:
 // What both MMS dialogs share: applying a count or manual sizes.
 class MmsDlgBase : public GroupCountDlgBase {
 protected:
-    MmsDlgBase(CMMSSystem& system, CRegatta& regatta);
+    MmsDlgBase(CMMSSystem& system, CRegatta& regatta, bool fillA);
     void ApplyGroupCount(int groups) override;
     void ApplyGroupSizes(const std::vector<std::uint32_t>& sizes) override;
 
@@ -80,7 +80,7 @@ protected:
 
 class CMMSSystemDlg : public MmsDlgBase {
 public:
-    CMMSSystemDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta);
+    CMMSSystemDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta, bool fillA);
     bool TransferDataFromWindow() override;
 
 private:
@@ -91,7 +91,7 @@ private:
 
 class CMMSSystemGroupsDlg : public MmsDlgBase {
 public:
-    CMMSSystemGroupsDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta);
+    CMMSSystemGroupsDlg(wxWindow* parent, CMMSSystem& system, CRegatta& regatta, bool fillA);
     bool TransferDataFromWindow() override;
 
 private:

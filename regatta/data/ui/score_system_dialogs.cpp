@@ -3,6 +3,7 @@
 #include "regatta/data/fleet_system.h"
 #include "regatta/data/hms_system.h"
 #include "regatta/data/mms_system.h"
+#include "regatta/data/regatta_settings.h"
 #include "regatta/data/ui/fleet_dlgs.h"
 #include "regatta/data/ui/hms_mms_dlgs.h"
 #include "regatta/data/ui/select_score_system_dlg.h"
@@ -11,31 +12,35 @@
 
 namespace {
 
-// Runs dialog `Full` or `Reduced` for the system's class, whichever `full` asks.
-template <class System, class Full, class Reduced>
-bool RunFor(CScoreSystem& system, CRegatta& regatta, bool full, bool& handled) {
+// Runs dialog `Full` or `Reduced` for the system's class, whichever `full`
+// asks, with the dialog's further constructor arguments `extra`.
+template <class System, class Full, class Reduced, class... Extra>
+bool RunFor(CScoreSystem& system, CRegatta& regatta, bool full, bool& handled,
+            const Extra&... extra) {
     auto* typed = dynamic_cast<System*>(&system);
     if (!typed || handled)
         return false;
     handled = true;
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     if (full) {
-        Full dialog(parent, *typed, regatta);
+        Full dialog(parent, *typed, regatta, extra...);
         return dialog.ShowModal() == wxID_OK;
     }
-    Reduced dialog(parent, *typed, regatta);
+    Reduced dialog(parent, *typed, regatta, extra...);
     return dialog.ShowModal() == wxID_OK;
 }
 
-bool Run(CScoreSystem& system, CRegatta& regatta, bool full) {
+} // namespace
+
+bool ScoreSystemDialogs::Run(CScoreSystem& system, CRegatta& regatta, bool full) const {
+    const bool fillA = m_settings.GetFillA();
     bool handled = false;
     return RunFor<CFleetSystem, CFleetSystemDlg, CFleetSystemGroupsDlg>(system, regatta, full,
-                                                                        handled) ||
+                                                                        handled, fillA) ||
            RunFor<CHMSSystem, CHMSSystemDlg, CHMSSystemGroupsDlg>(system, regatta, full, handled) ||
-           RunFor<CMMSSystem, CMMSSystemDlg, CMMSSystemGroupsDlg>(system, regatta, full, handled);
+           RunFor<CMMSSystem, CMMSSystemDlg, CMMSSystemGroupsDlg>(system, regatta, full, handled,
+                                                                  fillA);
 }
-
-} // namespace
 
 bool ScoreSystemDialogs::EditProperties(CScoreSystem& system, CRegatta& regatta) {
     return Run(system, regatta, true);

@@ -262,7 +262,8 @@ TEST_F(RegattaDialogsTest, PropertiesCommandSavesTheFileWithAutoSave) {
     EXPECT_EQ(doc->m_regatta.m_strTitle, "Gespeichert");
     EXPECT_FALSE(doc->IsModified());
     RegattaFileContent saved = RegattaFile::Load(
-        riz::ReadWholeFile(doc->GetFilename().utf8_string(), RegattaFile::kMaxFileBytes));
+        riz::ReadWholeFile(doc->GetFilename().utf8_string(), RegattaFile::kMaxFileBytes),
+        wxGetApp().GetSettings());
     EXPECT_EQ(saved.regatta.m_strTitle, "Gespeichert");
 
     // Cancelled after penalties: marked, not saved.

@@ -114,8 +114,8 @@ TEST_F(RegattaViewTest, FileWithTwoWindowsReopensThemSideBySideInTheirStates) {
     // Saving writes both windows' positions in window order.
     views[1]->RunCommand(ViewCommand::PrevGroup);
     ASSERT_TRUE(doc->Save());
-    RegattaFileContent saved =
-        RegattaFile::Load(riz::ReadWholeFile(path, RegattaFile::kMaxFileBytes));
+    RegattaFileContent saved = RegattaFile::Load(
+        riz::ReadWholeFile(path, RegattaFile::kMaxFileBytes), wxGetApp().GetSettings());
     EXPECT_EQ(saved.windowCount, 2);
     EXPECT_EQ(saved.viewStates, (std::vector<RegattaViewState>{{1, 0, 0}, {2, 0, 1}}));
     EXPECT_FALSE(doc->IsModified());

@@ -126,7 +126,7 @@ protected:
         riz::test::AddSailors(regatta, 8);
         {
             riz::test::FleetEditor editor;
-            EXPECT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+            EXPECT_TRUE(regatta.Start(ScoreSystemFleet, editor, wxGetApp().GetSettings()));
         }
         path = riz::test::MakeTempFolder() + "/Pokal.rgt";
         std::string error;
@@ -139,7 +139,8 @@ protected:
     }
 
     RegattaFileContent LoadSavedFile() const {
-        return RegattaFile::Load(riz::ReadWholeFile(path, RegattaFile::kMaxFileBytes));
+        return RegattaFile::Load(riz::ReadWholeFile(path, RegattaFile::kMaxFileBytes),
+                                 wxGetApp().GetSettings());
     }
 
     riz::test::MessageBoxRecorder boxes;
@@ -233,8 +234,8 @@ TEST_F(ResultEntryGuiTest, ADocumentPrintsAndUploadsThroughTheServicesItWasOpene
     std::vector<std::string> uploads;
     std::string firstPath;
     CallbackUpload firstUpload([&] {
-        const RegattaFileContent saved =
-            RegattaFile::Load(riz::ReadWholeFile(firstPath, RegattaFile::kMaxFileBytes));
+        const RegattaFileContent saved = RegattaFile::Load(
+            riz::ReadWholeFile(firstPath, RegattaFile::kMaxFileBytes), wxGetApp().GetSettings());
         uploads.push_back(saved.regatta.GetGroup(0, 0)->m_bDone ? "first, saved" : "first");
     });
     const RegattaServices& program = wxGetApp().GetServices();

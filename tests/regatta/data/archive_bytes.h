@@ -4,6 +4,7 @@
 
 #include "platform/archive.h"
 #include "regatta/data/file_version.h"
+#include "regatta/data/regatta.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,14 @@ template <class Serializable> void ExpectRoundTrip(Serializable& object, Seriali
     Archive ar = Archive::ForLoading(stored);
     loaded.Serialize(ar);
     EXPECT_EQ(StoreWith([&](Archive& out) { loaded.Serialize(out); }), stored);
+}
+
+// The same for a regatta, loaded with `settings`.
+inline void ExpectRoundTrip(CRegatta& regatta, CRegatta& loaded, const RegattaSettings& settings) {
+    const Bytes stored = StoreWith([&](Archive& ar) { regatta.Store(ar); });
+    Archive ar = Archive::ForLoading(stored);
+    loaded.Load(ar, settings);
+    EXPECT_EQ(StoreWith([&](Archive& out) { loaded.Store(out); }), stored);
 }
 
 } // namespace riz::test

@@ -54,8 +54,8 @@ std::unique_ptr<CTurn> MakeTurn(int number, const std::vector<int>& sizes) {
 // Groups of 10, 10 and 9 with FillA: the seeding table (3 4 3 / 4 3 3 / 3 3 3)
 // and the counts promoted (0, 3, 3), relegated (3, 3, 0).
 void SetUpTenTenNine(CFleetSystem& fleet) {
-    riz::test::MemoryRegattaSettings fillA(true);
-    fleet.SetGroups(3, 29);
+    const bool fillA = true;
+    fleet.SetGroups(3, 29, fillA);
     fleet.SetSeedingMode(0);
     fleet.SetMainRaceMode(1);
 }
@@ -66,7 +66,7 @@ public:
     bool EditProperties(CScoreSystem& system, CRegatta& regatta) override {
         ++propertiesCalls;
         auto& fleet = dynamic_cast<CFleetSystem&>(system);
-        fleet.SetGroups(groups, regatta.m_sailors.GetCount());
+        fleet.SetGroups(groups, regatta.m_sailors.GetCount(), riz::test::kDefaultFillA);
         fleet.SetSeedingMode(0);
         fleet.SetMainRaceMode(1);
         if (answer)
@@ -110,14 +110,13 @@ TEST_F(FleetSystemTest, GroupSizesWithAndWithoutFillA) {
         {3, 0, true, {0, 0, 0}},  {0, 10, false, {}},          {-2, 10, false, {}},
     };
     for (const Case& c : cases) {
-        riz::test::MemoryRegattaSettings settings(c.fillA);
         CFleetSystem fleet;
         fleet.m_promoted = {1};
         fleet.m_relegated = {1};
         fleet.m_seedPromoted = {7};
         fleet.m_pMainMatrix = std::make_unique<GroupMatrix>(1);
         fleet.SetSeedingMode(0);
-        fleet.SetGroups(c.groups, c.sailors);
+        fleet.SetGroups(c.groups, c.sailors, c.fillA);
         EXPECT_EQ(fleet.m_groupSizes, c.sizes) << c.groups << "/" << c.sailors;
         EXPECT_EQ(fleet.m_nGroups, static_cast<int>(c.sizes.size()));
         EXPECT_EQ(fleet.m_pSeedingMatrix, nullptr);
@@ -224,7 +223,7 @@ TEST_F(FleetSystemTest, TextsOfTheDefaultModes) {
 
 TEST_F(FleetSystemTest, TextsOfTheStoredOtherModes) {
     CFleetSystem fleet;
-    fleet.SetGroups(2, 8);
+    fleet.SetGroups(2, 8, riz::test::kDefaultFillA);
     fleet.m_nSeedingMode = 1;
     fleet.m_nMainRaceMode = 0;
     fleet.m_nProvisionalDiscard = 1;
@@ -391,13 +390,15 @@ TEST_F(FleetSystemTest, ProvisionalDiscardAndChangeOfGroups) {
 TEST_F(FleetSystemTest, DefaultsInTheSettings) {
     riz::test::MemoryRegattaSettings settings;
     settings.discardTables[ScoreSystemFleet] = "2,1,0;6,2,1";
-    CFleetSystem fleet; // the constructor reads the settings
+    CFleetSystem fleet;
+    EXPECT_EQ(fleet.m_discards.size(), 8u); // the constructor reads no settings
+    fleet.LoadDefaults(settings);
     EXPECT_EQ(fleet.m_discards, (CDiscardsArray{{2, 1, 0}, {6, 2, 1}}));
     fleet.m_discards = {{4, 1, 1}};
-    fleet.SaveDefaults();
+    fleet.SaveDefaults(settings);
     EXPECT_EQ(settings.discardTables[ScoreSystemFleet], "4,1,1");
     fleet.m_discards.clear();
-    fleet.LoadDefaults();
+    fleet.LoadDefaults(settings);
     EXPECT_EQ(fleet.m_discards, (CDiscardsArray{{4, 1, 1}}));
 }
 
@@ -443,7 +444,7 @@ std::string Names(const CTurnGroup& group) {
 TEST_F(FleetSystemTest, NextRaceFollowsTheNextGroups) {
     CRegatta regatta;
     auto& fleet = static_cast<CFleetSystem&>(regatta.GetScoreSystem());
-    fleet.SetGroups(2, 6);
+    fleet.SetGroups(2, 6, riz::test::kDefaultFillA);
     std::vector<CSailor*> s;
     for (int i = 0; i < 6; ++i)
         s.push_back(AddSailor(regatta, "S" + std::to_string(i), i + 1));
@@ -475,11 +476,11 @@ TEST_F(FleetSystemTest, NextRaceFollowsTheNextGroups) {
     EXPECT_EQ(s[0]->m_nRank, 6);
 
     // Fewer groups than before: nobody is lost, the last group takes the rest.
-    fleet.SetGroups(1, 6);
+    fleet.SetGroups(1, 6, riz::test::kDefaultFillA);
     regatta.CreateNextTurn();
     EXPECT_EQ(Names(*regatta.GetTurn(2)->GetGroup(0)), "S1 S2 S3 S0 S4 S5");
     // No groups at all: an empty race, no crash.
-    fleet.SetGroups(0, 6);
+    fleet.SetGroups(0, 6, riz::test::kDefaultFillA);
     regatta.CreateNextTurn();
     EXPECT_EQ(regatta.GetTurn(3)->GetGroupCount(), 0);
 
@@ -494,7 +495,7 @@ TEST_F(FleetSystemTest, FirstMainRaceFromTheStandings) {
     for (int provisional : {0, 1}) {
         CRegatta regatta;
         auto& fleet = static_cast<CFleetSystem&>(regatta.GetScoreSystem());
-        fleet.SetGroups(2, 5);
+        fleet.SetGroups(2, 5, riz::test::kDefaultFillA);
         fleet.m_groupSizes = {3, 3};
         fleet.m_nProvisionalDiscard = provisional;
         std::vector<CSailor*> s;
@@ -583,7 +584,8 @@ TEST_F(FleetSystemTest, SmallRegattaFromSeedingIntoMainRaces) {
         regatta.m_nPenalties = {0, 1, 2, 0, 0}; // DNF +1, FIDRO +2
         ScriptedEditor editor;
         editor.provisionalDiscard = provisional;
-        ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+        riz::test::MemoryRegattaSettings settings;
+        ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
         auto& fleet = static_cast<CFleetSystem&>(regatta.GetScoreSystem());
         ASSERT_EQ(fleet.GetSeedingText(), "A = 2 + 2\r\nB = 2 + 2\r\n");
         ASSERT_EQ(fleet.GetMainRaceText(), "A - 0 / 3\r\nB - 3 / 0\r\n");
@@ -689,7 +691,7 @@ const CDiscardsArray kOldFileDiscards{{5, 1, 1},  {10, 2, 1}, {15, 3, 2},
 
 TEST_F(FleetSystemTest, WritesItsBlockWithTheTypeFirst) {
     CFleetSystem fleet;
-    fleet.SetGroups(2, 8);
+    fleet.SetGroups(2, 8, riz::test::kDefaultFillA);
     fleet.SetSeedingMode(0);
     fleet.SetMainRaceMode(1);
     fleet.m_nProvisionalDiscard = 1;
@@ -740,7 +742,7 @@ TEST_F(FleetSystemTest, OtherModesRoundTripWithTheirTables) {
     // main-race table, which keeps its own size: cells it lacks are written as
     // 0, and a table it does not have at all is written as zeros.
     CFleetSystem fleet;
-    fleet.SetGroups(2, 8);
+    fleet.SetGroups(2, 8, riz::test::kDefaultFillA);
     fleet.m_nSeedingMode = 1;
     fleet.m_nMainRaceMode = 0;
     fleet.m_seedPromoted = {0, 2};

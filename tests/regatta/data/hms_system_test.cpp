@@ -79,7 +79,7 @@ protected:
     void StartWith(int sailors, int groups) {
         riz::test::AddSailors(regatta, sailors);
         editor.groups = groups;
-        ASSERT_TRUE(regatta.Start(ScoreSystemHMS, editor));
+        ASSERT_TRUE(regatta.Start(ScoreSystemHMS, editor, settings));
         system = dynamic_cast<CHMSSystem*>(&regatta.GetScoreSystem());
         ASSERT_NE(system, nullptr);
     }
@@ -90,6 +90,7 @@ protected:
     int Points(int t, int g, int lot) const { return Entry(Group(t, g), lot)->m_nPoints; }
 
     GroupsEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     CountingHost host;
     CRegatta regatta;
     CHMSSystem* system = nullptr;
@@ -574,16 +575,17 @@ TEST(HMSSystemFileTest, WritesItsBlockByteForByte) {
 }
 
 TEST(HMSSystemFileTest, RegattaRoundTripCreatesTheSystemByItsNumber) {
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     riz::test::AddSailors(regatta, 14);
     {
         GroupsEditor editor;
         editor.groups = 2;
         editor.pointScheme = PointSchemeLinear;
-        ASSERT_TRUE(regatta.Start(ScoreSystemHMS, editor));
+        ASSERT_TRUE(regatta.Start(ScoreSystemHMS, editor, settings));
     }
     CRegatta loaded;
-    riz::test::ExpectRoundTrip(regatta, loaded);
+    riz::test::ExpectRoundTrip(regatta, loaded, settings);
     auto* system = dynamic_cast<CHMSSystem*>(&loaded.GetScoreSystem());
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->m_nGroups, 2);
@@ -691,9 +693,9 @@ TEST(HMSSystemTest, DefaultsAreKeptForTheirOwnSystemType) {
     riz::test::MemoryRegattaSettings settings;
     CHMSSystem system;
     system.m_discards = {{3, 1, 0}};
-    system.SaveDefaults();
+    system.SaveDefaults(settings);
     CHMSSystem other;
-    other.LoadDefaults();
+    other.LoadDefaults(settings);
     EXPECT_EQ(other.m_discards, (CDiscardsArray{{3, 1, 0}}));
     EXPECT_EQ(settings.discardTables, (std::map<int, std::string>{{ScoreSystemHMS, "3,1,0"}}));
 }

@@ -2,7 +2,6 @@
 
 #include "platform/profile.h"
 #include "regatta/data/regatta.h"
-#include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/regatta/data/regatta_play.h"
@@ -45,9 +44,8 @@ TEST(MMSSystemTest, SetGroupsGivesTheRemainderByFillA) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.groups) + " groups, FillA " + std::to_string(c.fillA));
-        riz::test::MemoryRegattaSettings settings(c.fillA);
         CMMSSystem system;
-        system.SetGroups(c.groups, c.sailors);
+        system.SetGroups(c.groups, c.sailors, c.fillA);
         EXPECT_EQ(system.m_nGroups, std::max(c.groups, 0));
         EXPECT_EQ(system.m_groupSizes, c.sizes);
     }
@@ -87,7 +85,7 @@ TEST(MMSSystemTest, ScoreResultIsTheSameInEveryGroup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CMMSSystem system;
-        system.SetGroups(c.groups, 24);
+        system.SetGroups(c.groups, 24, riz::test::kDefaultFillA);
         system.m_nPointScheme = c.scheme;
         group.m_nIndex = c.group;
         CTurnMember entry;
@@ -101,7 +99,7 @@ TEST(MMSSystemTest, ScoreResultIsTheSameInEveryGroup) {
 
 TEST(MMSSystemTest, TextsAndBaseBehaviour) {
     CMMSSystem system;
-    system.SetGroups(3, 30);
+    system.SetGroups(3, 30, riz::test::kDefaultFillA);
     EXPECT_EQ(system.GetDescription(), "MSS-System\r\nAnzahl Gruppen: 3\r\n");
     EXPECT_EQ(system.GetTurnName(5), "Lauf");
     EXPECT_EQ(system.GetMainRaceText(), "");
@@ -120,10 +118,11 @@ TEST(MMSRegattaTest, NineSailorsWithAGroupChange) {
     GroupsEditor editor;
     editor.groups = 3;
     CountingHost host;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     riz::test::AddSailors(regatta, 9);
     regatta.m_nPenalties = {0, 1, 0, 0, 0};
-    ASSERT_TRUE(regatta.Start(ScoreSystemMMS, editor));
+    ASSERT_TRUE(regatta.Start(ScoreSystemMMS, editor, settings));
     ASSERT_NE(dynamic_cast<CMMSSystem*>(&regatta.GetScoreSystem()), nullptr);
     EXPECT_EQ(Lots(*regatta.GetGroup(0, 0)), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Lots(*regatta.GetGroup(0, 2)), (std::vector<int>{7, 8, 9}));
@@ -176,7 +175,7 @@ TEST(MMSRegattaTest, NineSailorsWithAGroupChange) {
 
 TEST(MMSSystemFileTest, WritesItsBlockByteForByte) {
     CMMSSystem system;
-    system.SetGroups(3, 10);
+    system.SetGroups(3, 10, riz::test::kDefaultFillA);
     system.m_nPointScheme = PointSchemeLinear;
     system.m_discards = {{4, 1, 0}};
     ArchiveBytes expected;
@@ -212,15 +211,16 @@ TEST(MMSSystemFileTest, VersionGatesOfPointSchemeAndDiscardTable) {
 }
 
 TEST(MMSSystemFileTest, RegattaRoundTripAndBadBlocks) {
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     riz::test::AddSailors(regatta, 10);
     {
         GroupsEditor editor;
         editor.groups = 3;
-        ASSERT_TRUE(regatta.Start(ScoreSystemMMS, editor));
+        ASSERT_TRUE(regatta.Start(ScoreSystemMMS, editor, settings));
     }
     CRegatta loaded;
-    riz::test::ExpectRoundTrip(regatta, loaded);
+    riz::test::ExpectRoundTrip(regatta, loaded, settings);
     auto* system = dynamic_cast<CMMSSystem*>(&loaded.GetScoreSystem());
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->m_nGroups, 3);
@@ -238,9 +238,9 @@ TEST(MMSSystemTest, DefaultsAreKeptForTheirOwnSystemType) {
     riz::test::MemoryRegattaSettings settings;
     CMMSSystem system;
     system.m_discards = {{6, 1, 0}};
-    system.SaveDefaults();
+    system.SaveDefaults(settings);
     EXPECT_EQ(settings.discardTables, (std::map<int, std::string>{{ScoreSystemMMS, "6,1,0"}}));
     CMMSSystem other;
-    other.LoadDefaults();
+    other.LoadDefaults(settings);
     EXPECT_EQ(other.m_discards, system.m_discards);
 }

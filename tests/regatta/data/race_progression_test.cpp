@@ -1,6 +1,7 @@
 #include "regatta/data/race_progression.h"
 
 #include "tests/regatta/data/regatta_fixtures.h"
+#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ protected:
         riz::test::AddSailors(regatta, 8);
         regatta.m_nPenalties = {2, 3, 2, 4, 5};
         editor.provisionalDiscard = GetParam();
-        ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+        ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
     }
 
     RaceProgressionResult Complete(int turn, int group, bool print = false) {
@@ -115,6 +116,7 @@ protected:
     }
 
     FleetEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     RecordingHost host;
     bool autoPrintAll = false;
@@ -263,9 +265,10 @@ TEST_P(FleetRegattaTest, RaceBeforeTheLastIsRebuiltOnYesWithFreshStandings) {
 TEST(FleetRebuildTest, RebuiltRaceIgnoresTheDeletedRacesResults) {
     enum { Frida = 1, Anton, Carl, Berta, Dora, Emil };
     FleetEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     riz::test::AddSailors(regatta, 6);
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
     RecordingHost host;
     const auto enter = [&](int turn, int group, std::vector<riz::test::Finish> order) {
         EnterResult(regatta, turn, group, order);

@@ -12,6 +12,7 @@ using Pairs = std::vector<CFormEnvAttrib>;
 
 TEST(RegattaAliases, SeventeenPairsInOrder) {
     riz::test::FleetEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     regatta.m_strTitle = "Frühjahrspreis";
     regatta.m_strOrganizer = "YC Wörthsee";
@@ -22,7 +23,7 @@ TEST(RegattaAliases, SeventeenPairsInOrder) {
     riz::test::AddSailors(regatta, 6);
     // Left out of the standings, still counted.
     riz::test::Sailor(regatta, 6)->m_nTotal = 50000;
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
 
     CFormEnvRow row;
     regatta.FillAliases(row);

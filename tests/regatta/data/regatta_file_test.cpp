@@ -20,16 +20,20 @@ using riz::test::Sailor;
 
 namespace {
 
+// Keeps no discard tables: old files keep the fleet system's default one.
+const riz::test::MemoryRegattaSettings kSettings;
+
 Bytes Write(CRegatta& regatta) {
-    return riz::test::StoreWith([&](riz::Archive& ar) { regatta.Serialize(ar); });
+    return riz::test::StoreWith([&](riz::Archive& ar) { regatta.Store(ar); });
 }
 
-// Reads `bytes` of file version `version` into `regatta`; the whole input
-// must be used.
-void Read(CRegatta& regatta, const Bytes& bytes, int version = kRegattaFileVersion) {
+// Reads `bytes` of file version `version` into `regatta` with `settings`;
+// the whole input must be used.
+void Read(CRegatta& regatta, const Bytes& bytes, const RegattaSettings& settings,
+          int version = kRegattaFileVersion) {
     riz::Archive ar = riz::Archive::ForLoading(bytes);
     ar.SetFileVersion(version);
-    regatta.Serialize(ar);
+    regatta.Load(ar, settings);
     EXPECT_EQ(ar.Remaining(), 0u);
 }
 
@@ -50,6 +54,7 @@ void AppendSailor(ArchiveBytes& b, bool first, const std::string& name, const st
 CRegatta MakeStartedRegatta() {
     FleetEditor editor;
     editor.groups = 1;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     regatta.m_strTitle = "Pokal";
     regatta.m_strOrganizer = "SV Nord";
@@ -62,7 +67,7 @@ CRegatta MakeStartedRegatta() {
     Sailor(regatta, 1)->m_nLot = 3; // race 0 in draw order: S2, S3, S1
     Sailor(regatta, 2)->m_nLot = 1;
     Sailor(regatta, 3)->m_nLot = 2;
-    EXPECT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    EXPECT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
     regatta.GetScoreSystem().m_discards = {{5, 1, 1}};
     return regatta;
 }
@@ -102,7 +107,7 @@ TEST(RegattaFileTest, WritesAStartedRegattaExactly) {
 
     // Reading gives the same regatta, and writing it again the same bytes.
     CRegatta back;
-    Read(back, bytes);
+    Read(back, bytes, kSettings);
     EXPECT_EQ(back.m_strJury[2], "J3");
     EXPECT_TRUE(back.m_bStarted);
     EXPECT_EQ(back.GetGroup(0, 0)->GetAt(2)->m_pSailor, back.m_sailors.GetAt(0));
@@ -111,10 +116,11 @@ TEST(RegattaFileTest, WritesAStartedRegattaExactly) {
 
 TEST(RegattaFileTest, PlayedRegattaRoundTripsByteForByte) {
     FleetEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     AddSailors(regatta, 6);
     regatta.m_nPenalties = {2, 3, 2, 4, 5};
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
     EnterResult(regatta, 0, 0, {{1}, {3, PenaltyDNF}, {2}});
     regatta.GetGroup(0, 0)->m_bDone = true;
     EnterResult(regatta, 0, 1, {{6}, {4}, {5, PenaltyDSQ}});
@@ -124,7 +130,7 @@ TEST(RegattaFileTest, PlayedRegattaRoundTripsByteForByte) {
     Sailor(regatta, 2)->m_strName = "Bjørn"; // outside Windows-1252: the UTF-16 form
     const Bytes bytes = Write(regatta);
     CRegatta back;
-    Read(back, bytes);
+    Read(back, bytes, kSettings);
     EXPECT_EQ(Sailor(back, 1)->m_nTotal, Sailor(regatta, 1)->m_nTotal);
     EXPECT_EQ(back.m_sailors.GetAt(1)->m_strName, "Bjørn");
     EXPECT_EQ(back.m_turns.GetCount(), 2);
@@ -191,7 +197,7 @@ TEST(RegattaFileTest, ReadsEveryOlderVersion) {
     for (int v : {8215, 8216, 8218, 8219, 8220, 8221, 8222}) {
         SCOPED_TRACE(v);
         CRegatta regatta;
-        Read(regatta, OldFile(v), v);
+        Read(regatta, OldFile(v), settings, v);
         EXPECT_EQ(regatta.m_strClass, "Kl");
         EXPECT_TRUE(regatta.m_bStarted);
         EXPECT_EQ(regatta.m_nReserved2, 12);
@@ -211,7 +217,7 @@ TEST(RegattaFileTest, ReadsEveryOlderVersion) {
         EXPECT_EQ(fleet.m_nReserved, v >= 8221 ? 7 : 3);
         EXPECT_EQ(fleet.m_nPointScheme, v >= 8222 ? 1 : 0);
         // Files from 8219 on without a table get the old six rows; before
-        // 8219 the system keeps its constructor's table from the settings.
+        // 8219 the system takes the table of the settings it is read with.
         if (v >= 8219)
             EXPECT_EQ(fleet.m_discards.size(), 6u);
         else
@@ -230,7 +236,7 @@ TEST(RegattaFileTest, ReadsEveryOlderVersion) {
         // Written again, it is a file of the current version.
         const Bytes current = Write(regatta);
         CRegatta again;
-        Read(again, current);
+        Read(again, current, settings);
         EXPECT_EQ(Write(again), current);
     }
 }
@@ -244,7 +250,7 @@ TEST(RegattaFileTest, EveryPrefixIsRefusedAndLeavesTheRegattaAlone) {
         AddSailors(regatta, 1);
         Bytes prefix(bytes.begin(), bytes.begin() + static_cast<long>(n));
         riz::Archive ar = riz::Archive::ForLoading(prefix);
-        EXPECT_THROW(regatta.Serialize(ar), ArchiveError) << n;
+        EXPECT_THROW(regatta.Load(ar, kSettings), ArchiveError) << n;
         EXPECT_EQ(regatta.m_strTitle, "unverändert");
         EXPECT_EQ(regatta.m_sailors.GetCount(), 1);
     }
@@ -294,7 +300,7 @@ TEST(RegattaFileTest, RefusesHostileContent) {
         CRegatta regatta;
         riz::Archive ar = riz::Archive::ForLoading(c.bytes);
         ar.SetFileVersion(c.version);
-        EXPECT_THROW(regatta.Serialize(ar), ArchiveError) << c.what;
+        EXPECT_THROW(regatta.Load(ar, kSettings), ArchiveError) << c.what;
         EXPECT_EQ(regatta.m_strTitle, "") << c.what;
     }
 }
@@ -307,6 +313,6 @@ TEST(RegattaFileTest, NextGroupsAreNotCheckedOnReading) {
     ASSERT_EQ(b[nextGroup], 1);
     b[nextGroup] = 9;
     CRegatta regatta;
-    Read(regatta, b, 8222);
+    Read(regatta, b, kSettings, 8222);
     EXPECT_EQ(regatta.GetGroup(0, 0)->GetAt(1)->m_nNextGroup, 9);
 }

@@ -6,6 +6,7 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ public:
     bool EditProperties(CScoreSystem& system, CRegatta& regatta) override {
         ++propertiesCalls;
         auto& fleet = dynamic_cast<CFleetSystem&>(system);
-        fleet.SetGroups(groups, regatta.m_sailors.GetCount());
+        fleet.SetGroups(groups, regatta.m_sailors.GetCount(), fillA);
         fleet.SetSeedingMode(0);
         fleet.SetMainRaceMode(1);
         fleet.m_nProvisionalDiscard = provisionalDiscard;
@@ -50,12 +51,13 @@ public:
     bool EditRunningGroups(CScoreSystem& system, CRegatta& regatta) override {
         ++runningGroupsCalls;
         auto& fleet = dynamic_cast<CFleetSystem&>(system);
-        fleet.SetGroups(groups, regatta.m_sailors.GetCount());
+        fleet.SetGroups(groups, regatta.m_sailors.GetCount(), fillA);
         fleet.SetMainRaceMode(1);
         return answerOk;
     }
 
     int groups = 2;
+    bool fillA = kDefaultFillA;
     int provisionalDiscard = 0;
     int pointScheme = 0;
     bool answerOk = true;

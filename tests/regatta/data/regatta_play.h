@@ -9,6 +9,7 @@
 #include "regatta/data/race_progression.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_editor.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ public:
     }
 
     int groups = 2;
+    bool fillA = kDefaultFillA;
     int pointScheme = PointSchemeLowWinner;
 
 private:
@@ -40,7 +42,7 @@ private:
         if (auto* hms = dynamic_cast<CHMSSystem*>(&system))
             hms->SetGroups(groups, regatta.m_sailors.GetCount());
         else if (auto* mms = dynamic_cast<CMMSSystem*>(&system))
-            mms->SetGroups(groups, regatta.m_sailors.GetCount());
+            mms->SetGroups(groups, regatta.m_sailors.GetCount(), fillA);
     }
 };
 

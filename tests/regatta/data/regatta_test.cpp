@@ -1,7 +1,6 @@
 #include "regatta/data/regatta.h"
 
 #include "platform/profile.h"
-#include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_editor.h"
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/memory_regatta_settings.h"
@@ -201,7 +200,7 @@ TEST(RegattaTest, StartBuildsTheFirstRaceAfterOk) {
     Sailor(regatta, 5)->m_nTotal = 60000; // placed, but not ranked
     Sailor(regatta, 5)->m_nRank = 77;
 
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
     EXPECT_TRUE(regatta.m_bStarted);
     ASSERT_EQ(regatta.m_turns.GetCount(), 1);
     EXPECT_EQ(regatta.GetTurn(0)->m_nNumber, 0);
@@ -220,16 +219,17 @@ TEST(RegattaTest, StartBuildsTheFirstRaceAfterOk) {
 
 TEST(RegattaTest, StartCancelledOrRefusedChangesNothing) {
     FleetEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     AddSailors(regatta, 4);
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
     CScoreSystem* system = &regatta.GetScoreSystem();
     const int groups = system->m_nGroups;
     CTurn* race = regatta.GetTurn(0);
 
     editor.answerOk = false;
     editor.groups = 3;
-    EXPECT_FALSE(regatta.Start(ScoreSystemFleet, editor));
+    EXPECT_FALSE(regatta.Start(ScoreSystemFleet, editor, settings));
     EXPECT_EQ(editor.propertiesCalls, 2);
     EXPECT_TRUE(regatta.m_bStarted);
     EXPECT_EQ(&regatta.GetScoreSystem(), system);
@@ -239,7 +239,7 @@ TEST(RegattaTest, StartCancelledOrRefusedChangesNothing) {
     // Numbers of no scoring system cannot be chosen.
     editor.answerOk = true;
     for (int type : {0, 4, -1, 255}) {
-        EXPECT_FALSE(regatta.Start(type, editor)) << type;
+        EXPECT_FALSE(regatta.Start(type, editor, settings)) << type;
         EXPECT_EQ(&regatta.GetScoreSystem(), system);
         EXPECT_TRUE(regatta.m_bStarted);
     }
@@ -247,7 +247,7 @@ TEST(RegattaTest, StartCancelledOrRefusedChangesNothing) {
 
     // Where no dialog can be shown every dialog answers Cancel.
     CancellingScoreSystemEditor cancelling;
-    EXPECT_FALSE(regatta.Start(ScoreSystemFleet, cancelling));
+    EXPECT_FALSE(regatta.Start(ScoreSystemFleet, cancelling, settings));
     EXPECT_EQ(regatta.GetTurn(0), race);
 }
 
@@ -288,9 +288,10 @@ TEST(RegattaTest, CheckLotNumbersNamesTheFirstFailingRule) {
 
 TEST(RegattaTest, ChangeGroupsRebuildsTheLastRaceFromTheOneBefore) {
     FleetEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     AddSailors(regatta, 6);
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
     EXPECT_FALSE(regatta.ChangeGroups(editor)); // one race only
     EXPECT_EQ(editor.runningGroupsCalls, 0);
     EXPECT_FALSE(regatta.CanChangeGroups());
@@ -328,9 +329,10 @@ TEST(RegattaTest, ChangeGroupsRebuildsTheLastRaceFromTheOneBefore) {
 
 TEST(RegattaTest, AccessResetAndDeleteLastTurn) {
     FleetEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     AddSailors(regatta, 4);
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
     regatta.CreateNextTurn();
     EXPECT_EQ(regatta.GetTurn(-1), nullptr);
     EXPECT_EQ(regatta.GetTurn(2), nullptr);
@@ -350,15 +352,4 @@ TEST(RegattaTest, AccessResetAndDeleteLastTurn) {
     EXPECT_TRUE(regatta.m_turns.IsEmpty());
     regatta.DeleteLastTurn(); // nothing left: nothing happens
     EXPECT_TRUE(regatta.m_turns.IsEmpty());
-}
-
-TEST(RegattaSettingsTest, FillAComesFromTheInstalledSettings) {
-    EXPECT_FALSE(IsFillASet());
-    {
-        riz::test::MemoryRegattaSettings settings(true);
-        EXPECT_TRUE(IsFillASet());
-        settings.fillA = false;
-        EXPECT_FALSE(IsFillASet());
-    }
-    EXPECT_FALSE(IsFillASet());
 }

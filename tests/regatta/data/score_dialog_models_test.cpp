@@ -5,6 +5,7 @@
 #include "regatta/data/group_dialog_model.h"
 #include "regatta/data/hms_mms_dialog_model.h"
 #include "regatta/data/score_setup_dialog_model.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(GroupDialogModelTest, GroupSizesEditorChecksTheSumAndRefusesNegativeSizes) 
 
 TEST(FleetDialogModelTest, ListTextsOfSizesSeedingTableAndCounts) {
     CFleetSystem fleet;
-    fleet.SetGroups(3, 29);
+    fleet.SetGroups(3, 29, riz::test::kDefaultFillA);
     ApplyFleetGroupSizes(fleet, {10, 10, 9}, true, 0, 1);
     EXPECT_EQ(GroupSizeItems(fleet.m_groupSizes), (Items{"A - 10", "B - 10", "C - 9"}));
     EXPECT_EQ(SeedingTableItems(fleet.m_pSeedingMatrix.get()),
@@ -84,7 +85,8 @@ TEST(FleetDialogModelTest, OpeningCountsForTheNumberOfSailors) {
     } cases[] = {{22, {22}}, {23, {11, 12}}, {47, {15, 16, 16}}};
     for (const auto& c : cases) {
         CFleetSystem fleet;
-        ApplyFleetGroupCount(fleet, DefaultGroupCount(c.sailors), c.sailors, 0, 1);
+        ApplyFleetGroupCount(fleet, DefaultGroupCount(c.sailors), c.sailors,
+                             riz::test::kDefaultFillA, 0, 1);
         EXPECT_EQ(fleet.m_groupSizes, c.sizes) << c.sailors;
         ASSERT_NE(fleet.m_pSeedingMatrix, nullptr);
         EXPECT_EQ(fleet.m_pSeedingMatrix->GetSize(), static_cast<int>(c.sizes.size()));
@@ -94,10 +96,10 @@ TEST(FleetDialogModelTest, OpeningCountsForTheNumberOfSailors) {
 
 TEST(FleetDialogModelTest, ANewGroupCountRebuildsSizesTableAndCountsDroppingManualChanges) {
     CFleetSystem fleet;
-    ApplyFleetGroupCount(fleet, 2, 40, 0, 1);
+    ApplyFleetGroupCount(fleet, 2, 40, riz::test::kDefaultFillA, 0, 1);
     ApplyFleetGroupSizes(fleet, {25, 15}, true, 0, 1);
     fleet.m_promoted = {0, 2};
-    ApplyFleetGroupCount(fleet, 3, 40, 0, 1);
+    ApplyFleetGroupCount(fleet, 3, 40, riz::test::kDefaultFillA, 0, 1);
     EXPECT_EQ(fleet.m_nGroups, 3);
     EXPECT_EQ(fleet.m_groupSizes, (Sizes{13, 13, 14}));
     EXPECT_EQ(SeedingTableItems(fleet.m_pSeedingMatrix.get()),
@@ -157,10 +159,10 @@ TEST(FleetDialogModelTest, CountsThatArriveAsymmetricAreListedForTheQuestion) {
 
 TEST(FleetDialogModelTest, RunningGroupsStateComesBackAfterCancel) {
     CFleetSystem fleet;
-    ApplyFleetGroupCount(fleet, 2, 30, 0, 1);
+    ApplyFleetGroupCount(fleet, 2, 30, riz::test::kDefaultFillA, 0, 1);
     fleet.m_promoted = {0, 5};
     const FleetGroupState state(fleet);
-    ApplyFleetGroupCount(fleet, 3, 30, 0, 1);
+    ApplyFleetGroupCount(fleet, 3, 30, riz::test::kDefaultFillA, 0, 1);
     fleet.m_nMainRaceMode = 0;
     state.RestoreTo(fleet);
     EXPECT_EQ(fleet.m_nGroups, 2);

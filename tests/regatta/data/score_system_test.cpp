@@ -188,28 +188,27 @@ TEST_F(ScoreSystemTest, DiscardTableProfileText) {
 TEST_F(ScoreSystemTest, DiscardTableInTheSettings) {
     PlainSystem system;
     system.m_discards = {{3, 1, 0}, {6, 2, 1}};
-    // Without settings nothing is read or kept.
-    system.SaveDiscardTable(ScoreSystemMMS);
-    PlainSystem unset;
-    unset.LoadDiscardTable(ScoreSystemMMS);
-    EXPECT_EQ(unset.m_discards, kDefaultTable);
-
     riz::test::MemoryRegattaSettings settings;
-    // Nothing stored for the type leaves the table as it is.
-    unset.LoadDiscardTable(ScoreSystemFleet);
+    // Settings that hold nothing leave the table as it is.
+    PlainSystem unset;
+    unset.LoadDiscardTable(settings, ScoreSystemMMS);
     EXPECT_EQ(unset.m_discards, kDefaultTable);
 
-    system.SaveDiscardTable(ScoreSystemMMS);
+    system.SaveDiscardTable(settings, ScoreSystemMMS);
+    // Nothing stored for the type leaves the table as it is.
+    unset.LoadDiscardTable(settings, ScoreSystemFleet);
+    EXPECT_EQ(unset.m_discards, kDefaultTable);
+
     EXPECT_EQ(settings.discardTables[ScoreSystemMMS], "3,1,0;6,2,1");
     PlainSystem other;
-    other.LoadDiscardTable(ScoreSystemMMS);
+    other.LoadDiscardTable(settings, ScoreSystemMMS);
     EXPECT_EQ(other.m_discards, system.m_discards);
 
     // A saved empty table reads back empty, not as the default table.
     other.m_discards.clear();
-    other.SaveDiscardTable(ScoreSystemHMS);
+    other.SaveDiscardTable(settings, ScoreSystemHMS);
     PlainSystem third;
-    third.LoadDiscardTable(ScoreSystemHMS);
+    third.LoadDiscardTable(settings, ScoreSystemHMS);
     EXPECT_TRUE(third.m_discards.empty());
 }
 

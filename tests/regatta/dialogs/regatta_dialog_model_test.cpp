@@ -31,11 +31,12 @@ TEST(RegattaTextsTest, AllElevenTextsGoBothWays) {
 
 TEST(RegattaDescriptionTest, FixedTextUntilStartedThenTheSystems) {
     riz::test::FleetEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     CRegatta regatta;
     riz::test::AddSailors(regatta, 8);
     EXPECT_EQ(GetRegattaDescription(regatta),
               "Details noch nicht\r\nfestgelegt, da die Rizazaz\r\nnoch nicht gestartet\r\nwurde");
-    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
     EXPECT_EQ(GetRegattaDescription(regatta), regatta.GetScoreSystem().GetDescription());
     EXPECT_NE(GetRegattaDescription(regatta).find("Flottensystem"), std::string::npos);
 }

@@ -13,7 +13,6 @@
 #include "regatta/settings/rizazaz_settings.h"
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/regatta/document/recording_upload.h"
-#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +69,7 @@ public:
                          (hint == kHintTurnDeleted ? ":" + std::to_string(value) : ""));
     }
     void SaveDocument() override {
-        if (GetRegattaSettings()->GetDiscardTable(ScoreSystemFleet) == "4,1,0")
+        if (settings.GetDiscardTable(ScoreSystemFleet) == "4,1,0")
             events.push_back("defaults");
         events.push_back("save");
     }
@@ -102,10 +101,9 @@ private:
 class RegattaCommandsTest : public testing::Test {
 protected:
     void SetUp() override {
-        regattaSettings.discardTables[ScoreSystemFleet] = "";
+        host.settings.SetDiscardTable(ScoreSystemFleet, "");
         riz::test::AddSailors(host.regatta, 8);
     }
-    riz::test::MemoryRegattaSettings regattaSettings;
     // Starts the regatta with two groups through the command.
     void StartRegatta() {
         RegattaCommands(host, host.Services(editor)).Start();
@@ -163,7 +161,7 @@ TEST_F(RegattaCommandsTest, OrderOfStepsForEveryCommandAndSetting) {
         for (int combination = 0; combination < 4; ++combination) {
             RecordingHost fresh;
             riz::test::AddSailors(fresh.regatta, 8);
-            regattaSettings.discardTables[ScoreSystemFleet] = "";
+            fresh.settings.SetDiscardTable(ScoreSystemFleet, "");
             if (command.started) {
                 RegattaCommands(fresh, fresh.Services(editor)).Start();
                 fresh.events.clear();
@@ -172,7 +170,7 @@ TEST_F(RegattaCommandsTest, OrderOfStepsForEveryCommandAndSetting) {
                     ASSERT_TRUE(fresh.regatta.CanChangeGroups());
                 }
             }
-            regattaSettings.discardTables[ScoreSystemFleet] = "";
+            fresh.settings.SetDiscardTable(ScoreSystemFleet, "");
             fresh.regatta.GetScoreSystem().m_discards = CDiscardsArray{{4, 1, 0}};
             fresh.settings.SetAutoSave((combination & 1) != 0);
             fresh.settings.SetAutoUpdate((combination & 2) != 0);
@@ -203,7 +201,15 @@ TEST_F(RegattaCommandsTest, PropertiesStoreTheDiscardDefaultAfterTheHint) {
     host.settings.SetAutoUpdate(true);
     RegattaCommands(host, host.Services(editor)).Properties();
     EXPECT_EQ(host.events, (Events{"properties", "mark", "hint 0", "defaults", "save", "upload"}));
-    EXPECT_EQ(regattaSettings.discardTables[ScoreSystemFleet], "4,1,0");
+    EXPECT_EQ(host.settings.GetDiscardTable(ScoreSystemFleet), "4,1,0");
+}
+
+TEST_F(RegattaCommandsTest, NewRegattaShowsTheStoredDiscardTable) {
+    host.settings.SetDiscardTable(ScoreSystemFleet, "7,1,0");
+    CDiscardsArray shown;
+    host.dialogChange = [&](CRegatta& regatta) { shown = regatta.GetScoreSystem().m_discards; };
+    EXPECT_TRUE(RegattaCommands(host, host.Services(editor)).NewRegatta());
+    EXPECT_EQ(shown, (CDiscardsArray{{7, 1, 0}}));
 }
 
 TEST_F(RegattaCommandsTest, CancelledDialogsChangeNothingUnlessTheyLeftChanges) {
@@ -223,7 +229,7 @@ TEST_F(RegattaCommandsTest, CancelledDialogsChangeNothingUnlessTheyLeftChanges) 
     commands.Properties();
     commands.Sailors();
     EXPECT_EQ(host.events, (Events{"properties", "mark", "hint 0", "sailors", "mark", "hint 0"}));
-    EXPECT_TRUE(regattaSettings.discardTables[ScoreSystemFleet].empty());
+    EXPECT_EQ(host.settings.GetDiscardTable(ScoreSystemFleet), "");
 }
 
 TEST_F(RegattaCommandsTest, StartStopsAtEachGuard) {

@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/regatta/document/regatta_fixture.h"
+#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,12 @@ using riz::test::Bytes;
 
 namespace {
 
+// Keeps no discard tables: old files keep the fleet system's default one.
+const riz::test::MemoryRegattaSettings kSettings;
+
 // The regatta part alone, as the regatta stores it.
 Bytes RegattaBytes(CRegatta& regatta) {
-    return riz::test::StoreWith([&](riz::Archive& ar) { regatta.Serialize(ar); });
+    return riz::test::StoreWith([&](riz::Archive& ar) { regatta.Store(ar); });
 }
 
 // The regatta part of an old file (8215 to 8218): texts, the fleet system's
@@ -46,7 +50,7 @@ const char* const kNewerText = "Diese Datei wurde mit einer neueren\nProgramvers
 
 std::string RefusalOf(const Bytes& bytes) {
     try {
-        RegattaFile::Load(bytes);
+        RegattaFile::Load(bytes, kSettings);
     } catch (const RegattaFileRefused& e) {
         return e.UserText();
     }
@@ -77,7 +81,7 @@ TEST(RegattaFileTest, StoredFileReadsBack) {
     regatta.m_strTitle = "Herbstregatta";
     riz::test::AddSailor(regatta, "Meier", "Anna", "GER 12", 1);
     const RegattaViewState states[] = {{1, 0, 0}, {2, 1, 3}};
-    RegattaFileContent content = RegattaFile::Load(RegattaFile::Store(regatta, states));
+    RegattaFileContent content = RegattaFile::Load(RegattaFile::Store(regatta, states), kSettings);
     EXPECT_EQ(content.version, 8223);
     EXPECT_EQ(content.regatta.m_strTitle, "Herbstregatta");
     EXPECT_EQ(content.regatta.m_sailors.GetCount(), 1);
@@ -97,20 +101,20 @@ TEST(RegattaFileTest, VersionTable) {
     EXPECT_EQ(RefusalOf(ArchiveBytes().I32(-1).Get()), notOurs);
 
     // 8215: the regatta only; no window count.
-    RegattaFileContent v8215 = RegattaFile::Load(OldFile(8215, "Pokal").Get());
+    RegattaFileContent v8215 = RegattaFile::Load(OldFile(8215, "Pokal").Get(), kSettings);
     EXPECT_EQ(v8215.version, 8215);
     EXPECT_EQ(v8215.regatta.m_strTitle, "Pokal");
     EXPECT_EQ(v8215.windowCount, 0);
     EXPECT_TRUE(v8215.viewStates.empty());
 
     // 8216: a window count but no states.
-    RegattaFileContent v8216 = RegattaFile::Load(OldFile(8216, "Pokal").I32(3).Get());
+    RegattaFileContent v8216 = RegattaFile::Load(OldFile(8216, "Pokal").I32(3).Get(), kSettings);
     EXPECT_EQ(v8216.windowCount, 3);
     EXPECT_TRUE(v8216.viewStates.empty());
 
     // 8217: the count and that many states.
     RegattaFileContent v8217 = RegattaFile::Load(
-        OldFile(8217, "Pokal").I32(2).I32(2).I32(1).I32(3).I32(1).I32(0).I32(0).Get());
+        OldFile(8217, "Pokal").I32(2).I32(2).I32(1).I32(3).I32(1).I32(0).I32(0).Get(), kSettings);
     EXPECT_EQ(v8217.windowCount, 2);
     EXPECT_EQ(v8217.viewStates, (std::vector<RegattaViewState>{{2, 1, 3}, {1, 0, 0}}));
 }
@@ -121,17 +125,18 @@ TEST(RegattaFileTest, WindowCountIsCappedAndNeverNegative) {
         int windows;
     } cases[] = {{0, 0}, {-5, 0}, {1, 1}, {16, 16}, {17, 16}, {100000, 16}};
     for (const Case& c : cases) {
-        RegattaFileContent content = RegattaFile::Load(OldFile(8216, "x").I32(c.stored).Get());
+        RegattaFileContent content =
+            RegattaFile::Load(OldFile(8216, "x").I32(c.stored).Get(), kSettings);
         EXPECT_EQ(content.windowCount, c.windows) << c.stored;
     }
     // 8217 with a negative count reads no states.
-    RegattaFileContent negative = RegattaFile::Load(OldFile(8217, "x").I32(-3).Get());
+    RegattaFileContent negative = RegattaFile::Load(OldFile(8217, "x").I32(-3).Get(), kSettings);
     EXPECT_TRUE(negative.viewStates.empty());
     // More than 16 states are read (and kept), only 16 windows open.
     ArchiveBytes many = OldFile(8217, "x").I32(20);
     for (int i = 0; i < 20; ++i)
         many.I32(2).I32(0).I32(i);
-    RegattaFileContent content = RegattaFile::Load(many.Get());
+    RegattaFileContent content = RegattaFile::Load(many.Get(), kSettings);
     EXPECT_EQ(content.windowCount, 16);
     EXPECT_EQ(content.viewStates.size(), 20u);
 }
@@ -144,12 +149,12 @@ TEST(RegattaFileTest, TruncatedFilesAreArchiveErrors) {
     // Every cut before the end of the regatta, the count or the states fails
     // cleanly.
     for (std::size_t size = 4; size < whole.size(); ++size)
-        EXPECT_THROW(RegattaFile::Load(Bytes(whole.begin(), whole.begin() + size)),
+        EXPECT_THROW(RegattaFile::Load(Bytes(whole.begin(), whole.begin() + size), kSettings),
                      riz::ArchiveError)
             << size;
     // A count that promises more states than the file holds is refused
     // before anything is allocated.
-    EXPECT_THROW(RegattaFile::Load(OldFile(8217, "x").I32(0x7FFFFFFF).I32(1).Get()),
+    EXPECT_THROW(RegattaFile::Load(OldFile(8217, "x").I32(0x7FFFFFFF).I32(1).Get(), kSettings),
                  riz::ArchiveError);
 }
 

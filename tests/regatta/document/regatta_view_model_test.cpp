@@ -4,6 +4,7 @@
 #include "regatta/document/automatic_prints.h"
 #include "tests/regatta/document/recording_prints.h"
 #include "tests/regatta/document/regatta_fixture.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,8 @@ TEST(RegattaViewModelTest, StateRoundTripThroughTheFile) {
     RegattaViewModel second = At(1, 0, 0);
     const RegattaViewState states[] = {first.GetState(), second.GetState()};
     CRegatta regatta;
-    RegattaFileContent content = RegattaFile::Load(RegattaFile::Store(regatta, states));
+    const riz::test::MemoryRegattaSettings settings;
+    RegattaFileContent content = RegattaFile::Load(RegattaFile::Store(regatta, states), settings);
     ASSERT_EQ(content.viewStates.size(), 2u);
     RegattaViewModel reopened[2];
     for (int i = 0; i < 2; ++i)

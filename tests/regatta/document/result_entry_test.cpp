@@ -13,6 +13,7 @@
 #include "regatta/settings/rizazaz_settings.h"
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/regatta/document/recording_upload.h"
+#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ protected:
         settings.SetAutoPrintAll(false);
         settings.SetAutoPrint(false);
         riz::test::AddSailors(regatta, 8);
-        ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor));
+        ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, startSettings));
         ASSERT_EQ(regatta.m_turns.GetCount(), 1);
     }
 
@@ -134,6 +135,7 @@ protected:
     }
 
     riz::test::FleetEditor editor;
+    riz::test::MemoryRegattaSettings startSettings;
     riz::test::MessageBoxRecorder boxes;
     CRegatta regatta;
     Events events;

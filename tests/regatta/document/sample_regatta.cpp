@@ -4,6 +4,7 @@
 #include "regatta/data/race_progression.h"
 #include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <memory>
 #include <stdexcept>
@@ -23,7 +24,8 @@ public:
     }
     bool EditRunningGroups(CScoreSystem& system, CRegatta& regatta) override {
         if (auto* mms = dynamic_cast<CMMSSystem*>(&system))
-            mms->SetGroups(kGroups, static_cast<int>(regatta.m_sailors.GetCount()));
+            mms->SetGroups(kGroups, static_cast<int>(regatta.m_sailors.GetCount()),
+                           riz::test::kDefaultFillA);
         return true;
     }
 };
@@ -100,7 +102,8 @@ CRegatta BuildSampleRegatta() {
     }
 
     TwoGroupsEditor editor;
-    if (!regatta.Start(ScoreSystemMMS, editor))
+    riz::test::MemoryRegattaSettings settings;
+    if (!regatta.Start(ScoreSystemMMS, editor, settings))
         throw std::runtime_error("the sample regatta could not be started");
     QuietHost host;
     for (int race = 0; race < kRacesSailed; ++race) {

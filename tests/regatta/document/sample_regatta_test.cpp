@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "regatta/document/regatta_file.h"
 #include "tests/regatta/document/sample_regatta.h"
+#include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@ namespace {
 TEST(SampleRegatta, BundledFileHoldsTheSampleWithItsRaces) {
     std::vector<std::uint8_t> bytes =
         riz::ReadWholeFile(RIZ_EXAMPLES_FOLDER "/Beispielregatta.rgt", RegattaFile::kMaxFileBytes);
-    RegattaFileContent content = RegattaFile::Load(bytes);
+    const riz::test::MemoryRegattaSettings settings;
+    RegattaFileContent content = RegattaFile::Load(bytes, settings);
     CRegatta expected = riz::test::BuildSampleRegatta();
     EXPECT_EQ(content.regatta.m_strTitle, expected.m_strTitle);
     EXPECT_EQ(content.regatta.m_sailors.GetCount(), 12);

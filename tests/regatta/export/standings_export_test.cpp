@@ -5,6 +5,7 @@
 #include "regatta/data/regatta.h"
 #include "regatta/document/regatta_file.h"
 #include "tests/regatta/print/print_fixture.h"
+#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/test_environment.h"
 
@@ -259,7 +260,8 @@ TEST(StandingsTextExportTest, BreaksInsideTextsKeepOneRecordOfFiveFieldsPerSailo
     // A tab in a family name, CR LF in a first name.
     const std::vector<std::uint8_t> bytes = riz::ReadWholeFile(
         riz::test::TestDataPath("hostile/regatta-tab-in-name.rgt"), std::size_t(1) << 20);
-    RegattaFileContent content = RegattaFile::Load(bytes);
+    const riz::test::MemoryRegattaSettings settings;
+    RegattaFileContent content = RegattaFile::Load(bytes, settings);
     CRegatta& regatta = content.regatta;
     const std::string path = riz::test::MakeTempFolder() + "/liste.txt";
     ASSERT_TRUE(ExportStandings(regatta, path, ExportFormat::Text, ExportClasses{}));

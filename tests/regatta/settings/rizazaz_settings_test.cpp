@@ -144,12 +144,11 @@ TEST_F(RizazazSettingsTest, SettersWriteThroughAndThePasswordStaysOutOfTheProfil
 }
 
 TEST_F(RizazazSettingsTest, SettingsServeTheScoringSystemsFillA) {
-    SetRegattaSettings(&m_settings);
+    const RegattaSettings& scoring = m_settings;
     m_settings.SetFillA(true);
-    EXPECT_TRUE(IsFillASet());
+    EXPECT_TRUE(scoring.GetFillA());
     m_settings.SetFillA(false);
-    EXPECT_FALSE(IsFillASet());
-    SetRegattaSettings(nullptr);
+    EXPECT_FALSE(scoring.GetFillA());
 }
 
 TEST_F(RizazazSettingsTest, ScoringDefaultsUnderTheirProfileKeys) {
@@ -175,10 +174,10 @@ TEST_F(RizazazSettingsTest, ScoringDefaultsUnderTheirProfileKeys) {
     EXPECT_EQ(m_settings.GetDiscardTable(7), std::nullopt);
 
     // A new scoring system takes its table from the profile.
-    SetRegattaSettings(&m_settings);
     riz::AppProfile().WriteProfileString("FLEET_SYSTEM", "Discard", "2,1,0;6,2,1");
-    EXPECT_EQ(CFleetSystem().m_discards, (CDiscardsArray{{2, 1, 0}, {6, 2, 1}}));
-    SetRegattaSettings(nullptr);
+    CFleetSystem fleet;
+    fleet.LoadDefaults(m_settings);
+    EXPECT_EQ(fleet.m_discards, (CDiscardsArray{{2, 1, 0}, {6, 2, 1}}));
 }
 
 TEST_F(RizazazSettingsTest, BundledLayoutsFillOnlyEmptyKeysWhoseFileExists) {

@@ -128,7 +128,8 @@ protected:
         delete wxLog::SetActiveTarget(new wxLogStderr);
     }
 
-    ScoreSystemDialogs dialogs_;
+    riz::test::MemoryRegattaSettings settings_;
+    ScoreSystemDialogs dialogs_{settings_};
     MessageBoxRecorder boxes_;
 };
 
@@ -275,7 +276,7 @@ TEST_F(ScoreSystemDialogsTest, FleetStartRefusesDisallowedCountsAndFormsTheFirst
         riz::FindControl<wxRadioButton>(dialog, "IDC_PROVISIONAL_ALL")->SetValue(true);
         EXPECT_TRUE(PressOk(dialog));
     });
-    ASSERT_TRUE(regatta.Start(1, dialogs_));
+    ASSERT_TRUE(regatta.Start(1, dialogs_, settings));
     auto& fleet = dynamic_cast<CFleetSystem&>(regatta.GetScoreSystem());
     EXPECT_EQ(fleet.m_nGroups, 2);
     EXPECT_EQ(fleet.m_nPointScheme, 1);
@@ -339,7 +340,7 @@ TEST_F(ScoreSystemDialogsTest, FleetManualEditorsCheckAndCoupleAndCancelKeepsThe
         Press(dialog, wxID_CANCEL);
     });
     CScoreSystem* before = &regatta.GetScoreSystem();
-    EXPECT_FALSE(regatta.Start(1, dialogs_));
+    EXPECT_FALSE(regatta.Start(1, dialogs_, settings_));
     EXPECT_EQ(&regatta.GetScoreSystem(), before);
     EXPECT_EQ(regatta.GetScoreSystem().m_nGroups, 0);
     EXPECT_EQ(regatta.m_turns.GetCount(), 0);
@@ -350,7 +351,7 @@ TEST_F(ScoreSystemDialogsTest, FleetPenaltiesAndDiscardsFromThePropertiesDialog)
     AddSailors(regatta, 20);
     CFleetSystem fleet;
     fleet.m_discards = {{5, 1, 1}};
-    CFleetSystemDlg dialog(nullptr, fleet, regatta);
+    CFleetSystemDlg dialog(nullptr, fleet, regatta, riz::test::kDefaultFillA);
     EXPECT_EQ(RunModal(dialog,
                        [&] {
                            WithNested<CPenaltiesDlg>([&] { Press(&dialog, "IDC_PENALTIES"); },
@@ -376,9 +377,9 @@ TEST_F(ScoreSystemDialogsTest, FleetRunningGroupsCancelRestoresTheGroups) {
     CRegatta regatta;
     AddSailors(regatta, 40);
     CFleetSystem fleet;
-    ApplyFleetGroupCount(fleet, 2, 40, 0, 1);
+    ApplyFleetGroupCount(fleet, 2, 40, riz::test::kDefaultFillA, 0, 1);
     fleet.m_promoted = {0, 3};
-    CFleetSystemGroupsDlg dialog(nullptr, fleet, regatta);
+    CFleetSystemGroupsDlg dialog(nullptr, fleet, regatta, riz::test::kDefaultFillA);
     EXPECT_EQ(RunModal(dialog,
                        [&] {
                            dialog.GetGroupsEdit()->SetValue("3");
@@ -402,7 +403,7 @@ TEST_F(ScoreSystemDialogsTest, RunningGroupsDialogsOpenWithTheCurrentGroups) {
     const std::vector<std::string> manualItems{"A - 8", "B - 12", "C - 10"};
 
     CFleetSystem fleet;
-    ApplyFleetGroupCount(fleet, 3, 30, 0, 1);
+    ApplyFleetGroupCount(fleet, 3, 30, riz::test::kDefaultFillA, 0, 1);
     fleet.m_groupSizes = manualSizes;
     WhenOpen<CFleetSystemGroupsDlg>([&](CFleetSystemGroupsDlg& dialog) {
         EXPECT_EQ(Text(dialog.GetGroupsEdit()), "3");
@@ -414,7 +415,7 @@ TEST_F(ScoreSystemDialogsTest, RunningGroupsDialogsOpenWithTheCurrentGroups) {
     EXPECT_EQ(fleet.m_groupSizes, manualSizes);
 
     CMMSSystem mms;
-    mms.SetGroups(3, 30);
+    mms.SetGroups(3, 30, riz::test::kDefaultFillA);
     mms.m_groupSizes = manualSizes;
     WhenOpen<CMMSSystemGroupsDlg>([&](CMMSSystemGroupsDlg& dialog) {
         EXPECT_EQ(Text(dialog.GetGroupsEdit()), "3");
@@ -459,7 +460,7 @@ TEST_F(ScoreSystemDialogsTest, HmsStartOffersCountsBySailorsAndShowsDistribution
         riz::test::ExpectShownAndSave(*dialog, "hms_system_dlg.png");
         EXPECT_TRUE(PressOk(dialog));
     });
-    ASSERT_TRUE(regatta.Start(3, dialogs_));
+    ASSERT_TRUE(regatta.Start(3, dialogs_, settings_));
     EXPECT_EQ(regatta.GetScoreSystem().m_nGroups, 4);
     ASSERT_EQ(regatta.m_turns.GetCount(), 1);
     EXPECT_EQ(regatta.GetTurn(0)->m_groups.size(), 4u);
@@ -475,7 +476,7 @@ TEST_F(ScoreSystemDialogsTest, HmsWithTooManySailorsShowsTheMessageAndRefusesOk)
         EXPECT_FALSE(PressOk(dialog));
         Press(dialog, wxID_CANCEL);
     });
-    EXPECT_FALSE(regatta.Start(3, dialogs_));
+    EXPECT_FALSE(regatta.Start(3, dialogs_, settings_));
     ASSERT_EQ(boxes_.Shown().size(), 2u);
     EXPECT_EQ(boxes_.Shown()[0].text, "Zu viele Teilnehmer!\nBitte wählen sie ein anderes System!");
     EXPECT_EQ(boxes_.Shown()[0].icon, riz::MsgIcon::Stop);
@@ -518,18 +519,43 @@ TEST_F(ScoreSystemDialogsTest, MmsStartWithATypedGroupCount) {
         riz::test::ExpectShownAndSave(*dialog, "mms_system_dlg.png");
         EXPECT_TRUE(PressOk(dialog));
     });
-    ASSERT_TRUE(regatta.Start(2, dialogs_));
+    ASSERT_TRUE(regatta.Start(2, dialogs_, settings_));
     EXPECT_EQ(regatta.GetScoreSystem().m_nGroups, 3);
     ASSERT_EQ(regatta.m_turns.GetCount(), 1);
     EXPECT_EQ(regatta.GetGroup(0, 2)->GetCount(), 14);
+}
+
+TEST_F(ScoreSystemDialogsTest, GroupSizesFollowTheFillAOfTheSettings) {
+    CRegatta regatta;
+    AddSailors(regatta, 40);
+    const auto typeThreeGroups = [](auto& dialog) {
+        dialog.GetGroupsEdit()->SetValue("3");
+        EXPECT_TRUE(PressOk(&dialog));
+    };
+    const struct {
+        bool fillA;
+        std::vector<std::uint32_t> sizes;
+    } cases[] = {{true, {14, 13, 13}}, {false, {13, 13, 14}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fillA);
+        settings_.fillA = c.fillA;
+        CFleetSystem fleet;
+        WhenOpen<CFleetSystemGroupsDlg>(typeThreeGroups);
+        EXPECT_TRUE(dialogs_.EditRunningGroups(fleet, regatta));
+        EXPECT_EQ(fleet.m_groupSizes, c.sizes);
+        CMMSSystem mms;
+        WhenOpen<CMMSSystemGroupsDlg>(typeThreeGroups);
+        EXPECT_TRUE(dialogs_.EditRunningGroups(mms, regatta));
+        EXPECT_EQ(mms.m_groupSizes, c.sizes);
+    }
 }
 
 TEST_F(ScoreSystemDialogsTest, MmsRunningGroupsCancelRestoresTheGroups) {
     CRegatta regatta;
     AddSailors(regatta, 40);
     CMMSSystem mms;
-    mms.SetGroups(4, 40);
-    CMMSSystemGroupsDlg dialog(nullptr, mms, regatta);
+    mms.SetGroups(4, 40, riz::test::kDefaultFillA);
+    CMMSSystemGroupsDlg dialog(nullptr, mms, regatta, riz::test::kDefaultFillA);
     EXPECT_EQ(RunModal(dialog,
                        [&] {
                            dialog.GetGroupsEdit()->SetValue("3");

@@ -23,6 +23,7 @@
 #include "regatta/settings/password_store.h"
 #include "tests/regatta/data/channel_test_support.h"
 #include "tests/support/dialog_checks.h"
+#include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
@@ -95,13 +96,13 @@ public:
     bool EditProperties(CScoreSystem& system, CRegatta& regatta) override {
         const int sailors = regatta.m_sailors.GetCount();
         if (auto* fleet = dynamic_cast<CFleetSystem*>(&system)) {
-            fleet->SetGroups(2, sailors);
+            fleet->SetGroups(2, sailors, riz::test::kDefaultFillA);
             fleet->SetSeedingMode(0);
             fleet->SetMainRaceMode(1);
         } else if (auto* hms = dynamic_cast<CHMSSystem*>(&system)) {
             hms->SetGroups(3, sailors);
         } else if (auto* mms = dynamic_cast<CMMSSystem*>(&system)) {
-            mms->SetGroups(2, sailors);
+            mms->SetGroups(2, sailors, riz::test::kDefaultFillA);
         }
         return true;
     }
@@ -247,6 +248,7 @@ class EntryDialogsTest : public testing::TestWithParam<int> {};
 
 TEST_P(EntryDialogsTest, ARegattaEnteredThroughTheDialogsScoresLikeTheCore) {
     TwoGroupEditor editor;
+    riz::test::MemoryRegattaSettings settings;
     riz::test::MessageBoxRecorder boxes;
     CRegatta viaDialogs;
     EnterSailorsThroughDialog(viaDialogs);
@@ -254,8 +256,8 @@ TEST_P(EntryDialogsTest, ARegattaEnteredThroughTheDialogsScoresLikeTheCore) {
     CRegatta direct;
     EnterSailorsDirectly(direct, viaDialogs);
 
-    ASSERT_TRUE(viaDialogs.Start(GetParam(), editor));
-    ASSERT_TRUE(direct.Start(GetParam(), editor));
+    ASSERT_TRUE(viaDialogs.Start(GetParam(), editor, settings));
+    ASSERT_TRUE(direct.Start(GetParam(), editor, settings));
     Play(viaDialogs, 5, [&](int t, int g) { EnterThroughDialog(viaDialogs, t, g); });
     Play(direct, 5, [&](int t, int g) { EnterDirectly(direct, t, g); });
     EXPECT_EQ(Standings(viaDialogs), Standings(direct));
