@@ -17,11 +17,3 @@ public:
     // The groups dialog of a running regatta (modal); true on OK.
     virtual bool EditRunningGroups(CScoreSystem& system, CRegatta& regatta) = 0;
 };
-
-// The editor where no dialog can be shown: every edit answers Cancel and
-// changes nothing.
-class CancellingScoreSystemEditor : public ScoreSystemEditor {
-public:
-    bool EditProperties(CScoreSystem& system, CRegatta& regatta) override;
-    bool EditRunningGroups(CScoreSystem& system, CRegatta& regatta) override;
-};

@@ -17,12 +17,6 @@ public:
     virtual void PrintRacePoints(CRegatta& regatta) { (void)regatta; }
 };
 
-// Prints nothing, as where no printer is wanted.
-class SilentPrints : public AutomaticPrints {
-public:
-    void PrintRaceResult(CRegatta&, int, int) override {}
-};
-
 // The calls of every group of the first race, in group order, through
 // `prints`, as printed when a regatta starts with AutoPrintAll set.
 void PrintStartCalls(CRegatta& regatta, AutomaticPrints& prints);

@@ -9,6 +9,7 @@
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/support/memory_regatta_settings.h"
+#include "tests/support/quiet_services.h"
 
 #include <gtest/gtest.h>
 
@@ -405,7 +406,7 @@ TEST_F(FleetSystemTest, DefaultsInTheSettings) {
 TEST_F(FleetSystemTest, DialogsGoThroughTheEditor) {
     CRegatta regatta;
     CFleetSystem fleet;
-    CancellingScoreSystemEditor cancelling;
+    riz::test::CancellingScoreSystemEditor cancelling;
     EXPECT_FALSE(fleet.EditProperties(regatta, cancelling));
     EXPECT_FALSE(fleet.EditRunningGroups(regatta, cancelling));
 

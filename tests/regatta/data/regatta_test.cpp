@@ -5,6 +5,7 @@
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/quiet_services.h"
 
 #include <gtest/gtest.h>
 
@@ -246,7 +247,7 @@ TEST(RegattaTest, StartCancelledOrRefusedChangesNothing) {
     EXPECT_EQ(editor.propertiesCalls, 2);
 
     // Where no dialog can be shown every dialog answers Cancel.
-    CancellingScoreSystemEditor cancelling;
+    riz::test::CancellingScoreSystemEditor cancelling;
     EXPECT_FALSE(regatta.Start(ScoreSystemFleet, cancelling, settings));
     EXPECT_EQ(regatta.GetTurn(0), race);
 }

@@ -6,6 +6,7 @@
 #include "regatta/data/score_system_factory.h"
 #include "tests/regatta/data/archive_bytes.h"
 #include "tests/support/memory_regatta_settings.h"
+#include "tests/support/quiet_services.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST_F(ScoreSystemTest, BaseDefaultsAndBodies) {
     EXPECT_FALSE(system.AllowsNoNextGroup());
     EXPECT_EQ(system.FirstGroupToSail(0), 0);
     CRegatta regatta;
-    CancellingScoreSystemEditor cancelling;
+    riz::test::CancellingScoreSystemEditor cancelling;
     EXPECT_FALSE(system.EditProperties(regatta, cancelling));
     EXPECT_FALSE(system.EditRunningGroups(regatta, cancelling));
     EXPECT_FALSE(system.CanChangeGroups(regatta));

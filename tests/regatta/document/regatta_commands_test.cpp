@@ -25,6 +25,12 @@ namespace {
 
 using Events = std::vector<std::string>;
 
+// These commands print nothing.
+class SilentPrints : public AutomaticPrints {
+public:
+    void PrintRaceResult(CRegatta&, int, int) override {}
+};
+
 // Enters every group of race `turn` in entry order and appends the next race.
 void PlayRaceAndCreateNext(CRegatta& regatta, int turn) {
     for (int g = 0; g < regatta.GetScoreSystem().m_nGroups; ++g) {

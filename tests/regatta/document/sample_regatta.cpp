@@ -5,6 +5,7 @@
 #include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
 #include "tests/support/memory_regatta_settings.h"
+#include "tests/support/quiet_services.h"
 
 #include <memory>
 #include <stdexcept>
@@ -28,15 +29,6 @@ public:
                            riz::test::kDefaultFillA);
         return true;
     }
-};
-
-// Nothing is printed while the sample is made.
-class QuietHost : public RaceProgressionHost {
-public:
-    bool AskRebuildLastRace() override { return false; }
-    void ShowNoLongerAffectsNotice() override {}
-    void PrintRaceResult(int, int) override {}
-    void PrintStandings() override {}
 };
 
 struct SampleSailor {
@@ -105,7 +97,7 @@ CRegatta BuildSampleRegatta() {
     riz::test::MemoryRegattaSettings settings;
     if (!regatta.Start(ScoreSystemMMS, editor, settings))
         throw std::runtime_error("the sample regatta could not be started");
-    QuietHost host;
+    QuietHost host; // nothing is printed while the sample is made
     for (int race = 0; race < kRacesSailed; ++race) {
         for (int g = 0; g < kGroups; ++g) {
             CTurn* turn = regatta.GetTurn(race);

@@ -25,6 +25,7 @@
 #include "tests/support/dialog_checks.h"
 #include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/quiet_services.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
@@ -109,14 +110,6 @@ public:
     bool EditRunningGroups(CScoreSystem&, CRegatta&) override { return true; }
 };
 
-class QuietHost : public RaceProgressionHost {
-public:
-    bool AskRebuildLastRace() override { return false; }
-    void ShowNoLongerAffectsNotice() override {}
-    void PrintRaceResult(int, int) override {}
-    void PrintStandings() override {}
-};
-
 // These tests print nothing and open no sailor database: no layout is set.
 class NoLayouts : public LayoutLoader {
 public:
@@ -177,7 +170,7 @@ std::vector<CTurnMember*> FinishingOrder(CTurnGroup& group) {
 // Plays `races` races: each group to sail gets its finish through `enter`,
 // then the race progression moves on.
 void Play(CRegatta& regatta, int races, const std::function<void(int, int)>& enter) {
-    QuietHost host;
+    riz::test::QuietHost host;
     int turn = 0;
     int group = regatta.GetFirstGroupToSail(0);
     for (int guard = 0; guard < 200 && turn < races; ++guard) {
