@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Checks the direction of the dependencies between our libraries.
 
-1. Every include of a header of ours ("...") is backed by a link: the header
-   belongs to the including target or to a target in its link closure.
-2. Every library named in the table of docs/architecture.md links only
-   targets of ours that its row allows.
+1. Every include of a header of ours ("..." or <...>, found beside the
+   including file or from the top of the tree) is backed by a link: the
+   header belongs to the including target or to a target in its link closure.
+2. Every library of ours outside the tests, benchmarks, fuzz workouts and the
+   build's own folder has a row in the table of docs/architecture.md, and
+   links only targets of ours that its row allows.
 
 The targets come from the graph CMake writes when it configures
 (riz_write_target_graph, cmake/RizHelpers.cmake). A header belongs to the
@@ -16,8 +18,12 @@ target that includes it.
 
 Usage: check_layering.py SOURCE_DIR TARGET_GRAPH
            [--plant-include FILE HEADER]... [--plant-link TARGET LIBRARY]...
-A planted include counts as a line added at the end of FILE, a planted link
-as one more direct link; both only show that a fault is found.
+           [--plant-library TARGET SOURCE]... [--delete-row LIBRARY]...
+A planted include counts as a line "#include HEADER" (HEADER with its quotes
+or angle brackets) added at the end of FILE, a planted link as one more
+direct link, a planted library as one more library compiling SOURCE, and a
+deleted row as the table without the row naming LIBRARY; they only show that
+a fault is found.
 Prints one line per fault and exits with 1 when there is any.
 """
 
@@ -27,10 +33,13 @@ import re
 import sys
 from collections import defaultdict
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 NAME = re.compile(r"`([^`]+)`")
 LIBRARY_TYPES = {"STATIC_LIBRARY", "SHARED_LIBRARY", "OBJECT_LIBRARY", "MODULE_LIBRARY"}
 TABLE = os.path.join("docs", "architecture.md")
+# Top folders whose libraries have no row: the tests, benchmarks and fuzz
+# workouts, and the build's own (the precompiled headers).
+WITHOUT_ROWS = ("tests", "bench", "fuzz", "cmake")
 
 
 class TargetGraph:
@@ -55,6 +64,14 @@ class TargetGraph:
                         self.sources[values[0]].append(path)
                 elif kind == "link":
                     self.links[values[0]].add(values[1])
+
+    def absolute(self, path):
+        """A path relative to the tree, made absolute."""
+        return os.path.normpath(os.path.join(self.source_dir, path))
+
+    def top_folder(self, path):
+        """The folder at the top of the tree that holds a file of the tree."""
+        return os.path.relpath(path, self.source_dir).split(os.sep)[0]
 
     def in_tree(self, path):
         """A file of the repository: below the sources, not generated."""
@@ -87,14 +104,11 @@ class Headers:
                 self.by_stem[os.path.splitext(path)[0]].add(target)
         self.tabled_in = defaultdict(set)
         for target in tabled:
-            self.tabled_in[self.absolute(graph.folder(target))].add(target)
+            self.tabled_in[graph.absolute(graph.folder(target))].add(target)
         self.planted = defaultdict(list)
         for file, header in planted_includes:
-            self.planted[self.absolute(file)].append(header)
+            self.planted[graph.absolute(file)].append(f"#include {header}")
         self.cache = {}
-
-    def absolute(self, path):
-        return os.path.normpath(os.path.join(self.graph.source_dir, path))
 
     def owners(self, header):
         stem = os.path.splitext(header)[0]
@@ -114,10 +128,9 @@ class Headers:
         """(line, header) for each include of a file of the repository."""
         if file not in self.cache:
             with open(file, encoding="utf-8", errors="replace") as text:
-                lines = text.read().splitlines()
+                lines = text.read().splitlines() + self.planted[file]
             matches = ((n, INCLUDE.match(line)) for n, line in enumerate(lines, 1))
-            names = [(n, match.group(1)) for n, match in matches if match]
-            names += [(len(lines) + 1, name) for name in self.planted[file]]
+            names = [(n, match.group(1) or match.group(2)) for n, match in matches if match]
             found = ((n, self.resolve(file, name)) for n, name in names)
             self.cache[file] = [(n, header) for n, header in found if header]
         return self.cache[file]
@@ -150,7 +163,7 @@ def unbacked_includes(graph, headers):
     return faults
 
 
-def read_rows(table_file):
+def read_rows(table_file, deleted_rows=()):
     """(folder, library, allowed) for each library of the table.
 
     A row's libraries may link what its last column names, and each other;
@@ -163,7 +176,7 @@ def read_rows(table_file):
         for line in text:
             cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
             libraries = NAME.findall(cells[1]) if line.startswith("|") and len(cells) == 4 else []
-            if libraries:
+            if libraries and not set(libraries) & set(deleted_rows):
                 rows.append((NAME.findall(cells[0])[0].rstrip("/"), libraries, cells[3]))
     rules, above = [], []
     for folder, libraries, may_link in rows:
@@ -198,6 +211,17 @@ def tabled_targets(graph, rules):
     return tabled
 
 
+def libraries_without_rows(graph, tabled):
+    """Our libraries with a source outside WITHOUT_ROWS that no row names."""
+    return sorted(
+        target
+        for target, kind in graph.types.items()
+        if kind in LIBRARY_TYPES
+        and target not in tabled
+        and not all(graph.top_folder(path) in WITHOUT_ROWS for path in graph.sources[target])
+    )
+
+
 def forbidden_links(graph, tabled):
     """(target, library) for each link to a library of ours its row does not allow."""
     return [
@@ -209,12 +233,16 @@ def forbidden_links(graph, tabled):
     ]
 
 
-def check(source_dir, graph_file, planted_includes=(), planted_links=()):
+def check(source_dir, graph_file, planted_includes=(), planted_links=(),
+          planted_libraries=(), deleted_rows=()):
     """The faults, one line each."""
     graph = TargetGraph(graph_file, source_dir)
     for target, library in planted_links:
         graph.links[target].add(library)
-    tabled = tabled_targets(graph, read_rows(os.path.join(source_dir, TABLE)))
+    for target, source in planted_libraries:
+        graph.types[target] = "STATIC_LIBRARY"
+        graph.sources[target].append(graph.absolute(source))
+    tabled = tabled_targets(graph, read_rows(os.path.join(source_dir, TABLE), deleted_rows))
     headers = Headers(graph, tabled, planted_includes)
     relative = lambda path: os.path.relpath(path, graph.source_dir)
     lines = []
@@ -225,6 +253,10 @@ def check(source_dir, graph_file, planted_includes=(), planted_links=()):
             f"{relative(file)}:{line}: includes {relative(header)}, header of {owners},"
             f" which {', '.join(sorted(targets))} {verb} not link"
         )
+    for target in libraries_without_rows(graph, tabled):
+        folder = graph.folder(target)
+        where = f"{folder}/" if folder else "sources in several folders"
+        lines.append(f"{TABLE}: library {target} ({where}) has no row")
     for target, linked in forbidden_links(graph, tabled):
         lines.append(f"{TABLE}: {target} links {linked}, which its row does not allow")
     return lines
@@ -238,8 +270,12 @@ def main():
                         metavar=("FILE", "HEADER"))
     parser.add_argument("--plant-link", nargs=2, action="append", default=[],
                         metavar=("TARGET", "LIBRARY"))
+    parser.add_argument("--plant-library", nargs=2, action="append", default=[],
+                        metavar=("TARGET", "SOURCE"))
+    parser.add_argument("--delete-row", action="append", default=[], metavar="LIBRARY")
     args = parser.parse_args()
-    faults = check(args.source_dir, args.target_graph, args.plant_include, args.plant_link)
+    faults = check(args.source_dir, args.target_graph, args.plant_include, args.plant_link,
+                   args.plant_library, args.delete_row)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The layering check finds a planted include or link against the direction,
 naming the file, the header and the target without the link, and lets one
-along the direction pass.
+along the direction pass; and it names a library without a row in the table.
 
 Usage: check_layering_test.py SOURCE_DIR TARGET_GRAPH
 Each case is compared with the check of the tree as it is, so a fault the
@@ -24,11 +24,23 @@ def end(file):
 
 
 def include(file, header):
-    return ["--plant-include", file, header]
+    return ["--plant-include", file, f'"{header}"']
+
+
+def angled_include(file, header):
+    return ["--plant-include", file, f"<{header}>"]
 
 
 def link(target, library):
     return ["--plant-link", target, library]
+
+
+def library(target, source):
+    return ["--plant-library", target, source]
+
+
+def deleted_row(library_name):
+    return ["--delete-row", library_name]
 
 
 # (planted, the beginning of the one new fault line, or None for none).
@@ -67,6 +79,19 @@ CASES = [
         f"tests/support/wait_until.h:{end('tests/support/wait_until.h')}: includes"
         " editor/core/report_doc.h, header of editor_core, which ",
     ),
+    # A header of ours counts with angle brackets too; a system header does not.
+    (
+        angled_include("layout/form_text.cpp", "regatta/data/regatta.h"),
+        f"layout/form_text.cpp:{end('layout/form_text.cpp')}: includes regatta/data/regatta.h,"
+        " header of regatta_data, which layout_core_editor, layout_core_scoring do not link",
+    ),
+    (
+        angled_include("layout/form_text.h", "regatta/data/regatta.h"),
+        f"layout/form_text.h:{end('layout/form_text.h')}: includes regatta/data/regatta.h,"
+        " header of regatta_data, which layout_core_editor, layout_core_scoring do not link",
+    ),
+    (angled_include("layout/form_text.h", "wx/string.h"), None),
+    (angled_include("layout/form_text.cpp", "vector"), None),
     (include("regatta/print/print_parts.cpp", "regatta/data/regatta.h"), None),
     (include("editor/core/report_doc.cpp", "layout/form_text.h"), None),
     (
@@ -85,6 +110,16 @@ CASES = [
     ),
     (link("editor_view", "layout_ui_editor"), None),
     (link("rizazaz_app", "layout_ui_scoring"), None),
+    # A library without a row could link anything, so it is named itself.
+    (
+        library("platform_numbers", "platform/numbers.cpp"),
+        "docs/architecture.md: library platform_numbers (platform/) has no row",
+    ),
+    (
+        deleted_row("editor_clipboard"),
+        "docs/architecture.md: library editor_clipboard (editor/clipboard/) has no row",
+    ),
+    (library("test_pdf_text", "tests/support/pdf_text.cpp"), None),
 ]
 
 
