@@ -57,20 +57,19 @@ bool HoldsResults(const CTurnGroup& heat) {
 // behind each removed one move up a place, so that the places stay 1, 2, ...
 // without a gap. True when an entry was removed.
 template <class Leaves> bool RemoveEntries(CTurnGroup& heat, Leaves leaves) {
-    std::vector<int> freedPlaces;
+    std::set<int> freedPlaces;
     const auto removed = std::erase_if(heat.m_members, [&](const auto& member) {
         if (!leaves(*member))
             return false;
         if (member->m_nPlace > 0)
-            freedPlaces.push_back(member->m_nPlace);
+            freedPlaces.insert(member->m_nPlace);
         return true;
     });
     for (const auto& member : heat.m_members) {
         const int place = member->m_nPlace;
         if (place > 0)
             member->m_nPlace = static_cast<std::int8_t>(
-                place - std::count_if(freedPlaces.begin(), freedPlaces.end(),
-                                      [place](int freed) { return freed < place; }));
+                place - std::distance(freedPlaces.begin(), freedPlaces.lower_bound(place)));
     }
     return removed > 0;
 }
