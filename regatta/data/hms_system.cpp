@@ -47,6 +47,33 @@ bool IsCarried(const CTurnMember& member, const CTurnGroup& heat) {
     return member.m_nGroup != heat.m_nIndex;
 }
 
+// The heat was entered: it is done, or the result dialog placed a member.
+bool HoldsResults(const CTurnGroup& heat) {
+    return heat.m_bDone || std::any_of(heat.m_members.begin(), heat.m_members.end(),
+                                       [](const auto& member) { return member->m_nPlace != 0; });
+}
+
+// Removes the entries of `heat` that `leaves` picks; the placed entries
+// behind each removed one move up a place, so that the places stay 1, 2, ...
+// without a gap. True when an entry was removed.
+template <class Leaves> bool RemoveEntries(CTurnGroup& heat, Leaves leaves) {
+    std::set<int> freedPlaces;
+    const auto removed = std::erase_if(heat.m_members, [&](const auto& member) {
+        if (!leaves(*member))
+            return false;
+        if (member->m_nPlace > 0)
+            freedPlaces.insert(member->m_nPlace);
+        return true;
+    });
+    for (const auto& member : heat.m_members) {
+        const int place = member->m_nPlace;
+        if (place > 0)
+            member->m_nPlace = static_cast<std::int8_t>(
+                place - std::distance(freedPlaces.begin(), freedPlaces.lower_bound(place)));
+    }
+    return removed > 0;
+}
+
 std::int32_t EntryAt(const std::array<std::int32_t, CHMSSystem::kDistributionGroups>& sizes,
                      int groupIndex) {
     if (groupIndex < 0 || groupIndex >= CHMSSystem::kDistributionGroups)
@@ -245,17 +272,17 @@ void CHMSSystem::CreateNextTurn(CRegatta& regatta) {
     PlaceByNextGroup(*last, next);
 }
 
-void CHMSSystem::CarryPromoted(CTurn& turn, int groupIndex) {
-    CarryPromotedInTurn(turn, groupIndex);
+bool CHMSSystem::CarryPromoted(CTurn& turn, int groupIndex) {
+    return CarryPromotedInTurn(turn, groupIndex);
 }
 
-void CHMSSystem::CarryPromotedInTurn(CTurn& turn, int groupIndex) {
+bool CHMSSystem::CarryPromotedInTurn(CTurn& turn, int groupIndex) {
     if (turn.m_nNumber == 0 || groupIndex < 1)
-        return;
+        return false;
     CTurnGroup* above = turn.GetGroup(groupIndex - 1);
     const CTurnGroup* heat = turn.GetGroup(groupIndex);
     if (!above || !heat)
-        return;
+        return false;
 
     std::vector<const CTurnMember*> promoted;
     std::set<const CSailor*> promotedSailors;
@@ -269,8 +296,9 @@ void CHMSSystem::CarryPromotedInTurn(CTurn& turn, int groupIndex) {
         if (IsCarried(*member, *above) && !carriedSailors.insert(member->m_pSailor).second)
             carriedTwice = true;
     if (!carriedTwice && carriedSailors == promotedSailors)
-        return;
+        return false;
 
+    bool enteredHeatChanged = HoldsResults(*above);
     // Sailors no longer promoted leave the heat above with their results,
     // and so every heat further up that they were carried into.
     std::set<const CSailor*> leaving;
@@ -278,20 +306,22 @@ void CHMSSystem::CarryPromotedInTurn(CTurn& turn, int groupIndex) {
         if (!promotedSailors.contains(sailor))
             leaving.insert(sailor);
     std::set<const CSailor*> kept;
-    std::erase_if(above->m_members, [&](const auto& member) {
-        if (!IsCarried(*member, *above))
+    RemoveEntries(*above, [&](const CTurnMember& member) {
+        if (!IsCarried(member, *above))
             return false;
-        return leaving.contains(member->m_pSailor) || !kept.insert(member->m_pSailor).second;
+        return leaving.contains(member.m_pSailor) || !kept.insert(member.m_pSailor).second;
     });
     for (int k = groupIndex - 2; k >= 0 && !leaving.empty(); --k) {
         CTurnGroup* higher = turn.GetGroup(k);
         if (!higher)
             break;
-        const auto removed = std::erase_if(higher->m_members, [&](const auto& member) {
-            return IsCarried(*member, *higher) && leaving.contains(member->m_pSailor);
-        });
-        if (removed > 0)
+        const bool entered = HoldsResults(*higher);
+        if (RemoveEntries(*higher, [&](const CTurnMember& member) {
+                return IsCarried(member, *higher) && leaving.contains(member.m_pSailor);
+            })) {
+            enteredHeatChanged = enteredHeatChanged || entered;
             higher->m_bDone = false;
+        }
     }
 
     // Newly promoted sailors join without a place.
@@ -307,6 +337,7 @@ void CHMSSystem::CarryPromotedInTurn(CTurn& turn, int groupIndex) {
         above->AddMember(std::move(copy));
     }
     above->m_bDone = false;
+    return enteredHeatChanged;
 }
 
 bool CHMSSystem::CanEnterResult(const CTurn& turn, const CTurnGroup& group) const {

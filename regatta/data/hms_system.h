@@ -60,7 +60,7 @@ public:
     void CreateNextTurn(CRegatta& regatta) override;
     // After heat `groupIndex` of `turn` was entered: makes the heat above
     // hold exactly the sailors promoted from it (CarryPromotedInTurn).
-    void CarryPromoted(CTurn& turn, int groupIndex) override;
+    bool CarryPromoted(CTurn& turn, int groupIndex) override;
     // From the second race on a heat may be entered only when the heat
     // below is done.
     bool CanEnterResult(const CTurn& turn, const CTurnGroup& group) const override;
@@ -83,10 +83,12 @@ public:
     // from heat `groupIndex` (placed, no next group, 0 points). An unchanged
     // set leaves the heat above untouched. Otherwise sailors no longer
     // promoted leave it (and every heat further up they were carried into)
-    // with their results, newly promoted sailors join it without a place,
-    // and every heat that changed is open again (done flag cleared). Nothing
-    // happens in race 0 or for group A.
-    static void CarryPromotedInTurn(CTurn& turn, int groupIndex);
+    // with their results, the placed sailors behind them move up a place,
+    // newly promoted sailors join it without a place, and every heat that
+    // changed is open again (done flag cleared). True when a heat changed
+    // that had been entered (done, or a member placed): it must be entered
+    // again. Nothing happens in race 0 or for group A.
+    static bool CarryPromotedInTurn(CTurn& turn, int groupIndex);
 
     // Entry of a distribution; 0 for a group beyond the fifth or below A.
     std::int32_t GetSecondRaceSize(int groupIndex) const;

@@ -22,6 +22,17 @@ void RaceProgressionHost::ShowNoLongerAffectsNotice() {
                         riz::MsgButtons::Ok, riz::MsgIcon::Information);
 }
 
+void RaceProgressionHost::ShowEnterGroupAgainNotice(int group) {
+    std::string text = riz::LoadStringWithDefault(
+        IDS_ENTER_GROUP_AGAIN, "Die Aufsteiger in Gruppe %s haben sich geändert.\nBitte geben Sie "
+                               "das Ergebnis von Gruppe %s neu ein.");
+    const std::string letter = GroupLetter(group);
+    for (auto at = text.find("%s"); at != std::string::npos;
+         at = text.find("%s", at + letter.size()))
+        text.replace(at, 2, letter);
+    riz::ShowMessageBox(text, riz::MsgButtons::Ok, riz::MsgIcon::Information);
+}
+
 namespace {
 
 // The results (or, for a race not sailed yet, the calls) of every group of a
@@ -51,7 +62,11 @@ RaceProgressionResult ProgressAfterResult(CRegatta& regatta, const RaceProgressi
     group->m_bDone = true;
     if (input.print || input.autoPrintAll)
         host.PrintRaceResult(input.turn, input.group);
-    regatta.CarryPromoted(input.turn, input.group);
+    // A changed set of promoted sailors changes the heats above and opens
+    // them again; the race is complete only once they are entered anew.
+    const bool enterAgain = regatta.CarryPromoted(input.turn, input.group);
+    if (enterAgain)
+        host.ShowEnterGroupAgainNotice(input.group - 1);
 
     const int count = regatta.m_turns.GetCount();
     const int number = turn->m_nNumber;
@@ -81,9 +96,12 @@ RaceProgressionResult ProgressAfterResult(CRegatta& regatta, const RaceProgressi
     }
     if (number <= count - 2) {
         // An earlier race, or the race before the last without a rebuild:
-        // the standings are recalculated so that nothing stale is kept.
+        // the standings are recalculated so that nothing stale is kept. A
+        // heat to be entered again is not finished with, so the notice that
+        // the change no longer matters waits for its entry.
         regatta.CalculatePoints();
-        host.ShowNoLongerAffectsNotice();
+        if (!enterAgain)
+            host.ShowNoLongerAffectsNotice();
         result.step = RaceProgressionResult::Step::Recalculated;
         if (input.autoPrintAll)
             host.PrintStandings();

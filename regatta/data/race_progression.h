@@ -1,7 +1,7 @@
 // What happens after a group's finishing order was entered: the group's done
 // flag, the carrying of promoted sailors and, by where the race stands, the
 // next race, the rebuild of the last race or the recalculation of the
-// standings. Window-free; the race view supplies the questions, the notice
+// standings. Window-free; the race view supplies the question, the notices
 // and the automatic prints through RaceProgressionHost.
 #pragma once
 
@@ -16,6 +16,9 @@ public:
     // The change of an earlier race no longer affects the races formed since.
     // The default shows the information box.
     virtual void ShowNoLongerAffectsNotice();
+    // The sailors promoted into `group` changed after it was entered: it must
+    // be entered again. The default shows the information box.
+    virtual void ShowEnterGroupAgainNotice(int group);
     // Automatic prints on the default printer.
     virtual void PrintRaceResult(int turn, int group) = 0;
     virtual void PrintStandings() = 0;

@@ -326,9 +326,9 @@ void CRegatta::CreateNextTurn() {
     m_pScoreSystem->CreateNextTurn(*this);
 }
 
-void CRegatta::CarryPromoted(int turn, int group) {
-    if (CTurn* race = GetTurn(turn))
-        m_pScoreSystem->CarryPromoted(*race, group);
+bool CRegatta::CarryPromoted(int turn, int group) {
+    CTurn* race = GetTurn(turn);
+    return race && m_pScoreSystem->CarryPromoted(*race, group);
 }
 
 int CRegatta::GetFirstGroupToSail(int turn) const {

@@ -25,6 +25,7 @@ enum RegattaTextId : unsigned {
     IDS_LOT_NUMBER_INVALID,         // "Mindestens 1 Teilnehmer hat eine ungültige Losnummer! ..."
     IDS_REBUILD_LAST_TURN,          // "Sie haben am Ergebnis des vorletzen Laufes ..."
     IDS_CHANGE_NO_LONGER_AFFECTS,   // "Ihre Veränderungen wirken sich ..."
+    IDS_ENTER_GROUP_AGAIN,          // "Die Aufsteiger in Gruppe %s haben sich geändert. ..."
 };
 
 // Sailors with a total of this many tenths or more (compared unsigned) are
@@ -83,9 +84,10 @@ public:
     // Group g of race t, null when either is missing.
     CTurnGroup* GetGroup(int t, int g) const;
 
-    // Forwarders to the scoring system.
+    // Forwarders to the scoring system. CarryPromoted is true when a group
+    // that had been entered changed and must be entered again.
     void CreateNextTurn();
-    void CarryPromoted(int turn, int group);
+    bool CarryPromoted(int turn, int group);
     int GetFirstGroupToSail(int turn) const;
     int GetNextGroupToSail(int turn, int group) const;
     bool CanEnterResult(CTurn* turn, CTurnGroup* group) const;

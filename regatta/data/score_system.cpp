@@ -40,7 +40,9 @@ void CScoreSystem::CreateTurn(CRegatta& regatta, const CSailorPtrList& sailors, 
 
 void CScoreSystem::CreateNextTurn(CRegatta&) {}
 
-void CScoreSystem::CarryPromoted(CTurn&, int) {}
+bool CScoreSystem::CarryPromoted(CTurn&, int) {
+    return false;
+}
 
 bool CScoreSystem::CanEnterResult(const CTurn&, const CTurnGroup&) const {
     return true;

@@ -79,8 +79,10 @@ public:
     // Appends the next race, formed from the last race's results.
     virtual void CreateNextTurn(CRegatta& regatta);
     // Moves the sailors promoted from group `groupIndex` into the next heat of
-    // `turn`, the race whose group was just entered; the base does nothing.
-    virtual void CarryPromoted(CTurn& turn, int groupIndex);
+    // `turn`, the race whose group was just entered; true when a heat that
+    // had been entered changed and must be entered again. The base does
+    // nothing (false).
+    virtual bool CarryPromoted(CTurn& turn, int groupIndex);
     // Whether the group's finish may be entered now; the base allows it.
     virtual bool CanEnterResult(const CTurn& turn, const CTurnGroup& group) const;
     // Whether the groups of a running regatta may be changed; the base: no.

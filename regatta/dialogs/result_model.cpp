@@ -45,7 +45,10 @@ void ResultModel::Place(CTurnMember& member) {
     if (member.m_nPlace != 0)
         return;
     const std::vector<CTurnMember*> rows = GetFinishers();
-    member.m_nPlace = static_cast<std::int8_t>(rows.size() + 1);
+    // After the highest place held, not the number of finishers: a gap in
+    // the places then never gives two finishers one place.
+    const int highest = rows.empty() ? 0 : std::max<int>(rows.back()->m_nPlace, 0);
+    member.m_nPlace = static_cast<std::int8_t>(highest + 1);
     m_bChanged = true;
     Score(member);
     ShiftByPenalty(member, rows);

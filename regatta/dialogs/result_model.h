@@ -55,8 +55,9 @@ public:
     // The finishing list holds every member of the group.
     bool IsComplete() const;
 
-    // Places an unplaced member at the end of the finishing list, then lets a
-    // penalty shift it and re-scores the whole group. Nothing for a placed one.
+    // Places an unplaced member at the end of the finishing list (the place
+    // after the highest one held), then lets a penalty shift it and re-scores
+    // the whole group. Nothing for a placed one.
     void Place(CTurnMember& member);
     // Sets the penalty code (0 to 5) of a finisher, shifts it among the
     // finishers by the codes and scores it.

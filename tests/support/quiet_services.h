@@ -20,6 +20,7 @@ class QuietHost : public RaceProgressionHost {
 public:
     bool AskRebuildLastRace() override { return false; }
     void ShowNoLongerAffectsNotice() override {}
+    void ShowEnterGroupAgainNotice(int) override {}
     void PrintRaceResult(int, int) override {}
     void PrintStandings() override {}
 };

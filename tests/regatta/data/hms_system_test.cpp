@@ -74,6 +74,14 @@ std::vector<std::tuple<int, int, int, int>> Snapshot(const CTurnGroup& group) {
     return values;
 }
 
+// Place of every entry of a group by draw number (0 for no place).
+std::map<int, int> Places(const CTurnGroup& group) {
+    std::map<int, int> places;
+    for (const auto& m : group.m_members)
+        places[m->m_pSailor->m_nLot] = m->m_nPlace;
+    return places;
+}
+
 class HMSRegattaTest : public testing::Test {
 protected:
     void StartWith(int sailors, int groups) {
@@ -353,6 +361,8 @@ TEST_F(HMSRegattaTest, TwelveSailorsInTwoGroupsOverFourRaces) {
     EXPECT_EQ(r.step, Step::GroupOpen);
     r = EnterResult(regatta, host, 2, 1, {3, 4, 5, 2, 6, 8, 10, 9});
     EXPECT_EQ(r.step, Step::NextGroup);
+    EXPECT_EQ(host.groupsToEnterAgain, (std::vector<int>{0})); // A holds places
+    host.groupsToEnterAgain.clear();
     EXPECT_EQ(Lots(Group(2, 0)), (std::vector<int>{1, 7, 11, 12, 3, 4, 5, 2}));
     EXPECT_EQ(Entry(Group(2, 0), 5)->m_nPlace, 7); // kept
     EXPECT_EQ(Entry(Group(2, 0), 2)->m_nPlace, 0);
@@ -363,6 +373,7 @@ TEST_F(HMSRegattaTest, TwelveSailorsInTwoGroupsOverFourRaces) {
     const auto before = Snapshot(Group(2, 0));
     EnterResult(regatta, host, 2, 1, {5, 4, 3, 2, 6, 8, 9, 10});
     EXPECT_EQ(Snapshot(Group(2, 0)), before);
+    EXPECT_TRUE(host.groupsToEnterAgain.empty());
 
     r = EnterResult(regatta, host, 2, 0, {1, 7, 11, 12, 3, 4, 5, 2});
     EXPECT_EQ(r.step, Step::NextTurnCreated);
@@ -374,15 +385,18 @@ TEST_F(HMSRegattaTest, TwelveSailorsInTwoGroupsOverFourRaces) {
     EXPECT_EQ(Lots(Group(3, 0)), (std::vector<int>{1, 7, 11, 12}));
     EXPECT_EQ(Lots(Group(3, 1)), (std::vector<int>{3, 4, 5, 2, 8, 9, 10, 6}));
 
-    // Race 4's heat B is done; then a heat of the earlier race 3 is entered
-    // again with 6 promoted instead of 2: race 3's A holds exactly the new
-    // set and is open, race 4 stays as it was.
+    // Race 4's heat B is done; then a heat of race 3, the race before the
+    // last, is entered again with 6 promoted instead of 2: race 3's A holds
+    // exactly the new set and is open, race 4 stays as it was, and the user
+    // is told to enter A again, not that the change no longer matters.
     EnterResult(regatta, host, 3, 1, {6, 8, 9, 10, 3, 4, 5, 2});
     const auto race4A = Snapshot(Group(3, 0));
     const auto race4B = Snapshot(Group(3, 1));
     r = EnterResult(regatta, host, 2, 1, {3, 4, 5, 6, 2, 8, 9, 10});
     EXPECT_EQ(r.step, Step::Recalculated);
-    EXPECT_EQ(host.notices, 1);
+    EXPECT_EQ(host.notices, 0);
+    EXPECT_EQ(host.questions, 0);
+    EXPECT_EQ(host.groupsToEnterAgain, (std::vector<int>{0}));
     EXPECT_EQ(Lots(Group(2, 0)), (std::vector<int>{1, 7, 11, 12, 3, 4, 5, 6}));
     EXPECT_EQ(Entry(Group(2, 0), 6)->m_nPlace, 0);
     EXPECT_FALSE(Group(2, 0).m_bDone);
@@ -392,7 +406,9 @@ TEST_F(HMSRegattaTest, TwelveSailorsInTwoGroupsOverFourRaces) {
     ExpectChains(regatta, *regatta.GetTurn(2));
 
     r = EnterResult(regatta, host, 2, 0, {1, 7, 11, 12, 3, 4, 5, 6});
+    EXPECT_EQ(host.questions, 1);
     EXPECT_EQ(r.step, Step::Recalculated); // not rebuilt: the host says no
+    EXPECT_EQ(host.notices, 1);
     // Counted once each: S2 drops to B (5th, 90), S6 finishes last in A (80).
     EXPECT_EQ(Total(regatta, 2), 17 + 60 + 90 + 120);
     EXPECT_EQ(Total(regatta, 6), 60 + 90 + 0 + 80 + 0);
@@ -413,6 +429,80 @@ TEST_F(HMSRegattaTest, RebuiltRaceIgnoresTheDeletedRacesResults) {
     EXPECT_EQ(r.step, Step::LastTurnRebuilt);
     EXPECT_EQ(Total(regatta, 6), 0);
     EXPECT_EQ(Lots(Group(1, 0)), (std::vector<int>{6, 7, 5, 8}));
+}
+
+// Race 2 complete and race 3 formed; then a heat of race 2 is entered again
+// with another sailor promoted. The heat above loses the one no longer
+// promoted, its placed sailors behind him move up, the new one waits
+// without a place, and the user is told to enter that heat again; once the
+// race is complete again, the rebuild question comes.
+TEST_F(HMSRegattaTest, CorrectingAHeatBelowAnEnteredHeatAsksToEnterItAgain) {
+    StartWith(12, 2);
+    EnterResult(regatta, host, 0, 1, {7, 8, 9, 10, 11, 12});
+    EnterResult(regatta, host, 0, 0, {1, 2, 3, 4, 5, 6});
+    EnterResult(regatta, host, 1, 1, {12, 11, 10, 9, 6, 5, 4, 3});
+    EnterResult(regatta, host, 1, 0, {12, 1, 10, 7, 11, 2, 9, 8}, {{8, PenaltyDSQ}});
+    ASSERT_EQ(regatta.m_turns.GetCount(), 3);
+
+    // 6 fourth instead of 9: 9 leaves A, where he was seventh before S8's DSQ.
+    RaceProgressionResult r = EnterResult(regatta, host, 1, 1, {12, 11, 10, 6, 9, 5, 4, 3});
+    EXPECT_EQ(r.step, Step::Recalculated);
+    EXPECT_EQ(host.groupsToEnterAgain, (std::vector<int>{0}));
+    EXPECT_EQ(host.notices, 0);
+    EXPECT_EQ(host.questions, 0);
+    EXPECT_EQ(
+        Places(Group(1, 0)),
+        (std::map<int, int>{{12, 1}, {1, 2}, {10, 3}, {7, 4}, {11, 5}, {2, 6}, {8, 7}, {6, 0}}));
+    EXPECT_FALSE(Group(1, 0).m_bDone);
+    ExpectChains(regatta, *regatta.GetTurn(1));
+
+    host.rebuild = true;
+    r = EnterResult(regatta, host, 1, 0, {12, 1, 10, 7, 11, 2, 6, 8}, {{8, PenaltyDSQ}});
+    EXPECT_EQ(host.questions, 1);
+    EXPECT_EQ(r.step, Step::LastTurnRebuilt);
+    EXPECT_EQ(host.notices, 0);
+    EXPECT_EQ(host.groupsToEnterAgain.size(), 1u);
+}
+
+// Three groups: a sailor promoted from C through B into A is no longer
+// promoted from C. He leaves B and A, both close their places, B is to be
+// entered again, then A (which B's new promoted sailor joins), then the
+// race is complete again.
+TEST_F(HMSRegattaTest, CorrectionReachesEveryHeatTheSailorWasCarriedInto) {
+    StartWith(18, 3); // second race 6, 3, 9
+    for (int g = 2; g >= 0; --g)
+        EnterResult(regatta, host, 0, g, Lots(Group(0, g)));
+    ASSERT_EQ(Lots(Group(1, 1)), (std::vector<int>{3, 9, 15}));
+    ASSERT_EQ(Lots(Group(1, 2)), (std::vector<int>{4, 10, 16, 5, 11, 17, 6, 12, 18}));
+    EnterResult(regatta, host, 1, 2, {4, 10, 16, 5, 11, 17, 6, 12, 18});
+    EnterResult(regatta, host, 1, 1, {3, 9, 15, 4, 10, 16, 5});
+    EnterResult(regatta, host, 1, 0, {4, 1, 7, 13, 2, 8, 14, 3, 9, 15});
+    ASSERT_EQ(regatta.m_turns.GetCount(), 3);
+
+    RaceProgressionResult r = EnterResult(regatta, host, 1, 2, {11, 10, 16, 5, 4, 17, 6, 12, 18});
+    EXPECT_EQ(r.step, Step::Recalculated);
+    EXPECT_EQ(host.groupsToEnterAgain, (std::vector<int>{1}));
+    EXPECT_EQ(Places(Group(1, 1)),
+              (std::map<int, int>{{3, 1}, {9, 2}, {15, 3}, {10, 4}, {16, 5}, {5, 6}, {11, 0}}));
+    EXPECT_EQ(Places(Group(1, 0)),
+              (std::map<int, int>{
+                  {1, 1}, {7, 2}, {13, 3}, {2, 4}, {8, 5}, {14, 6}, {3, 7}, {9, 8}, {15, 9}}));
+    EXPECT_FALSE(Group(1, 1).m_bDone);
+    EXPECT_FALSE(Group(1, 0).m_bDone);
+
+    // B again: 11 goes on up into A, which holds places: A too is to be
+    // entered again, and until then nothing says the change no longer counts.
+    r = EnterResult(regatta, host, 1, 1, {11, 3, 9, 15, 10, 16, 5});
+    EXPECT_EQ(r.step, Step::Recalculated);
+    EXPECT_EQ(host.groupsToEnterAgain, (std::vector<int>{1, 0}));
+    EXPECT_EQ(Entry(Group(1, 0), 11)->m_nPlace, 0);
+    ExpectChains(regatta, *regatta.GetTurn(1));
+
+    host.rebuild = true;
+    r = EnterResult(regatta, host, 1, 0, {11, 1, 7, 13, 2, 8, 14, 3, 9, 15});
+    EXPECT_EQ(r.step, Step::LastTurnRebuilt);
+    EXPECT_EQ(host.questions, 1);
+    EXPECT_EQ(host.notices, 0);
 }
 
 TEST_F(HMSRegattaTest, TwentyEightSailorsInFourGroups) {
@@ -509,33 +599,46 @@ TEST(HMSCarryPromotedTest, CorrectionsKeepEverySailorInOneChain) {
     // Unchanged set: nothing above changes, not even the done flags.
     const auto b = Snapshot(*heats[1]);
     const auto a = Snapshot(*heats[0]);
-    CHMSSystem::CarryPromotedInTurn(race, 2);
+    EXPECT_FALSE(CHMSSystem::CarryPromotedInTurn(race, 2));
     EXPECT_EQ(Snapshot(*heats[1]), b);
     EXPECT_EQ(Snapshot(*heats[0]), a);
     EXPECT_TRUE(heats[1]->m_bDone);
     EXPECT_TRUE(heats[0]->m_bDone);
 
     // C entered again: 14 is no longer promoted, 17 is. 14 leaves B and A
-    // (he had gone on up), 17 joins B without a place; both heats are open.
+    // (he had gone on up), the placed sailors behind him move up a place, 17
+    // joins B without a place; both heats are open and must be entered again.
     Entry(*heats[2], 14)->m_nPlace = 5;
     Entry(*heats[2], 14)->m_nPoints = 110;
     Entry(*heats[2], 14)->m_nNextGroup = 2;
     Entry(*heats[2], 17)->m_nPlace = 2;
     Entry(*heats[2], 17)->m_nPoints = 0;
     Entry(*heats[2], 17)->m_nNextGroup = NoNextGroup;
-    CHMSSystem::CarryPromotedInTurn(race, 2);
+    EXPECT_TRUE(CHMSSystem::CarryPromotedInTurn(race, 2));
     EXPECT_EQ(Lots(*heats[1]), (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 15, 16, 17}));
-    EXPECT_EQ(Entry(*heats[1], 17)->m_nPlace, 0);
     EXPECT_EQ(Entry(*heats[1], 17)->m_nGroup, 2);
-    EXPECT_EQ(Entry(*heats[1], 13)->m_nPlace, 1); // stays with his result
+    EXPECT_EQ(Places(*heats[1]), (std::map<int, int>{{13, 1},
+                                                     {7, 2},
+                                                     {8, 3},
+                                                     {15, 4},
+                                                     {16, 5},
+                                                     {9, 6},
+                                                     {10, 7},
+                                                     {11, 8},
+                                                     {12, 9},
+                                                     {17, 0}}));
     EXPECT_FALSE(heats[1]->m_bDone);
     EXPECT_EQ(Lots(*heats[0]), (std::vector<int>{1, 2, 3, 4, 5, 6, 13, 7, 8}));
+    EXPECT_EQ(Places(*heats[0]),
+              (std::map<int, int>{
+                  {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {8, 7}, {13, 8}, {7, 9}}));
     EXPECT_FALSE(heats[0]->m_bDone);
     ExpectChains(regatta, race);
 
     // Only sailors with a place are carried; group A and race 1 carry nothing.
+    // B holds places, so it must be entered again, even though it is open.
     Entry(*heats[2], 17)->m_nPlace = 0;
-    CHMSSystem::CarryPromotedInTurn(race, 2);
+    EXPECT_TRUE(CHMSSystem::CarryPromotedInTurn(race, 2));
     EXPECT_EQ(Entry(*heats[1], 17), nullptr);
     const auto aNow = Snapshot(*heats[0]);
     CHMSSystem::CarryPromotedInTurn(race, 0);

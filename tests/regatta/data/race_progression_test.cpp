@@ -322,7 +322,8 @@ TEST(RaceProgressionHostTest, DefaultQuestionAndNoticeUseMessageBoxes) {
     boxes.Answer(riz::MsgResult::No);
     EXPECT_FALSE(host.AskRebuildLastRace());
     host.ShowNoLongerAffectsNotice();
-    ASSERT_EQ(boxes.Shown().size(), 2u);
+    host.ShowEnterGroupAgainNotice(1);
+    ASSERT_EQ(boxes.Shown().size(), 3u);
     EXPECT_EQ(boxes.Shown()[0].text, "Sie haben am Ergebnis des vorletzen Laufes\nVeränderungen "
                                      "vorgenommen.\nSoll der letzte Lauf noch einmal neu\n"
                                      "generiert werden?");
@@ -331,4 +332,8 @@ TEST(RaceProgressionHostTest, DefaultQuestionAndNoticeUseMessageBoxes) {
     EXPECT_EQ(boxes.Shown()[1].text,
               "Ihre Veränderungen wirken sich\nauf den Regattaverlauf\nnicht mehr aus!");
     EXPECT_EQ(boxes.Shown()[1].icon, riz::MsgIcon::Information);
+    EXPECT_EQ(boxes.Shown()[2].text, "Die Aufsteiger in Gruppe B haben sich geändert.\nBitte "
+                                     "geben Sie das Ergebnis von Gruppe B neu ein.");
+    EXPECT_EQ(boxes.Shown()[2].buttons, riz::MsgButtons::Ok);
+    EXPECT_EQ(boxes.Shown()[2].icon, riz::MsgIcon::Information);
 }

@@ -48,13 +48,19 @@ private:
 
 class CountingHost : public RaceProgressionHost {
 public:
-    bool AskRebuildLastRace() override { return rebuild; }
+    bool AskRebuildLastRace() override {
+        ++questions;
+        return rebuild;
+    }
     void ShowNoLongerAffectsNotice() override { ++notices; }
+    void ShowEnterGroupAgainNotice(int group) override { groupsToEnterAgain.push_back(group); }
     void PrintRaceResult(int, int) override {}
     void PrintStandings() override {}
 
     bool rebuild = false;
+    int questions = 0;
     int notices = 0;
+    std::vector<int> groupsToEnterAgain;
 };
 
 // Sailors "S1" to "Sn" with the draw numbers 1 to n.

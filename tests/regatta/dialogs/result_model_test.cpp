@@ -98,6 +98,32 @@ TEST_F(ResultModelTest, APenaltyMovesTheSailorBehindSmallerCodes) {
     EXPECT_TRUE(IsScored(*members[0]));
 }
 
+TEST_F(ResultModelTest, PlacingAfterAGapInThePlacesNeverSharesAPlace) {
+    // Places of members 0 to 3 as a file may hold them; member 4 is placed.
+    struct Case {
+        const char* name;
+        std::vector<int> places;
+        int penaltyOfMember3;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"gap below the last finisher", {1, 2, 4, 0}, PenaltyNone, {1, 2, 4, 0, 5}},
+        {"gap before a disqualified last finisher", {1, 2, 3, 5}, PenaltyDSQ, {1, 2, 3, 6, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            members[i]->m_nPlace = static_cast<std::int8_t>(i < c.places.size() ? c.places[i] : 0);
+            members[i]->m_nPenalty = PenaltyNone;
+        }
+        members[3]->m_nPenalty = c.penaltyOfMember3;
+        ResultModel model(regatta, *turn, *group);
+        model.Place(*members[4]);
+        EXPECT_EQ(Places(), c.expected);
+        EXPECT_TRUE(IsScored(*members[4]));
+    }
+}
+
 TEST_F(ResultModelTest, ClearingAPenaltyTakesThePlaceOfTheFirstPenalisedFinisher) {
     ResultModel model(regatta, *turn, *group);
     PlaceAll(model);
