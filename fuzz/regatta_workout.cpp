@@ -90,6 +90,10 @@ void RegattaFile(Input bytes) {
     CheckInputHandling(::RegattaFile::Store(again.regatta, again.viewStates) == stored,
                        "a regatta loaded again stores other bytes");
     ShowAndWrite(again.regatta);
+    // Entering a result, deleting the last race or the regatta dialog's OK
+    // score the loaded results by the loaded discard table.
+    again.regatta.CalculatePoints();
+    ShowAndWrite(again.regatta);
 }
 
 } // namespace workout

@@ -121,12 +121,15 @@ std::optional<std::int32_t> ResultModel::ParseTypedTenths(std::string_view text)
     return static_cast<std::int32_t>(tenths);
 }
 
-void ResultModel::SetTypedPoints(CTurnMember& member, std::string_view text) {
-    const std::int32_t tenths = ParseTypedTenths(text).value_or(0);
-    if (member.m_nPoints != tenths) {
-        member.m_nPoints = tenths;
+bool ResultModel::SetTypedPoints(CTurnMember& member, std::string_view text) {
+    const std::optional<std::int32_t> tenths = ParseTypedTenths(text);
+    if (!tenths)
+        return false;
+    if (member.m_nPoints != *tenths) {
+        member.m_nPoints = *tenths;
         m_bChanged = true;
     }
+    return true;
 }
 
 void ResultModel::SetNextGroup(CTurnMember& member, int value) {

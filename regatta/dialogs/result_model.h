@@ -64,8 +64,9 @@ public:
     void SetPenalty(CTurnMember& member, int penaltyCode);
     // Points typed by hand: stored as typed (rounded to tenths, half away
     // from zero, clamped to the stored range), no scoring. Text without a
-    // number counts as 0, so the field never shows what is not stored.
-    void SetTypedPoints(CTurnMember& member, std::string_view text);
+    // number stores nothing and gives false: the entry keeps its points, as
+    // 0 would be the best score of the low-point systems.
+    bool SetTypedPoints(CTurnMember& member, std::string_view text);
     // The next-group choice (-1 for "-"): "-" sets the points to 0; a letter
     // chosen after "-" re-scores the entry and keeps the chosen letter; any
     // other change keeps the points.

@@ -1,5 +1,5 @@
-// Every regatta file of tests/data/hostile loaded, stored, exported, shown in
-// the race overview and written for the upload as the program does
+// Every regatta file of tests/data/hostile loaded, stored, scored, exported,
+// shown in the race overview and written for the upload as the program does
 // (fuzz/workouts.h). Run in the sanitizer build, any undefined behaviour,
 // overflow or leak fails them.
 #include "fuzz/workouts.h"
@@ -29,7 +29,7 @@ TEST(HostileRegattas, AreLoadedStoredExportedShownAndUploaded) {
         if (entry.path().filename().string().starts_with("regatta-"))
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(names.size(), 4u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         workout::RegattaFile(ReadFixture(name));

@@ -29,6 +29,8 @@ const char kResetQuestion[] =
     "Fällen von Datenverlust kommen, wenn der\nZieleinlauf danach nicht wieder komplett eingegeben "
     "wird.";
 
+const char kNotANumber[] = "Geben Sie eine Zahl ein.";
+
 wxString Wx(const std::string& text) {
     return wxString::FromUTF8(text);
 }
@@ -225,19 +227,32 @@ void CResultDlg::OnPenalty(wxCommandEvent&) {
 
 void CResultDlg::OnPointsChanged(wxCommandEvent&) {
     CTurnMember* member = GetSelectedFinisher();
-    if (!member)
+    // A text without a number (the field emptied, a sign typed first) stores
+    // nothing; leaving the field or OK refuse it.
+    if (!member || !m_model.SetTypedPoints(*member, m_editPoints->GetValue().utf8_string()))
         return;
-    m_model.SetTypedPoints(*member, m_editPoints->GetValue().utf8_string());
     const int row = m_listResult->GetSelectedItem();
     m_listResult->SetItem(row, 4, Wx(riz::FormatTenths(member->m_nPoints)));
 }
 
-// Leaving the field shows what is stored, e.g. 0.0 for a text that is no
-// number.
 void CResultDlg::OnPointsLeft(wxFocusEvent& event) {
-    if (const CTurnMember* member = GetSelectedFinisher())
-        m_editPoints->ChangeValue(Wx(riz::FormatTenths(member->m_nPoints)));
+    // Closing the dialog takes the focus too; then nothing is left to check.
+    if (IsModal())
+        CheckTypedPoints();
     event.Skip();
+}
+
+bool CResultDlg::CheckTypedPoints() {
+    const CTurnMember* member = GetSelectedFinisher();
+    if (!member)
+        return true;
+    const bool number =
+        ResultModel::ParseTypedTenths(m_editPoints->GetValue().utf8_string()).has_value();
+    // The field shows what is stored: the points as read, or those kept.
+    m_editPoints->ChangeValue(Wx(riz::FormatTenths(member->m_nPoints)));
+    if (!number)
+        riz::ShowMessageBox(kNotANumber, riz::MsgButtons::Ok, riz::MsgIcon::Exclamation);
+    return number;
 }
 
 void CResultDlg::OnNextGroup(wxCommandEvent&) {
@@ -265,6 +280,8 @@ void CResultDlg::OnReset(wxCommandEvent&) {
 }
 
 void CResultDlg::OnOK(wxCommandEvent&) {
+    if (!CheckTypedPoints())
+        return;
     m_bCompleted = m_model.IsComplete();
     m_checkCompleted->SetValue(m_bCompleted);
     EndModal(wxID_OK);

@@ -44,6 +44,10 @@ private:
     void ShowSelectedEntry();
     CTurnMember* GetSelectedFinisher() const;
     int GetCheckedPenalty() const;
+    // Shows the selected finisher's stored points in the points field; when
+    // the field held no number, says so ("Geben Sie eine Zahl ein.") and
+    // gives false.
+    bool CheckTypedPoints();
 
     void OnMemberColumnClick(wxListEvent& event);
     void OnMemberActivated(wxListEvent& event);

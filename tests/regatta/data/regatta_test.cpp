@@ -3,6 +3,7 @@
 #include "platform/profile.h"
 #include "regatta/data/score_system_editor.h"
 #include "tests/regatta/data/regatta_fixtures.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/quiet_services.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using riz::test::AddSailors;
 using riz::test::FleetEditor;
@@ -115,6 +117,57 @@ TEST(RegattaTest, CalculatePointsDiscardsTheWorstCountableResults) {
     regatta.CalculatePoints();
     EXPECT_EQ(s1->m_nDiscarded, 0);
     EXPECT_TRUE(regatta.GetGroup(1, 0)->GetAt(0)->m_bCounted);
+}
+
+// A sailor cannot discard more results than he has: any larger count of the
+// table discards every result that may be discarded, as the count of his
+// results does.
+TEST(RegattaTest, CalculatePointsWithMoreDiscardsThanResultsDiscardsEveryCountableOne) {
+    const auto score = [](int discards) {
+        CRegatta regatta;
+        AddSailors(regatta, 2);
+        CSailor* s1 = Sailor(regatta, 1);
+        CSailor* s2 = Sailor(regatta, 2);
+        regatta.GetScoreSystem().m_discards = {{0, discards, 0}};
+        AddDoneTurn(regatta, {{s1, 10}, {s2, 20}});
+        AddDoneTurn(regatta, {{s1, 30}, {s2, 0}});
+        AddDoneTurn(regatta, {{s1, 40}}, PenaltyDND); // never discarded
+        AddDoneTurn(regatta, {{s1, 20}, {s2, 50}});
+        regatta.CalculatePoints();
+        std::vector<int> counted;
+        for (const auto& turn : regatta.m_turns)
+            for (const auto& member : turn->GetGroup(0)->m_members)
+                counted.push_back(member->m_bCounted ? 1 : 0);
+        return std::tuple(s1->m_nTotal, s1->m_nDiscarded, s2->m_nTotal, s2->m_nDiscarded, counted);
+    };
+    const auto everyResult = std::tuple(100, 60, 70, 70, std::vector<int>{0, 0, 0, 0, 1, 0, 0});
+    EXPECT_EQ(score(3), everyResult); // as many as the first sailor's countable results
+    for (int discards : {4, 5, 1000, 1 << 20}) {
+        SCOPED_TRACE(discards);
+        EXPECT_EQ(score(discards), everyResult);
+    }
+}
+
+// The memory of the scoring follows the results, not the table's count.
+TEST(RegattaTest, CalculatePointsAllocatesByTheResultsNotByTheDiscardCount) {
+    if (!riz::test::kCountingAllocations)
+        GTEST_SKIP() << "the sanitizer build counts no allocations";
+    CRegatta regatta;
+    AddSailors(regatta, 3);
+    for (int race = 0; race < 4; ++race)
+        AddDoneTurn(regatta, {{Sailor(regatta, 1), 10 * race},
+                              {Sailor(regatta, 2), 20},
+                              {Sailor(regatta, 3), 30 - race}});
+    regatta.GetScoreSystem().m_discards = {{0, 1 << 20, 0}};
+    {
+        riz::test::AllocationScope scope;
+        regatta.CalculatePoints();
+        EXPECT_GT(riz::test::AllocationScope::Total(), 0u); // the counting is in place
+        EXPECT_LE(riz::test::AllocationScope::Largest(), 1024u);
+        EXPECT_LE(riz::test::AllocationScope::Total(), 4096u);
+    }
+    EXPECT_EQ(Sailor(regatta, 1)->m_nDiscarded, 60);
+    EXPECT_EQ(Sailor(regatta, 3)->m_nDiscarded, 114);
 }
 
 TEST(RegattaTest, CalculatePointsRanksAmongTheWholeList) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -181,14 +182,25 @@ TEST_F(ResultModelTest, TypedPointsSurviveChangesThatDoNotMoveThem) {
     EXPECT_EQ(members[4]->m_nNextGroup, 1);
 }
 
-TEST_F(ResultModelTest, TypedTextWithoutANumberStoresZero) {
+// A text that is no number stores nothing: 0 would be the best score.
+TEST_F(ResultModelTest, TypedTextWithoutANumberKeepsThePoints) {
     ResultModel model(regatta, *turn, *group);
     PlaceAll(model);
-    for (const char* text : {"x", "-", "", " .", "x7b"}) {
-        model.SetTypedPoints(*members[4], "12,3");
+    const struct {
+        const char* text;
+        bool stored;
+        int points;
+    } cases[] = {
+        {"abc", false, 123}, {"", false, 123},    {"  ", false, 123}, {"-", false, 123},
+        {" .", false, 123},  {"x7b", false, 123}, {"2,5", true, 25},  {"2.5", true, 25},
+        {"-1", true, -10},   {"0", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
+        ASSERT_TRUE(model.SetTypedPoints(*members[4], "12,3"));
         ASSERT_EQ(members[4]->m_nPoints, 123);
-        model.SetTypedPoints(*members[4], text);
-        EXPECT_EQ(members[4]->m_nPoints, 0) << '"' << text << '"';
+        EXPECT_EQ(model.SetTypedPoints(*members[4], c.text), c.stored);
+        EXPECT_EQ(members[4]->m_nPoints, c.points);
     }
 }
 

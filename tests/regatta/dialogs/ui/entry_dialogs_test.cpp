@@ -7,6 +7,7 @@
 #include "regatta/dialogs/ui/sailor_dlg.h"
 
 #include "platform/folders.h"
+#include "platform/numbers.h"
 #include "platform/profile.h"
 #include "platform/ui/report_ctrl.h"
 #include "regatta/data/fleet_system.h"
@@ -23,6 +24,7 @@
 #include "regatta/settings/password_store.h"
 #include "tests/regatta/data/channel_test_support.h"
 #include "tests/support/dialog_checks.h"
+#include "tests/support/gui_test_runner.h"
 #include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/quiet_services.h"
@@ -39,6 +41,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include <functional>
@@ -261,27 +264,36 @@ TEST_P(EntryDialogsTest, ARegattaEnteredThroughTheDialogsScoresLikeTheCore) {
 INSTANTIATE_TEST_SUITE_P(Systems, EntryDialogsTest,
                          testing::Values(ScoreSystemFleet, ScoreSystemHMS, ScoreSystemMMS));
 
-TEST(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
+// One race of one group with five sailors, none placed yet.
+class ResultDialogTest : public testing::Test {
+protected:
+    ResultDialogTest() {
+        for (int i = 0; i < 5; ++i) {
+            auto sailor = std::make_unique<CSailor>();
+            sailor->m_strName = kNames[i];
+            sailor->m_strSailNo = "GER " + std::to_string(i + 1);
+            regatta.m_sailors.AddSailor(std::move(sailor));
+        }
+        auto turn = std::make_unique<CTurn>();
+        auto group = std::make_unique<CTurnGroup>();
+        for (const auto& sailor : regatta.m_sailors) {
+            auto member = std::make_unique<CTurnMember>();
+            member->m_pSailor = sailor.get();
+            group->AddMember(std::move(member));
+        }
+        heat = turn->AddGroup(std::move(group));
+        race = regatta.m_turns.AddTail(std::move(turn));
+        regatta.GetScoreSystem().m_nGroups = 2;
+    }
+
     riz::test::MessageBoxRecorder boxes;
     CRegatta regatta;
-    for (int i = 0; i < 5; ++i) {
-        auto sailor = std::make_unique<CSailor>();
-        sailor->m_strName = kNames[i];
-        sailor->m_strSailNo = "GER " + std::to_string(i + 1);
-        regatta.m_sailors.AddSailor(std::move(sailor));
-    }
-    auto turn = std::make_unique<CTurn>();
-    auto group = std::make_unique<CTurnGroup>();
-    for (const auto& sailor : regatta.m_sailors) {
-        auto member = std::make_unique<CTurnMember>();
-        member->m_pSailor = sailor.get();
-        group->AddMember(std::move(member));
-    }
-    CTurnGroup& heat = *turn->AddGroup(std::move(group));
-    CTurn& race = *regatta.m_turns.AddTail(std::move(turn));
-    regatta.GetScoreSystem().m_nGroups = 2;
+    CTurn* race = nullptr;
+    CTurnGroup* heat = nullptr;
+};
 
-    CResultDlg dialog(nullptr, regatta, race, heat, true, true);
+TEST_F(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
+    CResultDlg dialog(nullptr, regatta, *race, *heat, true, true);
     EXPECT_EQ(dialog.GetTitle(), "Zieleinlauf - 1. Lauf, Gruppe: A");
     auto* members = Control<riz::CReportCtrl>(&dialog, "IDC_MEMBERS");
     auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
@@ -293,16 +305,19 @@ TEST(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
         EXPECT_EQ(results->GetItemCount(), 3);
         EXPECT_EQ(members->GetItemCount(), 2);
         // Typed points on place 2 are stored as typed; a text that is no
-        // number counts as 0, which the field shows once it is left.
+        // number stores nothing and is refused once the field is left.
         results->SelectItem(1, false);
         EXPECT_EQ(Control<wxTextCtrl>(&dialog, "IDC_PLACE")->GetValue(), "2");
         auto* points = Control<wxTextCtrl>(&dialog, "IDC_POINTS");
+        const std::int32_t scored = heat->GetAt(1)->m_nPoints;
         points->SetValue("x");
-        EXPECT_EQ(heat.GetAt(1)->m_nPoints, 0);
+        EXPECT_EQ(heat->GetAt(1)->m_nPoints, scored);
         LeaveField(points);
-        EXPECT_EQ(points->GetValue(), "0.0");
+        EXPECT_EQ(points->GetValue(), riz::FormatTenths(scored));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "Geben Sie eine Zahl ein.");
         points->SetValue("4,25");
-        EXPECT_EQ(heat.GetAt(1)->m_nPoints, 43);
+        EXPECT_EQ(heat->GetAt(1)->m_nPoints, 43);
         EXPECT_EQ(results->GetItemText(1, 4), "4.3");
         // A letter chosen keeps them.
         auto* next = Control<wxChoice>(&dialog, "IDC_NEXT_GROUP");
@@ -310,19 +325,19 @@ TEST(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
         wxCommandEvent choice(wxEVT_CHOICE, next->GetId());
         choice.SetEventObject(next);
         next->GetEventHandler()->ProcessEvent(choice);
-        EXPECT_EQ(heat.GetAt(1)->m_nNextGroup, 1);
-        EXPECT_EQ(heat.GetAt(1)->m_nPoints, 43);
+        EXPECT_EQ(heat->GetAt(1)->m_nNextGroup, 1);
+        EXPECT_EQ(heat->GetAt(1)->m_nPoints, 43);
         // Moving up swaps without scoring.
         Click(&dialog, "IDC_UP");
-        EXPECT_EQ(heat.GetAt(1)->m_nPlace, 1);
-        EXPECT_EQ(heat.GetAt(0)->m_nPoints, 43);
+        EXPECT_EQ(heat->GetAt(1)->m_nPlace, 1);
+        EXPECT_EQ(heat->GetAt(0)->m_nPoints, 43);
         riz::test::ExpectShownAndSave(dialog, "result_dialog.png");
         // The reset asks with the stop icon; No keeps everything.
         boxes.Answer(riz::MsgResult::No);
         Click(&dialog, "IDC_RESET");
         EXPECT_EQ(results->GetItemCount(), 3);
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Stop);
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[1].icon, riz::MsgIcon::Stop);
         boxes.Answer(riz::MsgResult::Yes);
         Click(&dialog, "IDC_RESET");
         EXPECT_EQ(results->GetItemCount(), 0);
@@ -337,9 +352,82 @@ TEST(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
     EXPECT_EQ(answer, wxID_CANCEL);
     EXPECT_TRUE(dialog.HasChanged());
     // The change made before the close stays in the regatta.
-    EXPECT_EQ(heat.GetAt(0)->m_nPlace, 1);
+    EXPECT_EQ(heat->GetAt(0)->m_nPlace, 1);
     EXPECT_EQ(riz::AppProfile().GetProfileInt("Result", "ColWidth5", -1),
               results->GetColumnWidth(5));
+}
+
+// Typed with the X server's keyboard into the points field of place 2: a
+// text that is no number, or an emptied field, is refused with the dialog's
+// message when the field is left or OK is pressed, and the points from before
+// stay in the entry and in the list.
+TEST_F(ResultDialogTest, PointsTypedWithoutANumberAreRefusedAndKeepThePointsBefore) {
+    CResultDlg dialog(nullptr, regatta, *race, *heat, false, false);
+    auto* members = Control<riz::CReportCtrl>(&dialog, "IDC_MEMBERS");
+    auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
+    auto* points = Control<wxTextCtrl>(&dialog, "IDC_POINTS");
+    const int answer = RunModal(dialog, [&] {
+        for (int i = 0; i < 2; ++i) {
+            members->SelectItem(0, false);
+            ListEvent(members, wxEVT_LIST_ITEM_ACTIVATED);
+        }
+        results->SelectItem(1, false);
+        CTurnMember& second = *heat->GetAt(1);
+        ASSERT_EQ(second.m_nPlace, 2);
+        const std::int32_t kept = second.m_nPoints;
+        const std::string before = riz::FormatTenths(kept);
+        ASSERT_NE(kept, 0);
+        ASSERT_EQ(points->GetValue(), before);
+
+        // Each key is awaited: the X server may be slow to send it back.
+        wxUIActionSimulator keyboard;
+        const auto typeOver = [&](const char* text) {
+            points->SetFocus();
+            ASSERT_TRUE(riz::test::PumpUntil([&] { return wxWindow::FindFocus() == points; }));
+            points->SelectAll();
+            if (*text) {
+                keyboard.Text(text);
+            } else {
+                keyboard.Char(WXK_DELETE);
+            }
+            ASSERT_TRUE(riz::test::PumpUntil([&] { return points->GetValue() == text; }));
+        };
+        const auto leave = [&] {
+            keyboard.Char(WXK_TAB);
+            ASSERT_TRUE(riz::test::PumpUntil([&] { return wxWindow::FindFocus() != points; }));
+        };
+        const auto expectKept = [&](std::size_t boxCount) {
+            EXPECT_EQ(second.m_nPoints, kept);
+            EXPECT_EQ(results->GetItemText(1, 4), before);
+            EXPECT_EQ(points->GetValue(), before);
+            ASSERT_EQ(boxes.Shown().size(), boxCount);
+            EXPECT_EQ(boxes.Shown().back().text, "Geben Sie eine Zahl ein.");
+            EXPECT_EQ(boxes.Shown().back().icon, riz::MsgIcon::Exclamation);
+        };
+        for (const char* text : {"abc", ""}) {
+            SCOPED_TRACE('"' + std::string(text) + '"');
+            const std::size_t shown = boxes.Shown().size();
+            typeOver(text);
+            EXPECT_EQ(results->GetItemText(1, 4), before) << "nothing stored while typing";
+            EXPECT_EQ(boxes.Shown().size(), shown) << "no message while typing";
+            leave();
+            expectKept(shown + 1);
+        }
+        // OK with a text that is no number keeps the dialog open.
+        typeOver("abc");
+        Click(&dialog, "wxID_OK");
+        EXPECT_TRUE(dialog.IsModal());
+        expectKept(3);
+        // A decimal comma reads as the point.
+        typeOver("2,5");
+        EXPECT_EQ(second.m_nPoints, 25);
+        EXPECT_EQ(results->GetItemText(1, 4), "2.5");
+        leave();
+        EXPECT_EQ(points->GetValue(), "2.5");
+        EXPECT_EQ(boxes.Shown().size(), 3u);
+        Click(&dialog, "wxID_OK");
+    });
+    EXPECT_EQ(answer, wxID_OK);
 }
 
 // The participants list of a regatta with sailors opens with readable
