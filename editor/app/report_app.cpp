@@ -120,8 +120,9 @@ void CReportApp::OnFileNew(wxCommandEvent&) {
 void CReportApp::OnFileOpen(wxCommandEvent&) {
     const riz::FileDialogStart start =
         riz::MakeFileDialogStart({}, PlandorSettings::GetLastDir(), riz::GetRizazazLayoutFolder());
-    wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Öffnen"), wxString::FromUTF8(start.folder),
-                        wxString(), kOpenFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Öffnen"),
+                        wxString::FromUTF8(start.folder), wxString(), kOpenFilter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.SetFilterIndex(0);
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -194,8 +194,9 @@ void CRegattaApp::OnFileOpen(wxCommandEvent&) {
     filter.RemoveLast(filter.EndsWith("|") ? 1 : 0);
     const riz::FileDialogStart start =
         riz::MakeFileDialogStart({}, m_settings->GetLastDir(), GetDocumentsFolder());
-    wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Öffnen"), wxString::FromUTF8(start.folder),
-                        wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Öffnen"),
+                        wxString::FromUTF8(start.folder), wxString(), filter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     std::string path = dialog.GetPath().utf8_string();

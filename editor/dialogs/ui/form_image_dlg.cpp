@@ -109,10 +109,11 @@ void CFormImageDlg::OnPercentChanged(wxCommandEvent&) {
 
 void CFormImageDlg::OnBrowse(wxCommandEvent&) {
     ReadFields();
-    const riz::FileDialogStart start = MakePictureDialogStart(m_model.m_strFileName, m_strLayoutPath);
-    wxFileDialog dialog(this, wxString::FromUTF8("Bild auswählen"), wxString::FromUTF8(start.folder),
-                        wxString::FromUTF8(start.fileName), wxString::FromUTF8(kPictureFilter),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const riz::FileDialogStart start =
+        MakePictureDialogStart(m_model.m_strFileName, m_strLayoutPath);
+    wxFileDialog dialog(this, wxString::FromUTF8("Bild auswählen"),
+                        wxString::FromUTF8(start.folder), wxString::FromUTF8(start.fileName),
+                        wxString::FromUTF8(kPictureFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     m_model.m_strFileName = dialog.GetPath().utf8_string();

@@ -276,9 +276,9 @@ wxPGProperty* CPropertyView::CreateGridItem(const CProperty& property, const std
             file->SetAttribute(wxPG_FILE_WILDCARD, Wildcard(withFilter->m_strFilter));
         file->SetAttribute(wxPG_FILE_DIALOG_STYLE, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         file->SetAttribute(wxPG_DIALOG_TITLE, ToWx("Bild auswählen"));
-        file->SetAttribute(wxPG_FILE_INITIAL_PATH,
-                           ToWx(MakePictureDialogStart(value.utf8_string(), m_doc.GetPathName())
-                                    .folder));
+        file->SetAttribute(
+            wxPG_FILE_INITIAL_PATH,
+            ToWx(MakePictureDialogStart(value.utf8_string(), m_doc.GetPathName()).folder));
         return file;
     }
     case kPropertyCombo: {
