@@ -403,12 +403,12 @@ TEST_F(PlandorFileDialogTest, OpenAndSaveAsStartInTheLastFolderOrTheLayoutFolder
         SCOPED_TRACE(c.lastDir);
         std::filesystem::remove_all(LayoutFolder());
         PlandorSettings::SetLastDir(c.lastDir);
-        EXPECT_EQ(riz::test::WatchFileDialogs([&] {
-                      Command(wxID_OPEN);
-                      Command(wxID_SAVEAS);
-                  }),
-                  (std::vector<riz::test::ShownFileDialog>{{"Öffnen", c.startsIn},
-                                                           {"Speichern unter", c.startsIn}}));
+        const std::vector<riz::test::ShownFileDialog> shown = riz::test::WatchFileDialogs([&] {
+            Command(wxID_OPEN);
+            Command(wxID_SAVEAS);
+        });
+        EXPECT_EQ(shown, (std::vector<riz::test::ShownFileDialog>{
+                             {"Öffnen", c.startsIn}, {"Speichern unter", c.startsIn}}));
     }
 }
 
@@ -448,30 +448,28 @@ TEST_F(PlandorFileDialogTest, PictureChoosersStartNearThePictureOrTheLayout) {
         const std::vector<riz::test::ShownFileDialog> expected = {{"Bild auswählen", c.startsIn}};
 
         // "..." of the picture's dialog.
-        EXPECT_EQ(riz::test::WatchFileDialogs([&] {
-                      wxTheApp->CallAfter([] {
-                          wxDialog* dialog = OpenModalDialog();
-                          ASSERT_NE(dialog, nullptr) << "the picture's dialog did not open";
-                          PressButton(*dialog, XRCID("IDC_BROWSE"));
-                          dialog->EndModal(wxID_CANCEL);
-                      });
-                      doc.EditSelectedElement();
-                  }),
-                  expected)
-            << "the picture's dialog";
+        const std::vector<riz::test::ShownFileDialog> fromDialog = riz::test::WatchFileDialogs([&] {
+            wxTheApp->CallAfter([] {
+                wxDialog* dialog = OpenModalDialog();
+                ASSERT_NE(dialog, nullptr) << "the picture's dialog did not open";
+                PressButton(*dialog, XRCID("IDC_BROWSE"));
+                dialog->EndModal(wxID_CANCEL);
+            });
+            doc.EditSelectedElement();
+        });
+        EXPECT_EQ(fromDialog, expected) << "the picture's dialog";
 
         // "..." of the pane's file item.
         wxPropertyGrid& grid = *Frame().GetPropertyView()->GetGrid();
-        EXPECT_EQ(riz::test::WatchFileDialogs([&] {
-                      grid.SelectProperty(Frame().GetPropertyView()->FindItem("Datei"), true);
-                      wxWindow* button = grid.GetEditorControlSecondary();
-                      ASSERT_NE(button, nullptr);
-                      wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-                      click.SetEventObject(button);
-                      button->GetEventHandler()->ProcessEvent(click);
-                  }),
-                  expected)
-            << "the property pane";
+        const std::vector<riz::test::ShownFileDialog> fromPane = riz::test::WatchFileDialogs([&] {
+            grid.SelectProperty(Frame().GetPropertyView()->FindItem("Datei"), true);
+            wxWindow* button = grid.GetEditorControlSecondary();
+            ASSERT_NE(button, nullptr);
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+        });
+        EXPECT_EQ(fromPane, expected) << "the property pane";
     }
 }
 
