@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 
 #include "platform/errors.h"
+#include "platform/paths.h"
 
 #include <cerrno>
 #include <climits>
@@ -168,6 +169,17 @@ std::string GetRizazazLayoutFolder() {
 std::string GetFileDialogFolder(const std::string& lastDir, const std::string& fallback) {
     std::error_code error;
     return !lastDir.empty() && std::filesystem::is_directory(lastDir, error) ? lastDir : fallback;
+}
+
+FileDialogStart MakeFileDialogStart(const std::string& currentPath, const std::string& lastDir,
+                                    const std::string& fallback) {
+    FileDialogStart start;
+    start.fileName = GetFileNameFromPath(currentPath);
+    start.folder =
+        GetFileDialogFolder(GetFolderFromPath(currentPath), GetFileDialogFolder(lastDir, fallback));
+    if (start.folder == fallback)
+        CreateFolders(fallback);
+    return start;
 }
 
 std::string GetAppDataFolder(const std::string& programName) {

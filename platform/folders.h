@@ -21,6 +21,18 @@ std::string GetRizazazLayoutFolder();
 // that folder exists, else `fallback` (never the working folder, where a
 // dialog given no folder would open).
 std::string GetFileDialogFolder(const std::string& lastDir, const std::string& fallback);
+
+// Where a file dialog starts and the file name it proposes.
+struct FileDialogStart {
+    std::string folder;
+    std::string fileName;
+};
+// For `currentPath` (may be empty): its file name, and its folder while that
+// exists; otherwise GetFileDialogFolder(lastDir, fallback). A `fallback`
+// chosen is created when missing, as GTK's chooser cannot open a missing
+// folder and would show another one.
+FileDialogStart MakeFileDialogStart(const std::string& currentPath, const std::string& lastDir,
+                                    const std::string& fallback);
 // $XDG_DATA_HOME/Vorlund/<programName> (default ~/.local/share); not created.
 std::string GetAppDataFolder(const std::string& programName);
 // The folder of the running executable, ending with '/'.

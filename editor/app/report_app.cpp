@@ -118,8 +118,11 @@ void CReportApp::OnFileNew(wxCommandEvent&) {
 // The chosen file's folder is remembered before the file is read, so a file
 // that then fails to load still changes it.
 void CReportApp::OnFileOpen(wxCommandEvent&) {
-    wxFileDialog dialog(m_pMainFrame, wxString(), wxString::FromUTF8(PlandorSettings::GetLastDir()),
-                        wxString(), kOpenFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const riz::FileDialogStart start =
+        riz::MakeFileDialogStart({}, PlandorSettings::GetLastDir(), riz::GetRizazazLayoutFolder());
+    wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Öffnen"),
+                        wxString::FromUTF8(start.folder), wxString(), kOpenFilter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.SetFilterIndex(0);
     if (dialog.ShowModal() != wxID_OK)
         return;

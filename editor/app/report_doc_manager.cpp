@@ -19,8 +19,8 @@ CReportDocManager::CReportDocManager()
     : m_document(m_clipboard), m_history(PlandorSettings::kRecentFileCount) {}
 
 std::string CReportDocManager::GetTitle() const {
-    return m_strPathName.empty() ? std::string(kNewDocumentName)
-                                 : riz::GetFileNameFromPath(m_strPathName);
+    return GetPathName().empty() ? std::string(kNewDocumentName)
+                                 : riz::GetFileNameFromPath(GetPathName());
 }
 
 void CReportDocManager::SetFrame(wxWindow* frame, std::function<void()> onTitleChanged,
@@ -36,7 +36,7 @@ void CReportDocManager::LayoutReplaced() {
 }
 
 void CReportDocManager::SetPathName(const std::string& path) {
-    m_strPathName = path;
+    m_document.SetPathName(path);
     if (m_onTitleChanged)
         m_onTitleChanged();
 }
@@ -67,26 +67,17 @@ bool CReportDocManager::OpenDocument(const std::string& path) {
 }
 
 bool CReportDocManager::Save() {
-    return m_strPathName.empty() ? SaveAs() : SaveTo(m_strPathName);
+    return GetPathName().empty() ? SaveAs() : SaveTo(GetPathName());
 }
 
 // A new layout starts in the folder last opened from, else where Rizazaz
-// looks for layouts (made when missing, as the dialog cannot show it else).
-std::string CReportDocManager::SaveAsFolder() const {
-    if (!m_strPathName.empty())
-        return riz::GetFolderFromPath(m_strPathName);
-    const std::string layouts = riz::GetRizazazLayoutFolder();
-    const std::string folder = riz::GetFileDialogFolder(PlandorSettings::GetLastDir(), layouts);
-    if (folder == layouts)
-        riz::CreateFolders(layouts);
-    return folder;
-}
-
+// looks for layouts.
 bool CReportDocManager::SaveAs() {
-    const std::string folder = SaveAsFolder();
-    wxFileDialog dialog(m_pFrame, wxString::FromUTF8("Speichern unter"), wxString::FromUTF8(folder),
-                        wxString::FromUTF8(GetTitle()), wxString::FromUTF8(kLayoutFilter),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const riz::FileDialogStart start = riz::MakeFileDialogStart(
+        GetPathName(), PlandorSettings::GetLastDir(), riz::GetRizazazLayoutFolder());
+    wxFileDialog dialog(m_pFrame, wxString::FromUTF8("Speichern unter"),
+                        wxString::FromUTF8(start.folder), wxString::FromUTF8(GetTitle()),
+                        wxString::FromUTF8(kLayoutFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     std::string path = dialog.GetPath().utf8_string();
@@ -98,7 +89,7 @@ bool CReportDocManager::SaveAs() {
 bool CReportDocManager::SaveTo(const std::string& path) {
     if (!m_document.OnSaveDocument(path))
         return false;
-    if (path != m_strPathName)
+    if (path != GetPathName())
         SetPathName(path);
     m_history.AddFileToHistory(wxString::FromUTF8(path));
     return true;

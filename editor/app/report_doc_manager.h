@@ -23,7 +23,7 @@ public:
 
     CReportDoc& GetDocument() { return m_document; }
     // Empty while the layout has no file.
-    const std::string& GetPathName() const { return m_strPathName; }
+    const std::string& GetPathName() const { return m_document.GetPathName(); }
     // The file's name, or "Layout" for a new layout.
     std::string GetTitle() const;
 
@@ -51,14 +51,12 @@ public:
     void SaveRecentFiles();
 
 private:
-    std::string SaveAsFolder() const;
     bool SaveTo(const std::string& path);
     void SetPathName(const std::string& path);
     void LayoutReplaced();
 
     LayoutClipboard m_clipboard;
     CReportDoc m_document;
-    std::string m_strPathName;
     wxFileHistory m_history;
     wxWindow* m_pFrame = nullptr;
     std::function<void()> m_onTitleChanged;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CFormMapper;
@@ -125,6 +126,9 @@ public:
     void OnViewHelperImages() { SetShowHelperImages(!m_layout.m_bShowHelperImages); }
 
     // --- Files ------------------------------------------------------------------
+    // The layout's file, empty while it has none (the document manager sets it).
+    const std::string& GetPathName() const { return m_strPathName; }
+    void SetPathName(std::string path) { m_strPathName = std::move(path); }
     // An empty upright layout with the select tool and a fresh history.
     void OnNewDocument();
     // Reads a layout file. A file that cannot be read at all leaves the
@@ -175,6 +179,7 @@ private:
     void Refresh();
 
     CFormElementPtrList m_layout;
+    std::string m_strPathName;
     std::array<std::unique_ptr<COperator>, 5> m_tools;
     ToolKind m_currentTool = ToolKind::Select;
     ActionHistory m_history;

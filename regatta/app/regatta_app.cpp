@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "platform/string_table.h"
 #include "platform/ui/display_start.h"
+#include "platform/ui/german_font_dialog.h"
 #include "platform/ui/message_box_dialog.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/startup_report.h"
@@ -34,7 +35,6 @@
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
-#include <wx/fontdlg.h>
 
 CRegattaApp& wxGetApp() {
     return *static_cast<CRegattaApp*>(wxApp::GetInstance());
@@ -192,10 +192,11 @@ void CRegattaApp::UpdateAllDocuments(int hint) {
 void CRegattaApp::OnFileOpen(wxCommandEvent&) {
     wxString filter = wxString::FromUTF8(LoadRizazazString(IDS_FILE_FILTER));
     filter.RemoveLast(filter.EndsWith("|") ? 1 : 0);
-    wxFileDialog dialog(m_pMainFrame, wxString(),
-                        wxString::FromUTF8(riz::GetFileDialogFolder(m_settings->GetLastDir(),
-                                                                    MakeDocumentsFolder())),
-                        wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const riz::FileDialogStart start =
+        riz::MakeFileDialogStart({}, m_settings->GetLastDir(), GetDocumentsFolder());
+    wxFileDialog dialog(m_pMainFrame, wxString::FromUTF8("Öffnen"),
+                        wxString::FromUTF8(start.folder), wxString(), filter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
     std::string path = dialog.GetPath().utf8_string();
@@ -210,7 +211,7 @@ void CRegattaApp::OnViewFont(wxCommandEvent&) {
     wxFontData data;
     data.SetInitialFont(font);
     data.EnableEffects(false);
-    wxFontDialog dialog(m_pMainFrame, data);
+    riz::GermanFontDialog dialog(m_pMainFrame, data);
     if (dialog.ShowModal() != wxID_OK)
         return;
     wxFont chosen = dialog.GetFontData().GetChosenFont();
@@ -264,13 +265,6 @@ void CRegattaApp::OnAbout(wxCommandEvent&) {
 
 std::string CRegattaApp::GetDocumentsFolder() {
     return riz::GetRizazazFolder();
-}
-
-std::string CRegattaApp::MakeDocumentsFolder() {
-    const std::string documents = GetDocumentsFolder();
-    if (!documents.empty())
-        riz::CreateFolders(documents, 0755);
-    return documents;
 }
 
 std::string CRegattaApp::GetLayoutFolder() {

@@ -76,11 +76,9 @@ public:
     // Sends a view hint (view_hint.h) to every view of every open document.
     void UpdateAllDocuments(int hint);
 
-    // The user's Documents folder followed by "Rizazaz/" (not created).
+    // The user's Documents folder followed by "Rizazaz/" (not created): where
+    // the file dialogs start before "LastDir" is known.
     static std::string GetDocumentsFolder();
-    // GetDocumentsFolder(), created when missing: where the open and save-as
-    // dialogs start before "LastDir" is known.
-    static std::string MakeDocumentsFolder();
     // GetDocumentsFolder() + "Layout/": where relative layout names point.
     static std::string GetLayoutFolder();
     // Opens a certificate window on the open document as a new tab; its

@@ -112,8 +112,8 @@ bool CRegattaDoc::DoSave(const std::string& path) {
 
 bool CRegattaDoc::PromptSaveFileName(std::string& name) {
     RizazazSettings& settings = m_services.settings;
-    const SaveAsStart start =
-        GetSaveAsStart(name, settings.GetLastDir(), CRegattaApp::MakeDocumentsFolder());
+    const riz::FileDialogStart start =
+        riz::MakeFileDialogStart(name, settings.GetLastDir(), CRegattaApp::GetDocumentsFolder());
     wxFileDialog dialog(wxTheApp->GetTopWindow(), wxString::FromUTF8("Speichern unter"),
                         FromUtf8(start.folder), FromUtf8(start.fileName), FileFilter(),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);

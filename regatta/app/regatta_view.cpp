@@ -1,5 +1,6 @@
 #include "regatta/app/regatta_view.h"
 
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/string_table.h"
 #include "platform/ui/startup_report.h"
@@ -324,8 +325,10 @@ void CRegattaView::OnExport(wxCommandEvent&) {
         IDS_EXPORT_FILTER, "HTML Tabelle (*.html)|*.html|Text Datei (*.txt)|*.txt|"));
     filter.RemoveLast(filter.EndsWith("|") ? 1 : 0);
     // No overwrite question: the export replaces what is there.
-    wxFileDialog dialog(wxGetApp().GetMainFrame(), wxString(),
-                        wxString::FromUTF8(settings.GetLastDir()), wxString(), filter, wxFD_SAVE);
+    const riz::FileDialogStart start =
+        riz::MakeFileDialogStart({}, settings.GetLastDir(), CRegattaApp::GetDocumentsFolder());
+    wxFileDialog dialog(wxGetApp().GetMainFrame(), wxString::FromUTF8("Speichern unter"),
+                        wxString::FromUTF8(start.folder), wxString(), filter, wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const std::string path = dialog.GetPath().utf8_string();

@@ -1,8 +1,6 @@
 #include "regatta/document/regatta_save.h"
 
-#include "platform/folders.h"
 #include "platform/message_box.h"
-#include "platform/paths.h"
 
 namespace {
 
@@ -39,13 +37,4 @@ bool SaveRegattaWithRetry(std::string& path, const RegattaFileWriter& write,
             return false;
         }
     }
-}
-
-SaveAsStart GetSaveAsStart(const std::string& currentPath, const std::string& lastDir,
-                           const std::string& documentsFolder) {
-    SaveAsStart start;
-    start.fileName = riz::GetFileNameFromPath(currentPath);
-    start.folder = riz::GetFileDialogFolder(riz::GetFolderFromPath(currentPath),
-                                            riz::GetFileDialogFolder(lastDir, documentsFolder));
-    return start;
 }

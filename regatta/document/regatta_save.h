@@ -18,15 +18,3 @@ using RegattaFileNamePrompt = std::function<bool(std::string& path)>;
 // the user cancelled the dialog or the retry box.
 bool SaveRegattaWithRetry(std::string& path, const RegattaFileWriter& write,
                           const RegattaFileNamePrompt& promptName);
-
-// Where the save-as dialog opens and which name it proposes.
-struct SaveAsStart {
-    std::string folder;
-    std::string fileName;
-};
-
-// For the current name: its file name, and its folder when that still
-// exists; otherwise (or without a name) riz::GetFileDialogFolder of `lastDir`
-// and the program's `documentsFolder`.
-SaveAsStart GetSaveAsStart(const std::string& currentPath, const std::string& lastDir,
-                           const std::string& documentsFolder);

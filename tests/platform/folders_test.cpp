@@ -70,3 +70,34 @@ TEST(Folders, XdgFolders) {
     EXPECT_EQ(riz::GetProgramFolder().back(), '/');
     EXPECT_FALSE(riz::GetDocumentsFolder().empty());
 }
+
+// A file dialog starts in the current file's folder while it exists, else in
+// the last folder while that exists, else in the fallback, made when missing;
+// never in the working folder.
+TEST(Folders, FileDialogStartsInTheFilesFolderOrTheLastOrTheFallback) {
+    const std::string folder = riz::test::MakeTempFolder() + "/";
+    const std::string last = riz::test::MakeTempFolder() + "/";
+    const std::string fallback = riz::test::MakeTempFolder() + "/Dokumente/Rizazaz/";
+    struct Case {
+        std::string path;
+        std::string lastDir;
+        std::string folder;
+        std::string fileName;
+    } cases[] = {
+        {folder + "Pokal.rgt", last, folder, "Pokal.rgt"},
+        {"/gibt/es/nicht/Pokal.rgt", last, last, "Pokal.rgt"}, // the stick is gone
+        {"", last, last, ""},                                  // a new file
+        {"Pokal.rgt", last, last, "Pokal.rgt"},
+        {"", "", fallback, ""},                // no last folder yet
+        {"", "/gibt/es/nicht/", fallback, ""}, // the last folder on a removed stick
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " / " + c.lastDir);
+        fs::remove_all(fallback);
+        const riz::FileDialogStart start = riz::MakeFileDialogStart(c.path, c.lastDir, fallback);
+        EXPECT_EQ(start.folder, c.folder);
+        EXPECT_EQ(start.fileName, c.fileName);
+        EXPECT_TRUE(fs::is_directory(start.folder));
+        EXPECT_EQ(fs::exists(fallback), c.folder == fallback) << "only a chosen fallback is made";
+    }
+}

@@ -4,12 +4,12 @@
 #include "platform/message_box.h"
 #include "platform/number_field.h"
 #include "platform/numbers.h"
+#include "platform/ui/german_font_dialog.h"
 
 #include <charconv>
 #include <cmath>
 #include <string_view>
 #include <wx/colordlg.h>
-#include <wx/fontdlg.h>
 #include <wx/textctrl.h>
 
 #include <gtk/gtk.h>
@@ -54,7 +54,7 @@ bool ChooseElementFont(riz::LogFont& font, double pointSize, int& tenthsOfPoint)
     wxFontData data;
     data.SetInitialFont(shown);
     data.EnableEffects(false);
-    wxFontDialog dialog(nullptr, data);
+    riz::GermanFontDialog dialog(nullptr, data);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     // Read from the toolkit's chooser itself: wx's chosen font keeps whole

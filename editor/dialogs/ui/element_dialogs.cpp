@@ -11,16 +11,18 @@
 #include "layout/form_table.h"
 #include "layout/form_text.h"
 
+#include <string>
+
 namespace {
 
 // The dialog of the element's class; a named area has none.
-bool EditElement(wxWindow* parent, CFormElement& element) {
+bool EditElement(wxWindow* parent, CFormElement& element, const std::string& layoutPath) {
     if (auto* text = dynamic_cast<CFormText*>(&element))
         return CFormTextDlg::Edit(parent, *text);
     if (auto* line = dynamic_cast<CFormLine*>(&element))
         return CFormLineDlg::Edit(parent, *line);
     if (auto* image = dynamic_cast<CFormImage*>(&element))
-        return CFormImageDlg::Edit(parent, *image);
+        return CFormImageDlg::Edit(parent, *image, layoutPath);
     if (auto* table = dynamic_cast<CFormTable*>(&element))
         return CFormTableDlg::Edit(parent, *table);
     return false;
@@ -45,6 +47,8 @@ void EditTranslations(CReportDoc& doc, wxWindow* parent) {
 } // namespace
 
 void InstallElementDialogs(CReportDoc& doc, wxWindow* parent) {
-    doc.SetEditHook([parent](CFormElement& clone) { return EditElement(parent, clone); });
+    doc.SetEditHook([&doc, parent](CFormElement& clone) {
+        return EditElement(parent, clone, doc.GetPathName());
+    });
     doc.SetTranslationsHook([&doc, parent] { EditTranslations(doc, parent); });
 }

@@ -1,5 +1,6 @@
 #include "editor/dialogs/ui/form_image_dlg.h"
 
+#include "editor/core/picture_dialog_start.h"
 #include "editor/dialogs/ui/element_dialog_helpers.h"
 #include "layout/form_image.h"
 #include "platform/numbers.h"
@@ -9,6 +10,8 @@
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/textctrl.h>
+
+#include <utility>
 
 void InitElementDialogResources();
 
@@ -22,7 +25,8 @@ constexpr const char* kPictureFilter =
 
 } // namespace
 
-CFormImageDlg::CFormImageDlg(wxWindow* parent, const CFormImage& element) : m_model(element) {
+CFormImageDlg::CFormImageDlg(wxWindow* parent, const CFormImage& element, std::string layoutPath)
+    : m_model(element), m_strLayoutPath(std::move(layoutPath)) {
     riz::LoadXrcDialog(this, parent, "CFormImageDlg", InitElementDialogResources);
     Bind(wxEVT_TEXT, &CFormImageDlg::OnSizeChanged, this, XRCID("IDC_WIDTH"));
     Bind(wxEVT_TEXT, &CFormImageDlg::OnSizeChanged, this, XRCID("IDC_HEIGHT"));
@@ -33,8 +37,8 @@ CFormImageDlg::CFormImageDlg(wxWindow* parent, const CFormImage& element) : m_mo
     CentreOnParent();
 }
 
-bool CFormImageDlg::Edit(wxWindow* parent, CFormImage& element) {
-    CFormImageDlg dialog(parent, element);
+bool CFormImageDlg::Edit(wxWindow* parent, CFormImage& element, const std::string& layoutPath) {
+    CFormImageDlg dialog(parent, element, layoutPath);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     dialog.m_model.ApplyTo(element);
@@ -105,8 +109,10 @@ void CFormImageDlg::OnPercentChanged(wxCommandEvent&) {
 
 void CFormImageDlg::OnBrowse(wxCommandEvent&) {
     ReadFields();
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, wxString(),
-                        wxString::FromUTF8(m_model.m_strFileName),
+    const riz::FileDialogStart start =
+        MakePictureDialogStart(m_model.m_strFileName, m_strLayoutPath);
+    wxFileDialog dialog(this, wxString::FromUTF8("Bild auswählen"),
+                        wxString::FromUTF8(start.folder), wxString::FromUTF8(start.fileName),
                         wxString::FromUTF8(kPictureFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -7,15 +7,19 @@
 
 #include <wx/dialog.h>
 
+#include <string>
+
 class CFormImage;
 
 class CFormImageDlg : public wxDialog {
 public:
-    CFormImageDlg(wxWindow* parent, const CFormImage& element);
+    // `layoutPath` is the layout's file (empty while it has none), near which
+    // the file dialog of "..." starts.
+    CFormImageDlg(wxWindow* parent, const CFormImage& element, std::string layoutPath);
 
     // The dialog filled from `element`; only OK writes the values back (and
     // loads another picture file).
-    static bool Edit(wxWindow* parent, CFormImage& element);
+    static bool Edit(wxWindow* parent, CFormImage& element, const std::string& layoutPath);
 
     bool TransferDataToWindow() override;
     // Refuses a width or height that is not a whole number.
@@ -31,6 +35,7 @@ private:
     void OnBrowse(wxCommandEvent& event);
 
     FormImageDialogModel m_model;
+    std::string m_strLayoutPath;
     // Off while the fields typed in are not to be rewritten.
     bool m_bSizeExchange = true;
     bool m_bPercentExchange = true;

@@ -1,6 +1,7 @@
 #include "editor/properties/ui/property_view.h"
 
 #include "editor/core/actions.h"
+#include "editor/core/picture_dialog_start.h"
 #include "layout/form_element_list.h"
 #include "layout/form_table.h"
 #include "platform/win1252.h"
@@ -274,6 +275,10 @@ wxPGProperty* CPropertyView::CreateGridItem(const CProperty& property, const std
         if (const auto* withFilter = dynamic_cast<const CFileProperty*>(&property))
             file->SetAttribute(wxPG_FILE_WILDCARD, Wildcard(withFilter->m_strFilter));
         file->SetAttribute(wxPG_FILE_DIALOG_STYLE, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        file->SetAttribute(wxPG_DIALOG_TITLE, ToWx("Bild auswählen"));
+        file->SetAttribute(
+            wxPG_FILE_INITIAL_PATH,
+            ToWx(MakePictureDialogStart(value.utf8_string(), m_doc.GetPathName()).folder));
         return file;
     }
     case kPropertyCombo: {

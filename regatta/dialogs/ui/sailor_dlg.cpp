@@ -2,6 +2,7 @@
 
 #include "layout/ui/layout_print_runner.h"
 #include "platform/errors.h"
+#include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/number_field.h"
 #include "platform/numbers.h"
@@ -299,7 +300,9 @@ void CSailorDlg::OnExport(wxCommandEvent&) {
     std::string wxFilter = filter;
     while (!wxFilter.empty() && wxFilter.back() == '|')
         wxFilter.pop_back();
-    wxFileDialog dialog(this, wxString(), wxString(), wxString(), Wx(wxFilter),
+    // "LastDir" belongs to the regatta files and the standings export.
+    const riz::FileDialogStart start = riz::MakeFileDialogStart({}, {}, riz::GetRizazazFolder());
+    wxFileDialog dialog(this, Wx("Speichern unter"), Wx(start.folder), wxString(), Wx(wxFilter),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -20,23 +20,20 @@
 #include "platform/window_placement.h"
 #include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/native_dialog_watch.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/dialog.h>
-#include <wx/filedlg.h>
 #include <wx/menu.h>
-#include <wx/modalhook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
 
 namespace {
 
@@ -365,68 +362,115 @@ TEST_F(PlandorFrameTest, ShortcutsWorkAfterAValueWasEditedInThePropertyPane) {
     }
 }
 
-// Notes the folder of the file dialog that runs next and cancels it, from
-// the timer's events in the dialog's own event loop: once GTK's chooser has
-// taken its folder (wx would answer the folder it was given), or after a
-// generous deadline.
-class FileDialogCanceller : public wxModalDialogHook, public wxTimer {
-public:
-    FileDialogCanceller() { Register(); }
-    ~FileDialogCanceller() override { Unregister(); }
-    std::string folder;
+// The modal dialog that runs now, null when none runs.
+wxDialog* OpenModalDialog() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+            return dialog;
+    return nullptr;
+}
 
-private:
-    int Enter(wxDialog* dialog) override {
-        m_dialog = wxDynamicCast(dialog, wxFileDialog);
-        if (m_dialog) {
-            m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            Start(20);
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-    void Notify() override {
-        if (gchar* shown = gtk_file_chooser_get_current_folder(
-                GTK_FILE_CHOOSER(static_cast<GtkWidget*>(m_dialog->GetHandle())))) {
-            folder = shown;
-            g_free(shown);
-        } else if (std::chrono::steady_clock::now() < m_deadline) {
-            return;
-        }
-        Stop();
-        m_dialog->EndModal(wxID_CANCEL);
-    }
+// A click on the dialog's button `id`: the command event the button sends.
+void PressButton(wxDialog& dialog, int id) {
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
 
-    wxFileDialog* m_dialog = nullptr;
-    std::chrono::steady_clock::time_point m_deadline;
+// With the desktop's Documents folder and the working folder apart.
+class PlandorFileDialogTest : public PlandorFrameTest {
+protected:
+    // Where Rizazaz looks for its layouts, as GTK's chooser names it.
+    std::string LayoutFolder() const { return desktop.documents + "/Rizazaz/Layout"; }
+
+    riz::test::ScopedDesktopFolders desktop;
 };
 
-// A new layout's "Speichern unter" starts in the folder of the last opened
-// layout while that exists, else in the folder where Rizazaz looks for its
-// layouts (made when missing).
-TEST_F(PlandorFrameTest, SaveAsOfANewLayoutStartsInTheLastFolderOrTheLayoutFolder) {
-    // The desktop's Documents folder, as wx reads it.
-    const std::string documents = riz::test::MakeTempFolder() + "/Dokumente";
-    std::filesystem::create_directories(documents);
-    const std::string config = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::create_directories(config);
-    std::ofstream(config + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
-    ASSERT_EQ(riz::GetDocumentsFolder(), documents);
-    const std::string layoutFolder = documents + "/Rizazaz/Layout";
+// "Öffnen" and a new layout's "Speichern unter" start in the folder of the
+// last opened layout while that exists, else in the folder where Rizazaz
+// looks for its layouts (made when missing), never in the working folder.
+TEST_F(PlandorFileDialogTest, OpenAndSaveAsStartInTheLastFolderOrTheLayoutFolder) {
+    ASSERT_EQ(riz::GetDocumentsFolder(), desktop.documents);
     const std::string opened = riz::test::MakeTempFolder();
     const struct {
         std::string lastDir, startsIn;
     } cases[] = {
-        {"", layoutFolder}, {opened + "/", opened}, {opened + "/verschwunden/", layoutFolder}};
+        {"", LayoutFolder()}, {opened + "/", opened}, {opened + "/verschwunden/", LayoutFolder()}};
     ASSERT_TRUE(wxGetApp().Start({}));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lastDir);
+        std::filesystem::remove_all(LayoutFolder());
         PlandorSettings::SetLastDir(c.lastDir);
-        FileDialogCanceller canceller;
-        Command(wxID_SAVEAS);
-        EXPECT_EQ(canceller.folder, c.startsIn);
+        const std::vector<riz::test::ShownFileDialog> shown = riz::test::WatchFileDialogs([&] {
+            Command(wxID_OPEN);
+            Command(wxID_SAVEAS);
+        });
+        EXPECT_EQ(shown, (std::vector<riz::test::ShownFileDialog>{
+                             {"Öffnen", c.startsIn}, {"Speichern unter", c.startsIn}}));
     }
-    std::filesystem::remove(config + "/user-dirs.dirs");
+}
+
+// A picture is chosen in "Bild auswählen", through the picture's dialog or
+// the property pane's file item: it starts in the picture's folder while
+// that exists, else in the layout's folder, else where Rizazaz looks for
+// its layouts.
+TEST_F(PlandorFileDialogTest, PictureChoosersStartNearThePictureOrTheLayout) {
+    const std::string pictures = riz::test::MakeTempFolder();
+    std::filesystem::copy_file(riz::test::TestDataPath("interlaced-gradient.gif"),
+                               pictures + "/Logo.gif");
+    const std::string layouts = std::string(RIZ_EXAMPLES_FOLDER) + "/Layout";
+    const struct {
+        std::string layout, picture, startsIn;
+    } cases[] = {{"", "", LayoutFolder()},
+                 {"", pictures + "/Logo.gif", pictures},
+                 {ExampleLayout("Segler.rep"), "", layouts},
+                 {ExampleLayout("Segler.rep"), "/verschwunden/Logo.gif", layouts}};
+    ASSERT_TRUE(wxGetApp().Start({}));
+    CReportDoc& doc = Documents().GetDocument();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout + " / " + c.picture);
+        doc.OnNewDocument(); // no save question
+        if (c.layout.empty())
+            ASSERT_TRUE(Documents().NewDocument());
+        else
+            ASSERT_TRUE(Documents().OpenDocument(c.layout));
+        auto owned = std::make_unique<CFormImage>(riz::Point{10, 10}, c.picture);
+        CFormImage* picture = owned.get();
+        doc.AddNewElement(std::move(owned));
+        doc.DeselectAll();
+        doc.SelectElement(picture);
+        ASSERT_TRUE(riz::test::PumpUntil([&] {
+            return !Frame().GetPropertyView()->IsRebuildPosted() &&
+                   Frame().GetPropertyView()->FindItem("Datei");
+        }));
+        const std::vector<riz::test::ShownFileDialog> expected = {{"Bild auswählen", c.startsIn}};
+
+        // "..." of the picture's dialog.
+        const std::vector<riz::test::ShownFileDialog> fromDialog = riz::test::WatchFileDialogs([&] {
+            wxTheApp->CallAfter([] {
+                wxDialog* dialog = OpenModalDialog();
+                ASSERT_NE(dialog, nullptr) << "the picture's dialog did not open";
+                PressButton(*dialog, XRCID("IDC_BROWSE"));
+                dialog->EndModal(wxID_CANCEL);
+            });
+            doc.EditSelectedElement();
+        });
+        EXPECT_EQ(fromDialog, expected) << "the picture's dialog";
+
+        // "..." of the pane's file item.
+        wxPropertyGrid& grid = *Frame().GetPropertyView()->GetGrid();
+        const std::vector<riz::test::ShownFileDialog> fromPane = riz::test::WatchFileDialogs([&] {
+            grid.SelectProperty(Frame().GetPropertyView()->FindItem("Datei"), true);
+            wxWindow* button = grid.GetEditorControlSecondary();
+            ASSERT_NE(button, nullptr);
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+        });
+        EXPECT_EQ(fromPane, expected) << "the property pane";
+    }
 }
 
 // At the default width the pane's name column shows every name of what is

@@ -30,6 +30,7 @@
 #include "tests/regatta/app/running_program_test.h"
 #include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/native_dialog_watch.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
@@ -290,6 +291,50 @@ TEST_F(RegattaDialogsTest, ParticipantsCommandMarksOnlyAfterAChange) {
     WhenShown<CSailorDlg>([](CSailorDlg& shown) { ClickOk(shown); });
     RunCommand(ID_REGATTA_SAILORS);
     EXPECT_TRUE(doc->IsModified());
+}
+
+// Before "LastDir" is known every file dialog starts in the program's
+// Documents folder, never in the working folder, under its German title:
+// "Öffnen", "Speichern unter", the standings' and the participants' export.
+TEST_F(RegattaDialogsTest, FileDialogsStartInTheDocumentsFolderWithGermanTitles) {
+    riz::test::ScopedDesktopFolders desktop;
+    ASSERT_EQ(riz::GetDocumentsFolder(), desktop.documents);
+    const std::string rizazazFolder = desktop.documents + "/Rizazaz";
+    wxGetApp().GetSettings().SetLastDir("");
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    ASSERT_NE(OpenRegatta(regatta), nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* title;
+    } cases[] = {
+        {"open", [&] { RunCommand(wxID_OPEN); }, "Öffnen"},
+        {"save as", [&] { RunCommand(wxID_SAVEAS); }, "Speichern unter"},
+        {"export", [&] { RunCommand(ID_FILE_EXPORT); }, "Speichern unter"},
+        {"participants' export",
+         [&] {
+             WhenShown<CSailorDlg>([](CSailorDlg& shown) {
+                 Click(shown, XRCID("IDC_EXPORT"));
+                 shown.Close();
+             });
+             RunCommand(ID_REGATTA_SAILORS);
+         },
+         "Speichern unter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(rizazazFolder);
+        EXPECT_EQ(riz::test::WatchFileDialogs(c.open),
+                  (std::vector<riz::test::ShownFileDialog>{{c.title, rizazazFolder}}));
+    }
+}
+
+// The view font's chooser shows a German sample, though the character
+// locale is not German.
+TEST_F(RegattaDialogsTest, ViewFontChooserShowsAGermanSample) {
+    EXPECT_EQ(
+        riz::test::WatchFontSamples([&] { RunCommand(ID_VIEW_FONT); }),
+        (std::vector<std::string>{"Falsches Üben von Xylophonmusik quält jeden größeren Zwerg."}));
 }
 
 TEST_F(RegattaDialogsTest, DeleteLastRaceMovesTheViewBack) {

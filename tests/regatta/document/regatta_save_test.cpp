@@ -147,27 +147,3 @@ TEST(RegattaSaveTest, RetryBoxTextAndIcon) {
     EXPECT_EQ(box.buttons, riz::MsgButtons::YesNoCancel);
     EXPECT_EQ(box.icon, riz::MsgIcon::Exclamation);
 }
-
-TEST(RegattaSaveTest, SaveAsStartsInTheFilesFolderOrLastDirOrTheDocumentsFolder) {
-    const std::string folder = riz::test::MakeTempFolder() + "/";
-    const std::string last = riz::test::MakeTempFolder() + "/";
-    const std::string documents = "/home/anna/Dokumente/Rizazaz/";
-    struct Case {
-        std::string path;
-        std::string lastDir;
-        std::string folder;
-        std::string fileName;
-    } cases[] = {
-        {folder + "Pokal.rgt", last, folder, "Pokal.rgt"},
-        {"/gibt/es/nicht/Pokal.rgt", last, last, "Pokal.rgt"}, // the stick is gone
-        {"", last, last, ""},                                  // a new regatta
-        {"Pokal.rgt", last, last, "Pokal.rgt"},
-        {"", "", documents, ""},                // no LastDir yet: never the working folder
-        {"", "/gibt/es/nicht/", documents, ""}, // LastDir on a removed stick
-    };
-    for (const Case& c : cases) {
-        SaveAsStart start = GetSaveAsStart(c.path, c.lastDir, documents);
-        EXPECT_EQ(start.folder, c.folder) << c.path << " / " << c.lastDir;
-        EXPECT_EQ(start.fileName, c.fileName) << c.path;
-    }
-}

@@ -21,6 +21,7 @@
 #include "tests/support/dialog_checks.h"
 #include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/native_dialog_watch.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 
@@ -358,6 +359,38 @@ TEST_F(FontDialogTest, TheColumnChooserShowsTheStoredSizeAndKeepsItOnOk) {
             EXPECT_EQ(SavedBytes(), before);
         }
     }
+}
+
+// The chooser's sample is German, though the character locale is not.
+TEST_F(FontDialogTest, TheChoosersShowAGermanSample) {
+    CFormText* text = nullptr;
+    {
+        auto owned = std::make_unique<CFormText>(riz::Point{40, 50}, "Titel");
+        text = owned.get();
+        doc_.GetLayout().AddTail(std::move(owned));
+    }
+    CFormTable* table = editor_test::AddTable(doc_.GetLayout(), 10, 100, 1);
+    const std::vector<std::string> germanSample = {
+        "Falsches Üben von Xylophonmusik quält jeden größeren Zwerg."};
+    EXPECT_EQ(riz::test::WatchFontSamples([&] {
+                  WhenOpen<CFormTextDlg>([](CFormTextDlg& dialog) {
+                      Press(&dialog, "IDC_FONT");
+                      Press(&dialog, wxID_CANCEL);
+                  });
+                  EditAlone(text);
+              }),
+              germanSample)
+        << "the text's font";
+    EXPECT_EQ(riz::test::WatchFontSamples([&] {
+                  WhenOpen<CFormTableDlg>([](CFormTableDlg& dialog) {
+                      dialog.GetColumnList()->SelectItem(0, true);
+                      Press(&dialog, "IDC_FONT");
+                      Press(&dialog, wxID_CANCEL);
+                  });
+                  EditAlone(table);
+              }),
+              germanSample)
+        << "a column's font";
 }
 
 // --- picture ---------------------------------------------------------------------

@@ -1,0 +1,113 @@
+#include "tests/support/native_dialog_watch.h"
+
+#include "tests/support/test_environment.h"
+#include "tests/support/wait_until.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace riz::test {
+
+namespace {
+
+// Looks at each modal dialog of class T from a timer in the dialog's own
+// event loop until `look` answers true (it ends the dialog then), or until a
+// generous deadline, when it fails the test and cancels the dialog.
+template <class T> class ModalDialogWatch : public wxModalDialogHook, public wxTimer {
+public:
+    explicit ModalDialogWatch(std::function<bool(T&)> look) : m_look(std::move(look)) {
+        Register();
+    }
+    ~ModalDialogWatch() override { Unregister(); }
+
+private:
+    int Enter(wxDialog* dialog) override {
+        if ((m_dialog = wxDynamicCast(dialog, T))) {
+            m_deadline = std::chrono::steady_clock::now() + kGenerousWait;
+            Start(20);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+    void Notify() override {
+        if (m_look(*m_dialog))
+            Stop();
+        else if (std::chrono::steady_clock::now() >= m_deadline) {
+            Stop();
+            ADD_FAILURE() << "the dialog never showed what the test waited for";
+            gtk_dialog_response(GTK_DIALOG(m_dialog->GetHandle()), GTK_RESPONSE_CANCEL);
+        }
+    }
+
+    std::function<bool(T&)> m_look;
+    T* m_dialog = nullptr;
+    std::chrono::steady_clock::time_point m_deadline;
+};
+
+std::string Text(const char* text) {
+    return text ? text : "";
+}
+
+} // namespace
+
+ScopedDesktopFolders::ScopedDesktopFolders()
+    : documents(MakeTempFolder() + "/Dokumente"), working(MakeTempFolder()),
+      m_strUserDirs(std::string(std::getenv("XDG_CONFIG_HOME")) + "/user-dirs.dirs"),
+      m_strOldWorking(std::filesystem::current_path().string()) {
+    std::filesystem::create_directories(documents);
+    std::filesystem::create_directories(std::filesystem::path(m_strUserDirs).parent_path());
+    std::ofstream(m_strUserDirs) << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
+    std::filesystem::current_path(working);
+}
+
+ScopedDesktopFolders::~ScopedDesktopFolders() {
+    std::filesystem::current_path(m_strOldWorking);
+    std::filesystem::remove(m_strUserDirs);
+}
+
+void PrintTo(const ShownFileDialog& shown, std::ostream* out) {
+    *out << "{\"" << shown.title << "\", " << shown.folder << "}";
+}
+
+std::vector<ShownFileDialog> WatchFileDialogs(const std::function<void()>& open) {
+    std::vector<ShownFileDialog> shown;
+    ModalDialogWatch<wxFileDialog> watch([&](wxFileDialog& dialog) {
+        GtkWidget* chooser = static_cast<GtkWidget*>(dialog.GetHandle());
+        gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
+        if (!folder)
+            return false;
+        shown.push_back({Text(gtk_window_get_title(GTK_WINDOW(chooser))), folder});
+        g_free(folder);
+        dialog.EndModal(wxID_CANCEL);
+        return true;
+    });
+    open();
+    return shown;
+}
+
+std::vector<std::string> WatchFontSamples(const std::function<void()>& open) {
+    std::vector<std::string> samples;
+    ModalDialogWatch<wxFontDialog> watch([&](wxFontDialog& dialog) {
+        GtkWidget* chooser = static_cast<GtkWidget*>(dialog.GetHandle());
+        if (!gtk_widget_get_visible(chooser))
+            return false;
+        gchar* sample = gtk_font_chooser_get_preview_text(GTK_FONT_CHOOSER(chooser));
+        samples.push_back(Text(sample));
+        g_free(sample);
+        gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    open();
+    return samples;
+}
+
+} // namespace riz::test

@@ -1,0 +1,49 @@
+// Watching the toolkit's own dialogs that a program runs modally (GTK's file
+// chooser behind wxFileDialog, its font chooser behind wxFontDialog): what
+// the user is shown is read from GTK itself, then the dialog is cancelled.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace riz::test {
+
+// For its lifetime: the desktop's Documents folder (as wx reads it from the
+// user-dirs file in XDG_CONFIG_HOME) and the working folder are two fresh
+// folders, apart from each other.
+class ScopedDesktopFolders {
+public:
+    ScopedDesktopFolders();
+    ~ScopedDesktopFolders();
+    ScopedDesktopFolders(const ScopedDesktopFolders&) = delete;
+    ScopedDesktopFolders& operator=(const ScopedDesktopFolders&) = delete;
+
+    std::string documents; // no trailing '/'
+    std::string working;
+
+private:
+    std::string m_strUserDirs;
+    std::string m_strOldWorking;
+};
+
+// What a file dialog showed: the window's title and the chooser's folder.
+struct ShownFileDialog {
+    std::string title;
+    std::string folder;
+    bool operator==(const ShownFileDialog&) const = default;
+};
+// For GoogleTest's messages.
+void PrintTo(const ShownFileDialog& shown, std::ostream* out);
+
+// Runs `open`, which runs file dialogs modally, and cancels each once GTK's
+// chooser has taken its folder (wx would answer the folder it was given);
+// what each showed, in order.
+std::vector<ShownFileDialog> WatchFileDialogs(const std::function<void()>& open);
+
+// Runs `open`, which runs font dialogs modally, and cancels each once shown;
+// the sample text each chooser showed, in order.
+std::vector<std::string> WatchFontSamples(const std::function<void()>& open);
+
+} // namespace riz::test
