@@ -35,6 +35,7 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -380,6 +381,12 @@ TEST_F(PlandorFrameTest, ARefusedValueIsNoStepThatCtrlZWouldUndo) {
     ASSERT_TRUE(riz::test::PumpUntil([&] { return Shown(pane, "X") == "50"; }));
     const wxString size = Shown(pane, "Schriftgrad (pt)");
 
+    // The text in the value's editor; the rebuild after a commit opens a
+    // new editor on the row, showing the value kept.
+    const auto editorText = [&] {
+        auto* editor = dynamic_cast<wxTextCtrl*>(pane.GetGrid()->GetEditorControl());
+        return editor ? editor->GetValue() : wxString("<no editor>");
+    };
     wxUIActionSimulator input;
     const auto type = [&](const std::string& label, const char* typed) {
         ClickAt(input, RowOnScreen(pane, label, true));
@@ -390,14 +397,15 @@ TEST_F(PlandorFrameTest, ARefusedValueIsNoStepThatCtrlZWouldUndo) {
         }));
         input.Char('a', wxMOD_CONTROL);
         input.Text(typed);
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return editorText() == typed; }));
         input.Char(WXK_RETURN);
     };
     type("X", "120");
     ASSERT_TRUE(riz::test::PumpUntil([&] { return element->m_ptPosition.x == 120; }));
     ASSERT_TRUE(riz::test::PumpUntil([&] { return Shown(pane, "X") == "120"; }));
     type("Schriftgrad (pt)", "0");
-    ASSERT_TRUE(riz::test::PumpUntil(
-        [&] { return !pane.IsRebuildPosted() && pane.GetGrid()->GetEditorControl() == nullptr; }));
+    ASSERT_TRUE(
+        riz::test::PumpUntil([&] { return !pane.IsRebuildPosted() && editorText() == size; }));
     EXPECT_EQ(Shown(pane, "Schriftgrad (pt)"), size);
 
     Frame().GetMenuBar()->UpdateMenus();

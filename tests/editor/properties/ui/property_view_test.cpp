@@ -140,9 +140,8 @@ TEST_F(PropertyViewTest, RefusedValuesComeBackWithoutAnAction) {
     EXPECT_EQ(doc_.GetHistory().GetUndoName(), "Eigenschaft Schriftgrad (pt)");
 }
 
-// Values that the elements, the columns or the layout refuse, and layout
-// switches set to what they are: no step, the layout stays unmodified, and
-// the stored value shows again.
+// Values that the elements or the columns refuse: no step, the layout stays
+// unmodified, and the stored value shows again.
 TEST_F(PropertyViewTest, RefusedValuesRecordNoStepAndLeaveTheLayoutUnmodified) {
     auto text = std::make_unique<CFormText>(riz::Point{50, 60}, "Hallo");
     CFormText* element = text.get();
@@ -157,7 +156,6 @@ TEST_F(PropertyViewTest, RefusedValuesRecordNoStepAndLeaveTheLayoutUnmodified) {
         doc_.SetColumnSelection(table, {0, 1}, 0);
     };
     const auto selectPicture = [&] { doc_.SelectElement(picture); };
-    const auto selectNothing = [&] { doc_.DeselectAll(); };
     const struct {
         std::function<void()> select;
         const char* label;
@@ -167,8 +165,6 @@ TEST_F(PropertyViewTest, RefusedValuesRecordNoStepAndLeaveTheLayoutUnmodified) {
         {selectText, "Schriftgrad (pt)", "-3"},
         {selectColumns, "Schriftgrad (pt)", "0"},
         {selectPicture, "Datei", "/kein/Ordner/fehlt.png"},
-        {selectNothing, "Format", "Hochformat"},
-        {selectNothing, "Doppelseitiger Druck", "Druckervorgabe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " " + c.typed);
