@@ -24,7 +24,7 @@ public:
                const CFormEnv& env) override;
 #if RIZ_LAYOUT_EDITOR
     CPropertyList GetProperties() const override;
-    void SetProperty(const std::string& label, double number, const std::string& text) override;
+    bool SetProperty(const std::string& label, double number, const std::string& text) override;
 #endif
 
     std::string m_strName;

@@ -71,8 +71,10 @@ public:
     virtual CPropertyList GetProperties() const;
     // Applies one edited value named exactly by its label: `number` for
     // numbers, choices and colours, `text` for texts, font and file names.
-    // A label the class does not know changes nothing.
-    virtual void SetProperty(const std::string& label, double number, const std::string& text);
+    // False when the label names none of the element's values or the value
+    // is refused (a font size of 0 or less, a picture that does not load):
+    // the element's values are then as they were.
+    virtual bool SetProperty(const std::string& label, double number, const std::string& text);
 #endif
 
     bool m_bSelected = false; // selected in the editor

@@ -88,15 +88,17 @@ void AddFontProperties(CPropertyList& list, const std::string& prefix, const riz
     AddPropertyClone(list, CColorProperty(prefix + "Farbe", colour));
 }
 
-// Sets the font field a (prefix-free) label names; false when it names none.
+// Sets the font field a (prefix-free) label names; false when it names none
+// or the size is not above 0.
 bool SetFontProperty(riz::LogFont& font, riz::Colour& colour, const std::string& label,
                      double number, int value, const std::string& text) {
     if (label == "Schriftart") {
         font.faceName = text;
         riz::CutFaceName(font.faceName);
     } else if (label == "Schriftgrad (pt)") {
-        if (number > 0)
-            font.height = PointSizeToLogFontHeight(number);
+        if (!(number > 0)) // also refuses NaN
+            return false;
+        font.height = PointSizeToLogFontHeight(number);
     } else if (label == "Schriftschnitt") {
         font.weight = value;
     } else if (label == "Kursiv") {
@@ -123,7 +125,9 @@ CPropertyList CFormElement::GetProperties() const {
     return {};
 }
 
-void CFormElement::SetProperty(const std::string&, double, const std::string&) {}
+bool CFormElement::SetProperty(const std::string&, double, const std::string&) {
+    return false;
+}
 
 CPropertyList CFormAlias::GetProperties() const {
     CPropertyList list;
@@ -131,8 +135,8 @@ CPropertyList CFormAlias::GetProperties() const {
     return list;
 }
 
-void CFormAlias::SetProperty(const std::string& label, double number, const std::string&) {
-    SetBoxProperty(*this, label, RoundHalfUp(number));
+bool CFormAlias::SetProperty(const std::string& label, double number, const std::string&) {
+    return SetBoxProperty(*this, label, RoundHalfUp(number));
 }
 
 int CFormImage::GetPictureWidth() const {
@@ -157,28 +161,32 @@ CPropertyList CFormImage::GetProperties() const {
     return list;
 }
 
-void CFormImage::SetProperty(const std::string& label, double number, const std::string& text) {
+bool CFormImage::SetProperty(const std::string& label, double number, const std::string& text) {
     const int value = RoundHalfUp(number);
     if (SetBoxProperty(*this, label, value))
-        return;
+        return true;
     if (label == "Hilfsbild (nicht drucken)") {
         m_bHelper = value != 0;
-    } else if (label == "Datei" && text != m_strFileName) {
-        // A new picture keeps the element's width and takes its proportions.
-        const std::string oldName = m_strFileName;
-        const riz::Size oldExtent = m_szExtent;
-        m_strFileName = text;
-        if (!LoadImage()) {
-            m_strFileName = oldName;
-            return;
-        }
-        m_szExtent.cx = oldExtent.cx;
-        const int pictureWidth = GetPictureWidth();
-        m_szExtent.cy =
-            pictureWidth != 0
-                ? ClampToInt(std::int64_t(GetPictureHeight()) * oldExtent.cx / pictureWidth)
-                : oldExtent.cy;
+        return true;
     }
+    if (label != "Datei")
+        return false;
+    if (text == m_strFileName)
+        return true;
+    // A new picture keeps the element's width and takes its proportions.
+    const std::string oldName = m_strFileName;
+    const riz::Size oldExtent = m_szExtent;
+    m_strFileName = text;
+    if (!LoadImage()) {
+        m_strFileName = oldName;
+        return false;
+    }
+    m_szExtent.cx = oldExtent.cx;
+    const int pictureWidth = GetPictureWidth();
+    m_szExtent.cy = pictureWidth != 0
+                        ? ClampToInt(std::int64_t(GetPictureHeight()) * oldExtent.cx / pictureWidth)
+                        : oldExtent.cy;
+    return true;
 }
 
 CPropertyList CFormLine::GetProperties() const {
@@ -191,7 +199,7 @@ CPropertyList CFormLine::GetProperties() const {
     return list;
 }
 
-void CFormLine::SetProperty(const std::string& label, double number, const std::string&) {
+bool CFormLine::SetProperty(const std::string& label, double number, const std::string&) {
     const int value = RoundHalfUp(number);
     if (label == "Von X")
         m_ptStart.x = value;
@@ -203,6 +211,9 @@ void CFormLine::SetProperty(const std::string& label, double number, const std::
         m_ptEnd.y = value;
     else if (label == "Farbe")
         m_colour = static_cast<riz::Colour>(value);
+    else
+        return false;
+    return true;
 }
 
 CPropertyList CFormText::GetProperties() const {
@@ -215,7 +226,7 @@ CPropertyList CFormText::GetProperties() const {
     return list;
 }
 
-void CFormText::SetProperty(const std::string& label, double number, const std::string& text) {
+bool CFormText::SetProperty(const std::string& label, double number, const std::string& text) {
     const int value = RoundHalfUp(number);
     if (label == "Text")
         m_strText = text;
@@ -226,7 +237,8 @@ void CFormText::SetProperty(const std::string& label, double number, const std::
     else if (label == "Ausrichtung")
         m_nAlign = value;
     else
-        SetFontProperty(m_font, m_colour, label, number, value, text);
+        return SetFontProperty(m_font, m_colour, label, number, value, text);
+    return true;
 }
 
 CPropertyList CFormTable::GetProperties() const {
@@ -255,27 +267,30 @@ CPropertyList CFormTable::GetProperties() const {
     return list;
 }
 
-void CFormTable::SetProperty(const std::string& label, double number, const std::string& text) {
+bool CFormTable::SetProperty(const std::string& label, double number, const std::string& text) {
     const int value = RoundHalfUp(number);
     const std::size_t slash = label.find('/');
     const bool namesColumn = label.compare(0, kColumnLabelStartLength, kColumnLabelStart) == 0 &&
                              slash != std::string::npos && slash > 0;
     if (!namesColumn) {
         if (SetBoxProperty(*this, label, value))
-            return;
+            return true;
         if (label == "Rahmen")
             m_bFrame = value != 0;
         else if (label == "Zweifarbig")
             m_bTwoColoured = value != 0;
-        return;
+        else
+            return false;
+        return true;
     }
 
     const long long index =
         static_cast<long long>(riz::ParseIntPrefix(label.substr(kColumnLabelStartLength))) - 1;
     if (index < 0 || index >= static_cast<long long>(m_columns.size()))
-        return;
+        return false;
     CFormTableEntry& column = *std::next(m_columns.begin(), static_cast<std::ptrdiff_t>(index));
     const std::string field = label.substr(slash + 1);
+    bool applied = true;
     if (field == "Name")
         column.m_strText = text;
     else if (field == "Breite (%)")
@@ -283,9 +298,10 @@ void CFormTable::SetProperty(const std::string& label, double number, const std:
     else if (field == "Ausrichtung")
         column.m_nAlign = value;
     else
-        SetFontProperty(column.m_font, column.m_colour, field, number, value, text);
+        applied = SetFontProperty(column.m_font, column.m_colour, field, number, value, text);
 
     UpdateLargestFontHeight();
+    return applied;
 }
 
 #endif

@@ -33,7 +33,7 @@ public:
                const CFormEnv& env) override;
 #if RIZ_LAYOUT_EDITOR
     CPropertyList GetProperties() const override;
-    void SetProperty(const std::string& label, double number, const std::string& text) override;
+    bool SetProperty(const std::string& label, double number, const std::string& text) override;
 #endif
 #if RIZ_LAYOUT_EDITOR
     // The picture's size in pixels (height as a positive number); 0 without

@@ -37,7 +37,7 @@ public:
     void SetLeft(int left) override;
 #if RIZ_LAYOUT_EDITOR
     CPropertyList GetProperties() const override;
-    void SetProperty(const std::string& label, double number, const std::string& text) override;
+    bool SetProperty(const std::string& label, double number, const std::string& text) override;
 #endif
 
     riz::Point m_ptStart;

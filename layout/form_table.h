@@ -61,7 +61,7 @@ public:
     int HitTestColumn(DrawSurface& surface, const CFormMapper& mapper, riz::Point point);
 #if RIZ_LAYOUT_EDITOR
     CPropertyList GetProperties() const override;
-    void SetProperty(const std::string& label, double number, const std::string& text) override;
+    bool SetProperty(const std::string& label, double number, const std::string& text) override;
 #endif
 
     // Index of the column that is this very object, -1 when it is not ours.

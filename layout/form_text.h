@@ -58,7 +58,7 @@ public:
     }
 #if RIZ_LAYOUT_EDITOR
     CPropertyList GetProperties() const override;
-    void SetProperty(const std::string& label, double number, const std::string& text) override;
+    bool SetProperty(const std::string& label, double number, const std::string& text) override;
 #endif
 
     // m_ptPosition is the anchor: the top of the text at its left end, centre

@@ -256,11 +256,9 @@ bool PropertyPaneModel::OnPropertyChanged(std::size_t index, const PropertyEdit&
             m_document.SetShowHelperImages(number != 0);
         break;
     case PropertyPaneMode::Elements:
-        ApplyToElements(*property, number, text);
-        break;
+        return ApplyToElements(*property, number, text);
     case PropertyPaneMode::Columns:
-        ApplyToColumns(*property, number, text);
-        break;
+        return ApplyToColumns(*property, number, text);
     }
     return true;
 }
@@ -275,36 +273,47 @@ std::vector<CFormElement*> PropertyPaneModel::ElementsStillInLayout() const {
     return elements;
 }
 
-void PropertyPaneModel::ApplyToElements(const CProperty& property, double number,
+bool PropertyPaneModel::ApplyToElements(const CProperty& property, double number,
                                         const std::string& text) {
     const std::vector<CFormElement*> elements = ElementsStillInLayout();
     if (elements.empty())
-        return;
+        return true;
     std::vector<std::unique_ptr<CFormElement>> after;
+    bool applied = false;
     for (CFormElement* element : elements) {
         after.push_back(element->Clone());
-        after.back()->SetProperty(property.m_strLabel, number, text);
+        if (after.back()->SetProperty(property.m_strLabel, number, text))
+            applied = true;
     }
-    m_document.ExecuteChange(kActionNamePrefix + property.m_strLabel, elements, std::move(after));
+    // A value every element refused is no step of the history.
+    if (applied)
+        m_document.ExecuteChange(kActionNamePrefix + property.m_strLabel, elements,
+                                 std::move(after));
+    return applied;
 }
 
-void PropertyPaneModel::ApplyToColumns(const CProperty& property, double number,
+bool PropertyPaneModel::ApplyToColumns(const CProperty& property, double number,
                                        const std::string& text) {
     if (property.m_bReadOnly || !m_builtFromTable ||
         !IsInLayout(m_document.GetLayout(), m_builtFromTable))
-        return;
+        return true;
     CFormTable* table = m_builtFromTable;
     std::vector<int> columns;
     for (const CFormTableEntry* entry : m_builtFromColumns)
         if (int column = table->FindEntry(entry); column >= 0)
             columns.push_back(column);
     if (columns.empty())
-        return;
+        return true;
     std::unique_ptr<CFormElement> after = table->Clone();
+    bool applied = false;
     for (int column : columns)
-        after->SetProperty(GetColumnPrefix(column) + property.m_strLabel, number, text);
+        if (after->SetProperty(GetColumnPrefix(column) + property.m_strLabel, number, text))
+            applied = true;
+    if (!applied)
+        return false;
     std::vector<std::unique_ptr<CFormElement>> afterStates;
     afterStates.push_back(std::move(after));
     m_document.ExecuteChange(kActionNamePrefix + property.m_strLabel, {table},
                              std::move(afterStates));
+    return true;
 }

@@ -99,7 +99,8 @@ public:
     // Applies an edit of the shown property at `index` to what the list was
     // built from (the elements or columns still in the layout) as one action
     // "Eigenschaft <label>", or to the layout's switches. False when the
-    // value was refused.
+    // value was refused: as read, or by every element or column it was for
+    // (no action then).
     bool OnPropertyChanged(std::size_t index, const PropertyEdit& edit);
 
 private:
@@ -108,8 +109,9 @@ private:
     void BuildColumnList(CFormTable& table, const std::vector<int>& columns);
     void BuildGroups();
     std::vector<CFormElement*> ElementsStillInLayout() const;
-    void ApplyToElements(const CProperty& property, double number, const std::string& text);
-    void ApplyToColumns(const CProperty& property, double number, const std::string& text);
+    // False when every element or column refused the value.
+    bool ApplyToElements(const CProperty& property, double number, const std::string& text);
+    bool ApplyToColumns(const CProperty& property, double number, const std::string& text);
 
     PropertyPaneDocument& m_document;
     PropertyPaneMode m_mode = PropertyPaneMode::Layout;

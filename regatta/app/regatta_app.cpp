@@ -247,7 +247,7 @@ void CRegattaApp::OnLayouts(wxCommandEvent&) {
 // "FTP Einstellungen": the password goes to the settings' password store,
 // never into the profile.
 void CRegattaApp::OnFtpSettings(wxCommandEvent&) {
-    CFtpSettingsDlg dialog(m_pMainFrame);
+    CFtpSettingsDlg dialog(m_pMainFrame, m_passwords->KeepsPasswordsBeyondSession());
     dialog.m_strServer = m_settings->GetServer();
     dialog.m_strUserName = m_settings->GetUserName();
     dialog.m_strPassword = m_settings->GetPassword();

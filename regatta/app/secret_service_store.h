@@ -20,6 +20,8 @@ public:
     std::string Find(const std::string& server, const std::string& user) override;
     bool Store(const std::string& server, const std::string& user,
                const std::string& password) override;
+    // The service answered when the store was connected.
+    bool KeepsPasswordsBeyondSession() const override { return true; }
 
 private:
     explicit SecretServicePasswordStore(const SecretFunctions& secret) : m_secret(secret) {}

@@ -17,6 +17,9 @@ public:
     // the store refused it; the caller then keeps it for the session.
     virtual bool Store(const std::string& server, const std::string& user,
                        const std::string& password) = 0;
+    // Whether a kept password outlives the running program. Known since the
+    // store was set up: asks no other process.
+    virtual bool KeepsPasswordsBeyondSession() const = 0;
 };
 
 // Keeps passwords in memory only, for the running program.
@@ -25,6 +28,7 @@ public:
     std::string Find(const std::string& server, const std::string& user) override;
     bool Store(const std::string& server, const std::string& user,
                const std::string& password) override;
+    bool KeepsPasswordsBeyondSession() const override { return false; }
 
 private:
     std::string m_strServer, m_strUser, m_strPassword;
@@ -44,6 +48,10 @@ public:
     // session. Taken by the store, a session copy for the access is dropped.
     bool Store(const std::string& server, const std::string& user,
                const std::string& password) override;
+    // As the store behind it.
+    bool KeepsPasswordsBeyondSession() const override {
+        return m_store->KeepsPasswordsBeyondSession();
+    }
 
 private:
     std::unique_ptr<PasswordStore> m_store;

@@ -6,15 +6,18 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-CFtpSettingsDlg::CFtpSettingsDlg(wxWindow* parent) {
+CFtpSettingsDlg::CFtpSettingsDlg(wxWindow* parent, bool passwordKeptBeyondSession) {
     LoadRegattaDialogResource(this, parent, "CFtpSettingsDlg");
     m_editServer = riz::FindControl<wxTextCtrl>(this, "IDC_SERVER");
     m_editUserName = riz::FindControl<wxTextCtrl>(this, "IDC_USER_NAME");
     m_editPassword = riz::FindControl<wxTextCtrl>(this, "IDC_PASSWORD");
     m_editPasswordPlain = riz::FindControl<wxTextCtrl>(this, "IDC_PASSWORD_PLAIN");
     m_btnShow = riz::FindControl<wxButton>(this, "IDC_SHOW_PASSWORD");
+    m_textSessionOnly = riz::FindControl<wxStaticText>(this, "IDC_PASSWORD_SESSION_ONLY");
+    m_textSessionOnly->Show(!passwordKeptBeyondSession);
     m_checkAutoUpdate = riz::FindControl<wxCheckBox>(this, "IDC_AUTO_UPDATE");
     m_btnShow->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnShowPassword(); });
     GetSizer()->SetSizeHints(this);

@@ -3,7 +3,8 @@
 // after OK; where the password is kept is the settings' business (secret
 // store or session, password_store.h), never this dialog's. The password
 // shows hidden; "Anzeigen" swaps the hidden field for a plain one holding
-// the same text, and "Verbergen" swaps back.
+// the same text, and "Verbergen" swaps back. Where no store keeps it beyond
+// the running program, a note below the field says so.
 #pragma once
 
 #include <string>
@@ -11,11 +12,14 @@
 
 class wxButton;
 class wxCheckBox;
+class wxStaticText;
 class wxTextCtrl;
 
 class CFtpSettingsDlg : public wxDialog {
 public:
-    explicit CFtpSettingsDlg(wxWindow* parent);
+    // `passwordKeptBeyondSession`: what the password store answers
+    // (PasswordStore::KeepsPasswordsBeyondSession); false shows the note.
+    CFtpSettingsDlg(wxWindow* parent, bool passwordKeptBeyondSession);
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -25,6 +29,8 @@ public:
     // The field that holds the password now (the hidden or the plain one).
     wxTextCtrl* GetPasswordField() const;
     wxButton* GetShowButton() const { return m_btnShow; }
+    // "Kein Schlüsselbund verfügbar: ...", shown only for a session's password.
+    wxStaticText* GetSessionOnlyNote() const { return m_textSessionOnly; }
 
     std::string m_strServer;
     std::string m_strUserName;
@@ -39,5 +45,6 @@ private:
     wxTextCtrl* m_editPassword;      // hidden characters
     wxTextCtrl* m_editPasswordPlain; // readable, shown instead after "Anzeigen"
     wxButton* m_btnShow;
+    wxStaticText* m_textSessionOnly;
     wxCheckBox* m_checkAutoUpdate;
 };

@@ -15,6 +15,7 @@
 #include "layout/form_image.h"
 #include "layout/form_line.h"
 #include "layout/form_table.h"
+#include "layout/form_text.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/window_placement.h"
@@ -31,6 +32,7 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
@@ -360,6 +362,61 @@ TEST_F(PlandorFrameTest, ShortcutsWorkAfterAValueWasEditedInThePropertyPane) {
             << "Ctrl+Z brings the picture back";
         Stop();
     }
+}
+
+// A font size of 0 typed into the pane is refused: it is no undo step, so
+// the menu still offers the change before and Ctrl+Z undoes that one.
+TEST_F(PlandorFrameTest, ARefusedValueIsNoStepThatCtrlZWouldUndo) {
+    ASSERT_TRUE(wxGetApp().Start({}));
+    Frame().Raise();
+    CReportDoc& doc = Documents().GetDocument();
+    auto text = std::make_unique<CFormText>(riz::Point{50, 60}, "Hallo");
+    CFormText* element = text.get();
+    doc.AddNewElement(std::move(text));
+    doc.SelectElement(element);
+    CPropertyView& pane = *Frame().GetPropertyView();
+    ASSERT_TRUE(riz::test::PumpUntil([&] { return Shown(pane, "X") == "50"; }));
+    const wxString size = Shown(pane, "Schriftgrad (pt)");
+
+    // The text in the value's editor; the rebuild after a commit opens a
+    // new editor on the row, showing the value kept.
+    const auto editorText = [&] {
+        auto* editor = dynamic_cast<wxTextCtrl*>(pane.GetGrid()->GetEditorControl());
+        return editor ? editor->GetValue() : wxString("<no editor>");
+    };
+    wxUIActionSimulator input;
+    const auto type = [&](const std::string& label, const char* typed) {
+        ClickAt(input, RowOnScreen(pane, label, true));
+        ASSERT_TRUE(riz::test::PumpUntil([&] {
+            wxPGProperty* selected = pane.GetGrid()->GetSelection();
+            return selected && selected->GetLabel() == label &&
+                   wxWindow::FindFocus() == pane.GetGrid()->GetEditorControl();
+        }));
+        input.Char('a', wxMOD_CONTROL);
+        input.Text(typed);
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return editorText() == typed; }));
+        input.Char(WXK_RETURN);
+    };
+    type("X", "120");
+    ASSERT_TRUE(riz::test::PumpUntil([&] { return element->m_ptPosition.x == 120; }));
+    ASSERT_TRUE(riz::test::PumpUntil([&] { return Shown(pane, "X") == "120"; }));
+    type("Schriftgrad (pt)", "0");
+    ASSERT_TRUE(
+        riz::test::PumpUntil([&] { return !pane.IsRebuildPosted() && editorText() == size; }));
+    EXPECT_EQ(Shown(pane, "Schriftgrad (pt)"), size);
+
+    Frame().GetMenuBar()->UpdateMenus();
+    EXPECT_EQ(Frame().GetMenuBar()->FindItem(wxID_UNDO)->GetItemLabel().utf8_string(),
+              "&Rückgängig: Eigenschaft X\tCtrl+Z");
+    ClickAt(input, RowOnScreen(pane, "Y", false));
+    ASSERT_TRUE(riz::test::PumpUntil([&] {
+        return pane.GetGrid()->GetSelection() && pane.GetGrid()->GetSelection()->GetLabel() == "Y";
+    }));
+    input.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(riz::test::PumpUntil([&] { return element->m_ptPosition.x == 50; }))
+        << "Ctrl+Z undoes the last real change";
+    EXPECT_EQ(doc.GetHistory().GetUndoName(), "Einfügen");
+    Stop();
 }
 
 // The modal dialog that runs now, null when none runs.

@@ -213,6 +213,61 @@ TEST(ElementPropertiesTest, LineAliasAndPictureEdits) {
                 });
 }
 
+// What SetProperty answers: false for a label the element does not have and
+// for a value it refuses, which leaves the element as it was.
+TEST(ElementPropertiesTest, AnEditSaysWhetherTheElementTookIt) {
+    const struct {
+        std::function<std::unique_ptr<CFormElement>()> make;
+        const char* label;
+        double number;
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {SampleText, "Schriftgrad (pt)", 12, "", true},
+        {SampleText, "Schriftgrad (pt)", 19, "", true}, // the size it has
+        {SampleText, "Schriftgrad (pt)", 0, "", false},
+        {SampleText, "Schriftgrad (pt)", -4, "", false},
+        {SampleText, "Schriftgrad (pt)", kNaN, "", false},
+        {SampleText, "Text", 0, "", true},
+        {SampleText, "X", 30, "", true},
+        {SampleText, "Farbe", 0, "", true},
+        {SampleText, "Breite", 5, "", false},
+        {SampleTable, "Rahmen", 0, "", true},
+        {SampleTable, "Höhe", 1, "", true},
+        {SampleTable, "Spaltenbreiten gesamt (%)", 100, "", false},
+        {SampleTable, "Spalte 1/Schriftgrad (pt)", 12, "", true},
+        {SampleTable, "Spalte 1/Schriftgrad (pt)", 0, "", false},
+        {SampleTable, "Spalte 1/Breite (%)", 150, "", true}, // limited to 100
+        {SampleTable, "Spalte 3/Schriftart", 0, "Arial", true},
+        {SampleTable, "Spalte 2/Unbekannt", 0, "", false},
+        {SampleTable, "Spalte 9/Breite (%)", 10, "", false},
+        {SampleTable, "Spalte 2", 10, "", false},
+        {[] {
+             return std::make_unique<CFormLine>(riz::Point{1, 2}, riz::Point{3, 4});
+         },
+         "Nach Y", 9, "", true},
+        {[] {
+             return std::make_unique<CFormLine>(riz::Point{1, 2}, riz::Point{3, 4});
+         },
+         "X", 9, "", false},
+        {[] { return std::make_unique<CFormAlias>(); }, "Breite", 0, "", true},
+        {[] { return std::make_unique<CFormAlias>(); }, "Farbe", 0, "", false},
+        {[] { return std::make_unique<CFormImage>(); }, "Hilfsbild (nicht drucken)", 1, "", true},
+        {[] { return std::make_unique<CFormImage>(); }, "Datei", 0, "", true}, // its own name
+        {[] { return std::make_unique<CFormImage>(); }, "Datei", 0, "/kein/Ordner/fehlt.png",
+         false},
+        {[] { return std::make_unique<CFormImage>(); }, "Kursiv", 1, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.number) + " " + c.text);
+        const std::unique_ptr<CFormElement> element = c.make();
+        EXPECT_EQ(element->SetProperty(c.label, c.number, c.text), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(Rows(element->GetProperties()), Rows(c.make()->GetProperties()));
+        }
+    }
+}
+
 class PictureEditTest : public editor_test::PictureFileTest {};
 
 TEST_F(PictureEditTest, ANewFileKeepsTheWidthAndTakesTheProportions) {
@@ -221,7 +276,7 @@ TEST_F(PictureEditTest, ANewFileKeepsTheWidthAndTakesTheProportions) {
     EXPECT_EQ(image.GetPictureWidth(), 50);
     EXPECT_EQ(image.GetPictureHeight(), 50);
 
-    image.SetProperty("Datei", 0, Save(200, 100, "breit.png"));
+    EXPECT_TRUE(image.SetProperty("Datei", 0, Save(200, 100, "breit.png")));
     EXPECT_EQ(image.m_szExtent, riz::Size(60, 30));
     EXPECT_EQ(image.m_strFileName, folder_ + "/breit.png");
     EXPECT_EQ(image.GetPictureWidth(), 200);
@@ -233,7 +288,7 @@ TEST_F(PictureEditTest, ANewFileKeepsTheWidthAndTakesTheProportions) {
 
     // A file that cannot be loaded keeps name, picture and extent.
     const auto picture = image.m_picture;
-    image.SetProperty("Datei", 0, folder_ + "/fehlt.png");
+    EXPECT_FALSE(image.SetProperty("Datei", 0, folder_ + "/fehlt.png"));
     EXPECT_EQ(image.m_strFileName, folder_ + "/breit.png");
     EXPECT_EQ(image.m_picture, picture);
     EXPECT_EQ(image.m_szExtent, riz::Size(10, 10));

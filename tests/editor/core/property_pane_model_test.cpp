@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -166,6 +167,61 @@ TEST(PropertyPaneModelTest, ElementEditsBecomeOneNamedActionOnTheListsElements) 
     // Refused input records nothing.
     EXPECT_FALSE(model.OnPropertyChanged(*model.FindProperty("X"), Text("4e1")));
     EXPECT_EQ(doc.changes.size(), 4u);
+}
+
+// A value refused as read, or by every element or column it is for, is no
+// action: the pane shows the stored value again and undo finds the step
+// before.
+TEST(PropertyPaneModelTest, RefusedValuesRecordNoAction) {
+    const auto text = [](RecordingDocument& doc) {
+        doc.Add(std::make_unique<CFormText>(riz::Point{5, 6}, "a"));
+    };
+    const auto twoTexts = [&](RecordingDocument& doc) {
+        text(doc);
+        doc.Add(std::make_unique<CFormText>(riz::Point{7, 8}, "b"));
+    };
+    const auto columns = [](RecordingDocument& doc) {
+        doc.columnTable = doc.Add(MakeTable({"a", "b"}));
+        doc.columns = {0, 1};
+    };
+    const auto table = [](RecordingDocument& doc) { doc.Add(MakeTable({"a"})); };
+    const auto picture = [](RecordingDocument& doc) { doc.Add(std::make_unique<CFormImage>()); };
+    const auto layout = [](RecordingDocument&) {};
+    const struct {
+        std::function<void(RecordingDocument&)> fill;
+        const char* label;
+        PropertyEdit edit;
+    } cases[] = {
+        {text, "Schriftgrad (pt)", Text("0")},
+        {text, "Schriftgrad (pt)", Text("-2,5")},
+        {text, "Schriftgrad (pt)", Text("12 pt")},
+        {text, "X", Text("12a")},
+        {text, "Ausrichtung", Text("Oben")},
+        {text, "Farbe", {"", std::nullopt}},
+        {twoTexts, "Schriftgrad (pt)", Text("0")},
+        {columns, "Schriftgrad (pt)", Text("0")},
+        {columns, "Breite (%)", Text("")},
+        {table, "Spalte 1/Schriftgrad (pt)", Text("-1")},
+        {picture, "Datei", Text("/kein/Ordner/fehlt.png")},
+        {picture, "Hilfsbild (nicht drucken)", Text("Vielleicht")},
+        {layout, "Format", Text("Quer")},
+        {layout, "Doppelseitiger Druck", Text("5")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.edit.text);
+        RecordingDocument doc;
+        c.fill(doc);
+        PropertyPaneModel model(doc);
+        model.Rebuild();
+        const std::optional<std::size_t> index = model.FindProperty(c.label);
+        ASSERT_TRUE(index);
+        const std::string shown = model.Properties()[*index]->GetText();
+        EXPECT_FALSE(model.OnPropertyChanged(*index, c.edit));
+        EXPECT_TRUE(doc.changes.empty());
+        EXPECT_TRUE(doc.calls.empty());
+        model.Rebuild();
+        EXPECT_EQ(model.Properties()[*index]->GetText(), shown);
+    }
 }
 
 TEST(PropertyPaneModelTest, AnEditOfElementsThatAreGoneDoesNothing) {

@@ -1,18 +1,27 @@
 // The FTP password through a real desktop secret store (a private D-Bus
 // session with an unlocked gnome-keyring, in a child run of this binary) and
-// kept for the session only when no secret service runs.
+// kept for the session only when no secret service runs, which the FTP
+// settings dialog then says.
 #include "regatta/app/secret_service_store.h"
 
 #include "platform/profile.h"
+#include "regatta/app/command_ids.h"
+#include "regatta/app/main_frame.h"
+#include "regatta/app/regatta_app.h"
+#include "regatta/dialogs/ui/ftp_settings_dlg.h"
 #include "regatta/settings/rizazaz_settings.h"
+#include "tests/support/gui_test_runner.h"
 #include "tests/support/test_environment.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/modalhook.h>
+#include <wx/stattext.h>
 
 namespace {
 
@@ -50,6 +59,42 @@ private:
     bool m_had = false;
     std::string m_value;
 };
+
+// Whether "FTP Upload Einstellungen", opened through its menu command in the
+// program started with the store the program sets up for itself, shows the
+// note that the password is kept for the session only. Nothing when the
+// dialog did not open.
+std::optional<bool> FtpSettingsShowTheSessionNote() {
+    class Watcher : public wxModalDialogHook {
+    public:
+        Watcher() { Register(); }
+        ~Watcher() override { Unregister(); }
+        std::optional<bool> noteShown;
+
+    private:
+        int Enter(wxDialog* dialog) override {
+            if (auto* ftp = dynamic_cast<CFtpSettingsDlg*>(dialog))
+                ftp->CallAfter([this, ftp] {
+                    noteShown = ftp->GetSessionOnlyNote()->IsShownOnScreen();
+                    ftp->EndModal(wxID_CANCEL);
+                });
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override {}
+    } watcher;
+
+    riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
+    wxGetApp().SetPasswordStore(CreatePasswordStore());
+    if (!wxGetApp().Start({}))
+        return std::nullopt;
+    wxCommandEvent command(wxEVT_MENU, ID_ONLINE_SETTINGS);
+    wxGetApp().GetMainFrame()->ProcessWindowEvent(command);
+    wxGetApp().GetMainFrame()->Destroy();
+    riz::test::Pump();
+    wxGetApp().Shutdown();
+    riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
+    return watcher.noteShown;
+}
 
 // Runs the secret-service checks below in a private session bus with an
 // unlocked keyring and a home of their own.
@@ -103,6 +148,7 @@ TEST(SecretServiceInside, StoresFindsAndMovesPasswords) {
     RizazazSettings laterSettings(*later);
     laterSettings.Load();
     EXPECT_EQ(laterSettings.GetPassword(), "geheim");
+    EXPECT_TRUE(later->KeepsPasswordsBeyondSession());
     EXPECT_EQ(later->Find("ftp.example.org", "andere"), "");
 
     // The desktop's own tool finds it under the program's attributes.
@@ -119,6 +165,12 @@ TEST(SecretServiceInside, StoresFindsAndMovesPasswords) {
     EXPECT_EQ(MoveStoredPassword(path, *store), std::optional<std::string>("vorher"));
     EXPECT_EQ(later->Find("ftp.example.org", "alt"), "vorher");
     riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
+}
+
+TEST(SecretServiceInside, FtpSettingsSayNothingOfTheSessionWhenTheKeyringKeepsThePassword) {
+    if (!std::getenv(kInsideSession))
+        GTEST_SKIP() << "runs inside the private session of RealSecretStoreKeepsThePassword";
+    EXPECT_EQ(FtpSettingsShowTheSessionNote(), std::optional<bool>(false));
 }
 
 TEST(PasswordStoreTest, WithoutASessionBusThePasswordIsKeptForTheSession) {
@@ -143,7 +195,11 @@ TEST(PasswordStoreTest, WithoutASessionBusThePasswordIsKeptForTheSession) {
     RizazazSettings nextSettings(nextRun);
     nextSettings.Load();
     EXPECT_EQ(nextSettings.GetPassword(), "");
+    EXPECT_FALSE(store->KeepsPasswordsBeyondSession());
     riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
+
+    // The FTP settings tell the user so.
+    EXPECT_EQ(FtpSettingsShowTheSessionNote(), std::optional<bool>(true));
 }
 
 } // namespace

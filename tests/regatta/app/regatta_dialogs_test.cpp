@@ -594,7 +594,7 @@ TEST_F(RegattaDialogsTest, Screenshots) {
         shoot(dialog, "options_dialog.png");
     }
     {
-        CFtpSettingsDlg dialog(nullptr);
+        CFtpSettingsDlg dialog(nullptr, false);
         dialog.m_strServer = "ftp.example.org";
         dialog.m_strUserName = "anna";
         dialog.m_strPassword = "geheim";

@@ -50,6 +50,7 @@ public:
         m_password = password;
         return true;
     }
+    bool KeepsPasswordsBeyondSession() const override { return true; }
 
     bool m_fileHeldItWhenHandedOver = false;
 

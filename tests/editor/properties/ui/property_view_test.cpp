@@ -24,6 +24,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -137,6 +138,45 @@ TEST_F(PropertyViewTest, RefusedValuesComeBackWithoutAnAction) {
     Edit("Schriftgrad (pt)", "12,5");
     EXPECT_EQ(Shown("Schriftgrad (pt)"), "12.5");
     EXPECT_EQ(doc_.GetHistory().GetUndoName(), "Eigenschaft Schriftgrad (pt)");
+}
+
+// Values that the elements or the columns refuse: no step, the layout stays
+// unmodified, and the stored value shows again.
+TEST_F(PropertyViewTest, RefusedValuesRecordNoStepAndLeaveTheLayoutUnmodified) {
+    auto text = std::make_unique<CFormText>(riz::Point{50, 60}, "Hallo");
+    CFormText* element = text.get();
+    doc_.GetLayout().AddTail(std::move(text));
+    CFormTable* table = editor_test::AddTable(doc_.GetLayout(), 10, 100, 2);
+    auto image = std::make_unique<CFormImage>(riz::Point{10, 200}, std::string());
+    CFormImage* picture = image.get();
+    doc_.GetLayout().AddTail(std::move(image));
+    const auto selectText = [&] { doc_.SelectElement(element); };
+    const auto selectColumns = [&] {
+        doc_.SelectElement(table);
+        doc_.SetColumnSelection(table, {0, 1}, 0);
+    };
+    const auto selectPicture = [&] { doc_.SelectElement(picture); };
+    const struct {
+        std::function<void()> select;
+        const char* label;
+        const char* typed;
+    } cases[] = {
+        {selectText, "Schriftgrad (pt)", "0"},
+        {selectText, "Schriftgrad (pt)", "-3"},
+        {selectColumns, "Schriftgrad (pt)", "0"},
+        {selectPicture, "Datei", "/kein/Ordner/fehlt.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.typed);
+        doc_.DeselectAll();
+        c.select();
+        Pump();
+        const std::string shown = Shown(c.label);
+        Edit(c.label, wxString::FromUTF8(c.typed));
+        EXPECT_FALSE(doc_.GetHistory().CanUndo());
+        EXPECT_FALSE(doc_.IsModified());
+        EXPECT_EQ(Shown(c.label), shown);
+    }
 }
 
 TEST_F(PropertyViewTest, AColourRowOffersTheColourDialogAndTakesTheChosenColour) {
