@@ -22,11 +22,17 @@
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/wait_until.h"
 
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <mutex>
+#include <thread>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -427,6 +433,173 @@ TEST_F(PlandorFrameTest, SaveAsOfANewLayoutStartsInTheLastFolderOrTheLayoutFolde
         EXPECT_EQ(canceller.folder, c.startsIn);
     }
     std::filesystem::remove(config + "/user-dirs.dirs");
+}
+
+// Ends the test binary with a message when the program hangs for longer
+// than `limit`: a hung event loop never comes back to fail the test itself.
+class HangWatchdog {
+public:
+    HangWatchdog(std::chrono::seconds limit, std::string what)
+        : m_thread([this, limit, what = std::move(what)] {
+              std::unique_lock lock(m_mutex);
+              if (m_released.wait_for(lock, limit, [this] { return m_done; }))
+                  return;
+              std::fprintf(stderr, "FAILED: the program hangs: %s\n", what.c_str());
+              std::fflush(stderr);
+              std::_Exit(1);
+          }) {}
+    ~HangWatchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_released.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_done = false;
+    std::thread m_thread; // last: it uses the members above
+};
+
+// GTK's window that has the keyboard now, among the shown ones of `type`.
+GtkWindow* ActiveGtkWindow(GType type) {
+    GtkWindow* active = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+        auto* window = GTK_WINDOW(item->data);
+        if (G_TYPE_CHECK_INSTANCE_TYPE(window, type) &&
+            gtk_widget_get_visible(GTK_WIDGET(window)) && gtk_window_is_active(window))
+            active = window;
+    }
+    g_list_free(windows);
+    return active;
+}
+
+bool IsAnyGtkWindowShown(GType type) {
+    bool shown = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next)
+        shown = shown || (G_TYPE_CHECK_INSTANCE_TYPE(item->data, type) &&
+                          gtk_widget_get_visible(GTK_WIDGET(item->data)));
+    g_list_free(windows);
+    return shown;
+}
+
+// Types a path into the next file dialog through the X server as its user
+// does and answers GTK's error box about the missing folder with Enter,
+// then leaves the dialog with Escape; from timer events in the dialog's own
+// event loop. After a generous deadline it ends the dialog and says where it
+// stuck.
+class MissingFolderTyper : public wxModalDialogHook, public wxTimer {
+public:
+    // `focusName` brings the keyboard to the name field (Ctrl+L in an open
+    // dialog, Ctrl+A over the proposed name in a save dialog).
+    MissingFolderTyper(std::string path, int focusName)
+        : m_path(std::move(path)), m_focusName(focusName) {
+        Register();
+    }
+    ~MissingFolderTyper() override { Unregister(); }
+
+    enum class Step { ChooserShown, ErrorBoxShown, ErrorBoxClosed, Done };
+    Step step = Step::ChooserShown;
+    bool errorBoxWasAnError = false;
+
+private:
+    int Enter(wxDialog* dialog) override {
+        m_dialog = wxDynamicCast(dialog, wxFileDialog);
+        if (m_dialog) {
+            m_deadline = std::chrono::steady_clock::now() + riz::test::kGenerousWait;
+            Start(50);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+    void Notify() override {
+        if (std::chrono::steady_clock::now() > m_deadline) {
+            Stop();
+            m_dialog->EndModal(wxID_CANCEL);
+            return;
+        }
+        switch (step) {
+        case Step::ChooserShown:
+            if (!ActiveGtkWindow(GTK_TYPE_FILE_CHOOSER_DIALOG))
+                return;
+            m_input.Char(m_focusName, wxMOD_CONTROL);
+            m_input.Text(m_path.c_str());
+            m_input.Char(WXK_RETURN);
+            step = Step::ErrorBoxShown;
+            return;
+        case Step::ErrorBoxShown:
+            if (GtkWindow* box = ActiveGtkWindow(GTK_TYPE_MESSAGE_DIALOG)) {
+                GtkMessageType type = GTK_MESSAGE_OTHER;
+                g_object_get(box, "message-type", &type, nullptr);
+                errorBoxWasAnError = type == GTK_MESSAGE_ERROR;
+                m_input.Char(WXK_RETURN);
+                step = Step::ErrorBoxClosed;
+            }
+            return;
+        case Step::ErrorBoxClosed:
+            if (IsAnyGtkWindowShown(GTK_TYPE_MESSAGE_DIALOG) ||
+                !ActiveGtkWindow(GTK_TYPE_FILE_CHOOSER_DIALOG))
+                return;
+            m_input.Char(WXK_ESCAPE);
+            step = Step::Done;
+            Stop();
+            return;
+        case Step::Done:
+            return;
+        }
+    }
+
+    std::string m_path;
+    int m_focusName;
+    wxUIActionSimulator m_input;
+    wxFileDialog* m_dialog = nullptr;
+    std::chrono::steady_clock::time_point m_deadline;
+};
+
+// A path in a missing folder typed into "Öffnen" or "Speichern unter":
+// GTK's error box shows while the paste state is kept on every update, closes
+// with Enter, and the program goes on (here: Ctrl+V pastes).
+TEST_F(PlandorFrameTest, GtksErrorAboutAMissingFolderClosesWithEnterAndTheProgramGoesOn) {
+    const struct {
+        int command;
+        const char* file;
+        int focusName;
+    } cases[] = {{wxID_OPEN, "x.rep", 'l'}, {wxID_SAVEAS, "Neu.rep", 'a'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(wxGetApp().Start({}));
+        Frame().Raise();
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return Frame().IsShownOnScreen(); }));
+        CReportDoc& doc = Documents().GetDocument();
+        auto line = std::make_unique<CFormLine>(riz::Point{10, 10}, riz::Point{100, 10});
+        CFormLine* copied = line.get();
+        doc.AddNewElement(std::move(line));
+        doc.SelectElement(copied);
+        Command(wxID_COPY);
+        ASSERT_TRUE(doc.CanPaste());
+
+        const std::string path = riz::test::MakeTempFolder() + "/gibtsnicht/" + c.file;
+        MissingFolderTyper typer(path, c.focusName);
+        {
+            HangWatchdog watchdog(2 * riz::test::kGenerousWait,
+                                  "GTK's error box over the file dialog gets no events");
+            Command(c.command);
+        }
+        EXPECT_EQ(typer.step, MissingFolderTyper::Step::Done);
+        EXPECT_TRUE(typer.errorBoxWasAnError);
+        EXPECT_FALSE(std::filesystem::exists(path));
+
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return Frame().IsActive(); }));
+        wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+        EXPECT_TRUE(riz::test::PumpUntil([&] { return doc.GetLayout().GetCount() == 2; }))
+            << "Ctrl+V pastes after the dialog";
+        Stop();
+    }
 }
 
 // At the default width the pane's name column shows every name of what is
