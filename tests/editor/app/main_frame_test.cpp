@@ -18,6 +18,7 @@
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/window_placement.h"
+#include "tests/support/dialog_checks.h"
 #include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/screenshot.h"
@@ -43,6 +44,12 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+// X11's headers last: their macros (None, Status) clash with other headers.
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -464,18 +471,21 @@ private:
     std::thread m_thread; // last: it uses the members above
 };
 
-// GTK's window that has the keyboard now, among the shown ones of `type`.
-GtkWindow* ActiveGtkWindow(GType type) {
-    GtkWindow* active = nullptr;
+// GTK's shown window of `type` once it has the keyboard, else null. No
+// window manager runs here to give a new window the keyboard, so this asks
+// for it as a window manager would.
+GtkWindow* FocusedGtkWindow(GType type) {
+    GtkWindow* shown = nullptr;
     GList* windows = gtk_window_list_toplevels();
-    for (GList* item = windows; item; item = item->next) {
-        auto* window = GTK_WINDOW(item->data);
-        if (G_TYPE_CHECK_INSTANCE_TYPE(window, type) &&
-            gtk_widget_get_visible(GTK_WIDGET(window)) && gtk_window_is_active(window))
-            active = window;
-    }
+    for (GList* item = windows; item; item = item->next)
+        if (G_TYPE_CHECK_INSTANCE_TYPE(item->data, type) &&
+            gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+            shown = GTK_WINDOW(item->data);
     g_list_free(windows);
-    return active;
+    if (!shown || gtk_window_is_active(shown))
+        return shown;
+    gtk_window_present(shown);
+    return nullptr;
 }
 
 bool IsAnyGtkWindowShown(GType type) {
@@ -488,22 +498,58 @@ bool IsAnyGtkWindowShown(GType type) {
     return shown;
 }
 
-// Types a path into the next file dialog through the X server as its user
-// does and answers GTK's error box about the missing folder with Enter,
-// then leaves the dialog with Escape; from timer events in the dialog's own
-// event loop. After a generous deadline it ends the dialog and says where it
-// stuck.
-class MissingFolderTyper : public wxModalDialogHook, public wxTimer {
+// Keys through the X server's test extension, as a keyboard gives them.
+// Unlike wxUIActionSimulator it runs no event loop after a key, so a dialog
+// that GTK runs on a key runs in the program's own loop.
+class XKeyboard {
 public:
-    // `focusName` brings the keyboard to the name field (Ctrl+L in an open
-    // dialog, Ctrl+A over the proposed name in a save dialog).
-    MissingFolderTyper(std::string path, int focusName)
-        : m_path(std::move(path)), m_focusName(focusName) {
+    XKeyboard() : m_display(GDK_DISPLAY_XDISPLAY(gdk_display_get_default())) {}
+
+    // `key` is a keysym: an ASCII character or XK_Return, XK_Escape...
+    void Press(KeySym key, bool control = false) {
+        const KeyCode code = XKeysymToKeycode(m_display, key);
+        const bool shift = XkbKeycodeToKeysym(m_display, code, 0, 0) != key;
+        if (control)
+            Send(XK_Control_L, true);
+        if (shift)
+            Send(XK_Shift_L, true);
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        if (shift)
+            Send(XK_Shift_L, false);
+        if (control)
+            Send(XK_Control_L, false);
+        XFlush(m_display);
+    }
+
+private:
+    void Send(KeySym modifier, bool down) {
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, modifier), down, CurrentTime);
+    }
+
+    Display* m_display;
+};
+
+// Types a path into the next file dialog as its user does, a key a tick,
+// answers GTK's error box about the missing folder with Enter, then leaves
+// the dialog with Escape; from GLib timer ticks in the dialog's own event
+// loop (a wxTimer stops ticking once GTK's box has run its own loop). After a
+// generous deadline it ends the dialog where it stuck.
+class MissingFolderTyper : public wxModalDialogHook {
+public:
+    // `selectName` brings the keyboard to the name field with Ctrl: 'l' in
+    // an open dialog, 'a' over the proposed name in a save dialog.
+    MissingFolderTyper(std::string path, char selectName)
+        : m_path(std::move(path)), m_selectName(selectName) {
         Register();
     }
-    ~MissingFolderTyper() override { Unregister(); }
+    ~MissingFolderTyper() override {
+        Unregister();
+        if (m_source)
+            g_source_remove(m_source);
+    }
 
-    enum class Step { ChooserShown, ErrorBoxShown, ErrorBoxClosed, Done };
+    enum class Step { ChooserShown, PathTyped, ErrorBoxShown, ErrorBoxClosed, Done };
     Step step = Step::ChooserShown;
     bool errorBoxWasAnError = false;
 
@@ -512,53 +558,74 @@ private:
         m_dialog = wxDynamicCast(dialog, wxFileDialog);
         if (m_dialog) {
             m_deadline = std::chrono::steady_clock::now() + riz::test::kGenerousWait;
-            Start(50);
+            m_source = g_timeout_add(50, OnTick, this);
         }
         return wxID_NONE;
     }
-    void Exit(wxDialog*) override {}
-    void Notify() override {
+    void Exit(wxDialog* dialog) override {
+        if (dialog == m_dialog)
+            m_dialog = nullptr;
+    }
+    static gboolean OnTick(gpointer self) {
+        auto* typer = static_cast<MissingFolderTyper*>(self);
+        if (!typer->m_dialog) {
+            typer->m_source = 0;
+            return G_SOURCE_REMOVE;
+        }
+        typer->Tick();
+        return G_SOURCE_CONTINUE;
+    }
+    void Tick() {
         if (std::chrono::steady_clock::now() > m_deadline) {
-            Stop();
             m_dialog->EndModal(wxID_CANCEL);
+            m_dialog = nullptr;
             return;
         }
         switch (step) {
         case Step::ChooserShown:
-            if (!ActiveGtkWindow(GTK_TYPE_FILE_CHOOSER_DIALOG))
-                return;
-            m_input.Char(m_focusName, wxMOD_CONTROL);
-            m_input.Text(m_path.c_str());
-            m_input.Char(WXK_RETURN);
-            step = Step::ErrorBoxShown;
+            if (FocusedGtkWindow(GTK_TYPE_FILE_CHOOSER_DIALOG)) {
+                m_keyboard.Press(m_selectName, true);
+                step = Step::PathTyped;
+            }
+            return;
+        case Step::PathTyped:
+            if (m_typed < m_path.size()) {
+                m_keyboard.Press(static_cast<unsigned char>(m_path[m_typed++]));
+            } else {
+                m_keyboard.Press(XK_Return);
+                step = Step::ErrorBoxShown;
+            }
             return;
         case Step::ErrorBoxShown:
-            if (GtkWindow* box = ActiveGtkWindow(GTK_TYPE_MESSAGE_DIALOG)) {
+            if (GtkWindow* box = FocusedGtkWindow(GTK_TYPE_MESSAGE_DIALOG)) {
                 GtkMessageType type = GTK_MESSAGE_OTHER;
                 g_object_get(box, "message-type", &type, nullptr);
                 errorBoxWasAnError = type == GTK_MESSAGE_ERROR;
-                m_input.Char(WXK_RETURN);
+                m_keyboard.Press(XK_Return);
                 step = Step::ErrorBoxClosed;
             }
             return;
         case Step::ErrorBoxClosed:
-            if (IsAnyGtkWindowShown(GTK_TYPE_MESSAGE_DIALOG) ||
-                !ActiveGtkWindow(GTK_TYPE_FILE_CHOOSER_DIALOG))
-                return;
-            m_input.Char(WXK_ESCAPE);
-            step = Step::Done;
-            Stop();
+            if (!IsAnyGtkWindowShown(GTK_TYPE_MESSAGE_DIALOG) &&
+                FocusedGtkWindow(GTK_TYPE_FILE_CHOOSER_DIALOG))
+                step = Step::Done;
             return;
         case Step::Done:
+            // The first Escape may only close the location field.
+            if (++m_ticksDone % 10 == 1)
+                m_keyboard.Press(XK_Escape);
             return;
         }
     }
 
     std::string m_path;
-    int m_focusName;
-    wxUIActionSimulator m_input;
+    std::size_t m_typed = 0;
+    int m_ticksDone = 0;
+    char m_selectName;
+    XKeyboard m_keyboard;
     wxFileDialog* m_dialog = nullptr;
     std::chrono::steady_clock::time_point m_deadline;
+    guint m_source = 0;
 };
 
 // A path in a missing folder typed into "Öffnen" or "Speichern unter":
@@ -568,7 +635,7 @@ TEST_F(PlandorFrameTest, GtksErrorAboutAMissingFolderClosesWithEnterAndTheProgra
     const struct {
         int command;
         const char* file;
-        int focusName;
+        char selectName;
     } cases[] = {{wxID_OPEN, "x.rep", 'l'}, {wxID_SAVEAS, "Neu.rep", 'a'}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -584,7 +651,10 @@ TEST_F(PlandorFrameTest, GtksErrorAboutAMissingFolderClosesWithEnterAndTheProgra
         ASSERT_TRUE(doc.CanPaste());
 
         const std::string path = riz::test::MakeTempFolder() + "/gibtsnicht/" + c.file;
-        MissingFolderTyper typer(path, c.focusName);
+        MissingFolderTyper typer(path, c.selectName);
+        // GTK's location field completes from a folder it has not read yet
+        // when typed into quickly.
+        riz::test::ToleratedGtkCritical completing("gtk_tree_model_get_iter_first");
         {
             HangWatchdog watchdog(2 * riz::test::kGenerousWait,
                                   "GTK's error box over the file dialog gets no events");
@@ -594,8 +664,9 @@ TEST_F(PlandorFrameTest, GtksErrorAboutAMissingFolderClosesWithEnterAndTheProgra
         EXPECT_TRUE(typer.errorBoxWasAnError);
         EXPECT_FALSE(std::filesystem::exists(path));
 
+        Frame().Raise();
         ASSERT_TRUE(riz::test::PumpUntil([&] { return Frame().IsActive(); }));
-        wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+        XKeyboard().Press('v', true);
         EXPECT_TRUE(riz::test::PumpUntil([&] { return doc.GetLayout().GetCount() == 2; }))
             << "Ctrl+V pastes after the dialog";
         Stop();
