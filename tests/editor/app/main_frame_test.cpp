@@ -21,6 +21,7 @@
 #include "tests/support/dialog_checks.h"
 #include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/other_program.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/wait_until.h"
@@ -628,9 +629,10 @@ private:
     guint m_source = 0;
 };
 
-// A path in a missing folder typed into "Öffnen" or "Speichern unter":
-// GTK's error box shows while the paste state is kept on every update, closes
-// with Enter, and the program goes on (here: Ctrl+V pastes).
+// A path in a missing folder typed into "Öffnen" or "Speichern unter" while
+// another program holds the clipboard and answers nobody: GTK's error box
+// shows, closes with Enter, and the program goes on taking keys (Ctrl+Z).
+// The paste state, kept on every update, must not wait for that program.
 TEST_F(PlandorFrameTest, GtksErrorAboutAMissingFolderClosesWithEnterAndTheProgramGoesOn) {
     const struct {
         int command;
@@ -649,6 +651,9 @@ TEST_F(PlandorFrameTest, GtksErrorAboutAMissingFolderClosesWithEnterAndTheProgra
         doc.SelectElement(copied);
         Command(wxID_COPY);
         ASSERT_TRUE(doc.CanPaste());
+        riz::test::OtherProgram owner(std::string(CLIPBOARD_PROBE_PATH) + " copy-text");
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return !doc.CanPaste(); }));
+        owner.Freeze();
 
         const std::string path = riz::test::MakeTempFolder() + "/gibtsnicht/" + c.file;
         MissingFolderTyper typer(path, c.selectName);
@@ -666,9 +671,10 @@ TEST_F(PlandorFrameTest, GtksErrorAboutAMissingFolderClosesWithEnterAndTheProgra
 
         Frame().Raise();
         ASSERT_TRUE(riz::test::PumpUntil([&] { return Frame().IsActive(); }));
-        XKeyboard().Press('v', true);
-        EXPECT_TRUE(riz::test::PumpUntil([&] { return doc.GetLayout().GetCount() == 2; }))
-            << "Ctrl+V pastes after the dialog";
+        XKeyboard().Press('z', true);
+        EXPECT_TRUE(riz::test::PumpUntil([&] { return doc.GetLayout().IsEmpty(); }))
+            << "Ctrl+Z undoes after the dialog";
+        owner.Thaw();
         Stop();
     }
 }

@@ -7,58 +7,24 @@
 #include "platform/folders.h"
 #include "tests/editor/core/editor_fixtures.h"
 #include "tests/support/gui_test_runner.h"
+#include "tests/support/other_program.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/process.h>
-#include <wx/utils.h>
 
 namespace {
 
 constexpr char kPastedLine[] = "H d0 CFormLine@10,20>110,20*!";
 
-// The clipboard probe as another program on this display ("paste <file>",
-// "copy-layout" or "copy-text"); this event loop serves and notifies the
-// clipboard while it runs. A probe still running at the end is killed.
-class OtherProgram {
+// The clipboard probe as another program on this display: "paste <file>",
+// "copy-layout" or "copy-text".
+class OtherProgram : public riz::test::OtherProgram {
 public:
-    explicit OtherProgram(const std::string& arguments) {
-        m_process.Bind(wxEVT_END_PROCESS, [this](wxProcessEvent& event) {
-            m_exitCode = event.GetExitCode();
-            m_ended = true;
-        });
-        m_pid = wxExecute(wxString::Format("%s %s", CLIPBOARD_PROBE_PATH, arguments), wxEXEC_ASYNC,
-                          &m_process);
-        m_ended = m_pid <= 0;
-    }
-    ~OtherProgram() {
-        if (!m_ended) {
-            wxProcess::Kill(m_pid, wxSIGKILL);
-            riz::test::PumpUntil([this] { return m_ended; });
-        }
-    }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-
-    // Its exit code; -1 when it did not end within the time.
-    int WaitForExit() {
-        if (!riz::test::PumpUntil([this] { return m_ended; }))
-            return -1;
-        return m_exitCode;
-    }
-    // Stops it, so it answers nobody, and lets it go on.
-    void Freeze() { kill(static_cast<pid_t>(m_pid), SIGSTOP); }
-    void Thaw() { kill(static_cast<pid_t>(m_pid), SIGCONT); }
-
-private:
-    wxProcess m_process;
-    long m_pid = 0;
-    bool m_ended = false;
-    int m_exitCode = -1;
+    explicit OtherProgram(const std::string& arguments)
+        : riz::test::OtherProgram(std::string(CLIPBOARD_PROBE_PATH) + " " + arguments) {}
 };
 
 void CopyLine(CReportDoc& document) {
