@@ -9,7 +9,7 @@ packages=(
     libcairo2-dev libcurl4-openssl-dev libsecret-1-dev libgif-dev
     fonts-liberation2 fonts-material-design-icons-iconfont
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth poppler-utils python3 python3-pyftpdlib imagemagick
+    libxtst-dev xvfb xauth poppler-utils python3 python3-pyftpdlib imagemagick
     cups printer-driver-cups-pdf ghostscript gnome-keyring libsecret-tools dbus-daemon
     locales
 )

@@ -10,7 +10,8 @@
 class IClipboard {
 public:
     virtual ~IClipboard() = default;
-    // The clipboard offers the editor's format.
+    // Whether the clipboard offers the editor's format, as last learnt: it
+    // never waits for the clipboard or for the program that owns it.
     virtual bool HasLayoutData() = 0;
     // Replaces the clipboard's content by the bytes; false when the clipboard
     // could not be opened or refused them.

@@ -166,8 +166,6 @@ bool CReportDoc::CanPaste() const {
 }
 
 void CReportDoc::PasteFromClipboard() {
-    if (!m_clipboard.HasLayoutData())
-        return;
     const std::optional<std::vector<std::uint8_t>> bytes = m_clipboard.GetLayoutData();
     if (!bytes)
         return;

@@ -110,9 +110,12 @@ public:
     // counter then stays).
     bool CopySelectionToClipboard();
     // Pastes a copy of the clipboard's elements in front, each paste after a
-    // copy 10 units further right and down, and selects them. Clipboard bytes
-    // that the layout reader refuses paste nothing.
+    // copy 10 units further right and down, and selects them. Asks the
+    // clipboard itself, whatever CanPaste says; clipboard bytes that the
+    // layout reader refuses paste nothing.
     void PasteFromClipboard();
+    // The clipboard's paste state as last notified; never waits for the
+    // clipboard, as menus and tool bars ask it on every update.
     bool CanPaste() const;
     void OnEditUndo();
     void OnEditRedo();

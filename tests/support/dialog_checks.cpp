@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace riz::test {
 
@@ -76,11 +77,23 @@ std::string FieldText(const GLogField* fields, gsize count, const char* key) {
     return {};
 }
 
+std::vector<std::string>& ToleratedCriticals() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+bool IsTolerated(const std::string& message) {
+    for (const std::string& text : ToleratedCriticals())
+        if (message.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
 // Every GLib message passes here; criticals (a control sized below zero,
 // say) fail the running test, and all are printed as usual.
 GLogWriterOutput FailOnCritical(GLogLevelFlags level, const GLogField* fields, gsize count,
                                 gpointer data) {
-    if (level & G_LOG_LEVEL_CRITICAL)
+    if ((level & G_LOG_LEVEL_CRITICAL) && !IsTolerated(FieldText(fields, count, "MESSAGE")))
         ADD_FAILURE() << FieldText(fields, count, "GLIB_DOMAIN")
                       << " critical message: " << FieldText(fields, count, "MESSAGE");
     return g_log_writer_default(level, fields, count, data);
@@ -101,6 +114,14 @@ public:
 };
 
 } // namespace
+
+ToleratedGtkCritical::ToleratedGtkCritical(std::string text) {
+    ToleratedCriticals().push_back(std::move(text));
+}
+
+ToleratedGtkCritical::~ToleratedGtkCritical() {
+    ToleratedCriticals().pop_back();
+}
 
 void ExpectControlsInsideClientArea(const wxWindow& dialog) {
     const wxSize size = dialog.GetClientSize();

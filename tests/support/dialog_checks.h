@@ -38,4 +38,14 @@ void ExpectColumnsShowTheirTexts(const wxListCtrl& list);
 // when it is shown, and makes GTK critical messages fail the running test.
 void InstallDialogChecks();
 
+// While alive, GTK critical messages that contain `text` are printed but
+// fail no test: for a fault of GTK itself that a test cannot avoid.
+class ToleratedGtkCritical {
+public:
+    explicit ToleratedGtkCritical(std::string text);
+    ~ToleratedGtkCritical();
+    ToleratedGtkCritical(const ToleratedGtkCritical&) = delete;
+    ToleratedGtkCritical& operator=(const ToleratedGtkCritical&) = delete;
+};
+
 } // namespace riz::test

@@ -19,14 +19,24 @@
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/window_placement.h"
+#include "tests/support/dialog_checks.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/gui_test_runner.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/native_dialog_watch.h"
+#include "tests/support/other_program.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/wait_until.h"
 
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <mutex>
+#include <thread>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/propgrid/manager.h>
@@ -36,6 +46,12 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
+
+// X11's headers last: their macros (None, Status) clash with other headers.
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -427,15 +443,6 @@ wxDialog* OpenModalDialog() {
     return nullptr;
 }
 
-// A click on the dialog's button `id`: the command event the button sends.
-void PressButton(wxDialog& dialog, int id) {
-    wxWindow* button = dialog.FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
 // With the desktop's Documents folder and the working folder apart.
 class PlandorFileDialogTest : public PlandorFrameTest {
 protected:
@@ -509,7 +516,7 @@ TEST_F(PlandorFileDialogTest, PictureChoosersStartNearThePictureOrTheLayout) {
             wxTheApp->CallAfter([] {
                 wxDialog* dialog = OpenModalDialog();
                 ASSERT_NE(dialog, nullptr) << "the picture's dialog did not open";
-                PressButton(*dialog, XRCID("IDC_BROWSE"));
+                riz::test::Click(dialog, "IDC_BROWSE");
                 dialog->EndModal(wxID_CANCEL);
             });
             doc.EditSelectedElement();
@@ -527,6 +534,242 @@ TEST_F(PlandorFileDialogTest, PictureChoosersStartNearThePictureOrTheLayout) {
             button->GetEventHandler()->ProcessEvent(click);
         });
         EXPECT_EQ(fromPane, expected) << "the property pane";
+    }
+}
+
+// Ends the test binary with a message when the program hangs for longer
+// than `limit`: a hung event loop never comes back to fail the test itself.
+class HangWatchdog {
+public:
+    HangWatchdog(std::chrono::seconds limit, std::string what)
+        : m_thread([this, limit, what = std::move(what)] {
+              std::unique_lock lock(m_mutex);
+              if (m_released.wait_for(lock, limit, [this] { return m_done; }))
+                  return;
+              std::fprintf(stderr, "FAILED: the program hangs: %s\n", what.c_str());
+              std::fflush(stderr);
+              std::_Exit(1);
+          }) {}
+    ~HangWatchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_released.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_done = false;
+    std::thread m_thread; // last: it uses the members above
+};
+
+// GTK's shown window of `type` once it has the keyboard, else null. No
+// window manager runs here to give a new window the keyboard, so this asks
+// for it as a window manager would.
+GtkWindow* FocusedGtkWindow(GType type) {
+    GtkWindow* shown = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next)
+        if (G_TYPE_CHECK_INSTANCE_TYPE(item->data, type) &&
+            gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+            shown = GTK_WINDOW(item->data);
+    g_list_free(windows);
+    if (!shown || gtk_window_is_active(shown))
+        return shown;
+    gtk_window_present(shown);
+    return nullptr;
+}
+
+bool IsAnyGtkWindowShown(GType type) {
+    bool shown = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next)
+        shown = shown || (G_TYPE_CHECK_INSTANCE_TYPE(item->data, type) &&
+                          gtk_widget_get_visible(GTK_WIDGET(item->data)));
+    g_list_free(windows);
+    return shown;
+}
+
+// Keys through the X server's test extension, as a keyboard gives them.
+// Unlike wxUIActionSimulator it runs no event loop after a key, so a dialog
+// that GTK runs on a key runs in the program's own loop.
+class XKeyboard {
+public:
+    XKeyboard() : m_display(GDK_DISPLAY_XDISPLAY(gdk_display_get_default())) {}
+
+    // `key` is a keysym: an ASCII character or XK_Return, XK_Escape...
+    void Press(KeySym key, bool control = false) {
+        const KeyCode code = XKeysymToKeycode(m_display, key);
+        const bool shift = XkbKeycodeToKeysym(m_display, code, 0, 0) != key;
+        if (control)
+            Send(XK_Control_L, true);
+        if (shift)
+            Send(XK_Shift_L, true);
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        if (shift)
+            Send(XK_Shift_L, false);
+        if (control)
+            Send(XK_Control_L, false);
+        XFlush(m_display);
+    }
+
+private:
+    void Send(KeySym modifier, bool down) {
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, modifier), down, CurrentTime);
+    }
+
+    Display* m_display;
+};
+
+// Types a path into the next file dialog as its user does, a key a tick,
+// answers GTK's error box about the missing folder with Enter, then leaves
+// the dialog with Escape; from GLib timer ticks in the dialog's own event
+// loop (a wxTimer stops ticking once GTK's box has run its own loop). After a
+// generous deadline it ends the dialog where it stuck.
+class MissingFolderTyper : public wxModalDialogHook {
+public:
+    // `selectName` brings the keyboard to the name field with Ctrl: 'l' in
+    // an open dialog, 'a' over the proposed name in a save dialog.
+    MissingFolderTyper(std::string path, char selectName)
+        : m_path(std::move(path)), m_selectName(selectName) {
+        Register();
+    }
+    ~MissingFolderTyper() override {
+        Unregister();
+        if (m_source)
+            g_source_remove(m_source);
+    }
+
+    enum class Step { ChooserShown, PathTyped, ErrorBoxShown, ErrorBoxClosed, Done };
+    Step step = Step::ChooserShown;
+    bool errorBoxWasAnError = false;
+
+private:
+    int Enter(wxDialog* dialog) override {
+        m_dialog = wxDynamicCast(dialog, wxFileDialog);
+        if (m_dialog) {
+            m_deadline = std::chrono::steady_clock::now() + riz::test::kGenerousWait;
+            m_source = g_timeout_add(50, OnTick, this);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override {
+        if (dialog == m_dialog)
+            m_dialog = nullptr;
+    }
+    static gboolean OnTick(gpointer self) {
+        auto* typer = static_cast<MissingFolderTyper*>(self);
+        if (!typer->m_dialog) {
+            typer->m_source = 0;
+            return G_SOURCE_REMOVE;
+        }
+        typer->Tick();
+        return G_SOURCE_CONTINUE;
+    }
+    void Tick() {
+        if (std::chrono::steady_clock::now() > m_deadline) {
+            m_dialog->EndModal(wxID_CANCEL);
+            m_dialog = nullptr;
+            return;
+        }
+        switch (step) {
+        case Step::ChooserShown:
+            if (FocusedGtkWindow(GTK_TYPE_FILE_CHOOSER_DIALOG)) {
+                m_keyboard.Press(m_selectName, true);
+                step = Step::PathTyped;
+            }
+            return;
+        case Step::PathTyped:
+            if (m_typed < m_path.size()) {
+                m_keyboard.Press(static_cast<unsigned char>(m_path[m_typed++]));
+            } else {
+                m_keyboard.Press(XK_Return);
+                step = Step::ErrorBoxShown;
+            }
+            return;
+        case Step::ErrorBoxShown:
+            if (GtkWindow* box = FocusedGtkWindow(GTK_TYPE_MESSAGE_DIALOG)) {
+                GtkMessageType type = GTK_MESSAGE_OTHER;
+                g_object_get(box, "message-type", &type, nullptr);
+                errorBoxWasAnError = type == GTK_MESSAGE_ERROR;
+                m_keyboard.Press(XK_Return);
+                step = Step::ErrorBoxClosed;
+            }
+            return;
+        case Step::ErrorBoxClosed:
+            if (!IsAnyGtkWindowShown(GTK_TYPE_MESSAGE_DIALOG) &&
+                FocusedGtkWindow(GTK_TYPE_FILE_CHOOSER_DIALOG))
+                step = Step::Done;
+            return;
+        case Step::Done:
+            // The first Escape may only close the location field.
+            if (++m_ticksDone % 10 == 1)
+                m_keyboard.Press(XK_Escape);
+            return;
+        }
+    }
+
+    std::string m_path;
+    std::size_t m_typed = 0;
+    int m_ticksDone = 0;
+    char m_selectName;
+    XKeyboard m_keyboard;
+    wxFileDialog* m_dialog = nullptr;
+    std::chrono::steady_clock::time_point m_deadline;
+    guint m_source = 0;
+};
+
+// A path in a missing folder typed into "Öffnen" or "Speichern unter" while
+// another program holds the clipboard and answers nobody: GTK's error box
+// shows, closes with Enter, and the program goes on taking keys (Ctrl+Z).
+// The paste state, kept on every update, must not wait for that program.
+TEST_F(PlandorFrameTest, GtksErrorAboutAMissingFolderClosesWithEnterAndTheProgramGoesOn) {
+    const struct {
+        int command;
+        const char* file;
+        char selectName;
+    } cases[] = {{wxID_OPEN, "x.rep", 'l'}, {wxID_SAVEAS, "Neu.rep", 'a'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(wxGetApp().Start({}));
+        Frame().Raise();
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return Frame().IsShownOnScreen(); }));
+        CReportDoc& doc = Documents().GetDocument();
+        auto line = std::make_unique<CFormLine>(riz::Point{10, 10}, riz::Point{100, 10});
+        CFormLine* copied = line.get();
+        doc.AddNewElement(std::move(line));
+        doc.SelectElement(copied);
+        Command(wxID_COPY);
+        ASSERT_TRUE(doc.CanPaste());
+        riz::test::OtherProgram owner(std::string(CLIPBOARD_PROBE_PATH) + " copy-text");
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return !doc.CanPaste(); }));
+        owner.Freeze();
+
+        const std::string path = riz::test::MakeTempFolder() + "/gibtsnicht/" + c.file;
+        MissingFolderTyper typer(path, c.selectName);
+        // GTK's location field completes from a folder it has not read yet
+        // when typed into quickly.
+        riz::test::ToleratedGtkCritical completing("gtk_tree_model_get_iter_first");
+        {
+            HangWatchdog watchdog(2 * riz::test::kGenerousWait,
+                                  "GTK's error box over the file dialog gets no events");
+            Command(c.command);
+        }
+        EXPECT_EQ(typer.step, MissingFolderTyper::Step::Done);
+        EXPECT_TRUE(typer.errorBoxWasAnError);
+        EXPECT_FALSE(std::filesystem::exists(path));
+
+        Frame().Raise();
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return Frame().IsActive(); }));
+        XKeyboard().Press('z', true);
+        EXPECT_TRUE(riz::test::PumpUntil([&] { return doc.GetLayout().IsEmpty(); }))
+            << "Ctrl+Z undoes after the dialog";
+        owner.Thaw();
+        Stop();
     }
 }
 

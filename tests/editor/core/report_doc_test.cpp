@@ -1,14 +1,14 @@
 // The layout document: the one action path, the modified state, the
 // clipboard commands with the paste offset, the command table's rules,
 // helper pictures, tools, and new, open and save.
-#include "tests/support/message_box_recorder.h"
-#include "tests/support/test_environment.h"
 #include "editor/core/report_commands.h"
 #include "editor/core/report_doc.h"
 #include "editor_fixtures.h"
 #include "layout/layout_file.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +204,24 @@ TEST_F(ReportDocTest, ClipboardDataOfANewerVersionIsToldAndPastesNothing) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, kNewerLayoutMessage);
     EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Stop);
+}
+
+// The paste state is what the clipboard was last known to offer, which lags
+// behind the clipboard until its change is notified; a paste asks the
+// clipboard itself.
+TEST(ReportDocPaste, PasteStateFollowsNotificationsAndPastingAsksTheClipboard) {
+    struct NotifiedClipboard : MemoryClipboard {
+        bool HasLayoutData() override { return notified; }
+        bool notified = false;
+    } clipboard;
+    CReportDoc doc(clipboard);
+    clipboard.bytes_ = kOneLineBytes; // copied by another program, not notified yet
+    EXPECT_FALSE(GetDocumentCommandState(doc, wxID_PASTE)->enabled);
+    doc.PasteFromClipboard();
+    EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormLine@10,20>110,20*!");
+
+    clipboard.notified = true;
+    EXPECT_TRUE(GetDocumentCommandState(doc, wxID_PASTE)->enabled);
 }
 
 TEST_F(ReportDocTest, CommandsWhosePreconditionFailsAddNoStep) {
