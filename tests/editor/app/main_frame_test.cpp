@@ -38,7 +38,9 @@
 #include <mutex>
 #include <thread>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
@@ -749,7 +751,11 @@ TEST_F(PlandorFrameTest, GtksErrorAboutAMissingFolderClosesWithEnterAndTheProgra
         ASSERT_TRUE(riz::test::PumpUntil([&] { return !doc.CanPaste(); }));
         owner.Freeze();
 
-        const std::string path = riz::test::MakeTempFolder() + "/gibtsnicht/" + c.file;
+        // The chooser starts in a folder that holds a layout, as a user's does.
+        const std::string folder = riz::test::MakeTempFolder();
+        std::filesystem::copy_file(ExampleLayout("Punkte.rep"), folder + "/Punkte.rep");
+        PlandorSettings::SetLastDir(folder + "/");
+        const std::string path = folder + "/gibtsnicht/" + c.file;
         MissingFolderTyper typer(path, c.selectName);
         // GTK's location field completes from a folder it has not read yet
         // when typed into quickly.
