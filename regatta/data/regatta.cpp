@@ -118,33 +118,25 @@ void CRegatta::CalculatePoints() {
     // Each sailor discards his `keep` largest results that are not DND; of
     // equal values the earlier one (race, group, entry order) goes first.
     // They are collected in one pass over the done groups, in which every
-    // entry counts, into one flat array, largest first. A sailor gets as many
-    // slots as he has results to discard, at most `keep`: the table's count
-    // may be any number, the memory follows the results.
+    // entry counts, into one flat array of slots per sailor, largest first.
+    // A sailor sails once in a group, so he needs no more slots than there
+    // are done groups: the table's count may be any number, the memory
+    // follows the results.
     struct Candidate {
         std::int32_t points;
         CTurnMember* member;
     };
-    const std::size_t slots = keep > 0 ? sailors.size() : 0;
-    const SailorIndex index(keep > 0 ? sailors : CSailorPtrList());
-    const auto discardable = [&](const CTurnMember& member) {
-        return member.m_nPenalty == PenaltyDND ? -1 : index.Find(member.m_pSailor);
-    };
-    // first[s] .. first[s + 1]: the slots of sailor s.
-    std::vector<std::size_t> first(slots + 1, 0);
+    std::size_t doneGroups = 0;
     if (keep > 0)
         for (const auto& turn : m_turns)
-            for (const auto& group : turn->m_groups)
-                if (group->m_bDone)
-                    for (const auto& member : group->m_members)
-                        if (const int position = discardable(*member); position >= 0) {
-                            std::size_t& count = first[static_cast<std::size_t>(position) + 1];
-                            count = std::min(count + 1, keep);
-                        }
-    for (std::size_t s = 0; s < slots; ++s)
-        first[s + 1] += first[s];
-    std::vector<Candidate> worst(first[slots]);
+            doneGroups += static_cast<std::size_t>(
+                std::count_if(turn->m_groups.begin(), turn->m_groups.end(),
+                              [](const auto& group) { return group->m_bDone; }));
+    const std::size_t size = std::min(keep, doneGroups);
+    const std::size_t slots = size > 0 ? sailors.size() : 0;
+    std::vector<Candidate> worst(slots * size);
     std::vector<std::size_t> filled(slots, 0);
+    const SailorIndex index(slots > 0 ? sailors : CSailorPtrList());
     for (const auto& turn : m_turns)
         for (const auto& group : turn->m_groups) {
             if (!group->m_bDone)
@@ -153,15 +145,13 @@ void CRegatta::CalculatePoints() {
                 CSailor& sailor = *member->m_pSailor;
                 sailor.m_nTotal = WrappingAdd(sailor.m_nTotal, member->m_nPoints);
                 member->m_bCounted = true;
-                if (keep == 0)
+                if (size == 0 || member->m_nPenalty == PenaltyDND)
                     continue;
-                const int position = discardable(*member);
+                const int position = index.Find(&sailor);
                 if (position < 0)
                     continue;
-                const auto owner = static_cast<std::size_t>(position);
-                Candidate* list = worst.data() + first[owner];
-                const std::size_t size = first[owner + 1] - first[owner];
-                std::size_t& count = filled[owner];
+                Candidate* list = worst.data() + static_cast<std::size_t>(position) * size;
+                std::size_t& count = filled[static_cast<std::size_t>(position)];
                 const std::int32_t points = member->m_nPoints;
                 if (count == size && points <= list[size - 1].points)
                     continue;
@@ -179,7 +169,7 @@ void CRegatta::CalculatePoints() {
 
     for (std::size_t s = 0; s < slots; ++s)
         for (std::size_t k = 0; k < filled[s]; ++k) {
-            const Candidate& candidate = worst[first[s] + k];
+            const Candidate& candidate = worst[s * size + k];
             candidate.member->m_bCounted = false;
             sailors[s]->m_nDiscarded = WrappingAdd(sailors[s]->m_nDiscarded, candidate.points);
         }
