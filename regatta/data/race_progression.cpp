@@ -43,34 +43,17 @@ void PrintTurnAndStandings(const CRegatta& regatta, int turn, RaceProgressionHos
     host.PrintStandings();
 }
 
-} // namespace
-
-RaceProgressionResult ProgressAfterResult(CRegatta& regatta, const RaceProgressionInput& input,
-                                          RaceProgressionHost& host) {
+// Where the race stands once the entered group is done and its promoted
+// sailors are carried: the next race, the rebuild of the last race, the
+// recalculation or the next group of the last race.
+RaceProgressionResult MoveOn(CRegatta& regatta, const RaceProgressionInput& input,
+                             const CTurn& turn, bool enterAgain, RaceProgressionHost& host) {
     RaceProgressionResult result;
     result.turn = input.turn;
     result.group = input.group;
-    CTurn* turn = regatta.GetTurn(input.turn);
-    CTurnGroup* group = regatta.GetGroup(input.turn, input.group);
-    if (!turn || !group)
-        return result;
-
-    if (!input.completed) {
-        group->m_bDone = false;
-        return result;
-    }
-    group->m_bDone = true;
-    if (input.print || input.autoPrintAll)
-        host.PrintRaceResult(input.turn, input.group);
-    // A changed set of promoted sailors changes the heats above and opens
-    // them again; the race is complete only once they are entered anew.
-    const bool enterAgain = regatta.CarryPromoted(input.turn, input.group);
-    if (enterAgain)
-        host.ShowEnterGroupAgainNotice(input.group - 1);
-
     const int count = regatta.m_turns.GetCount();
-    const int number = turn->m_nNumber;
-    const bool complete = turn->IsComplete();
+    const int number = turn.m_nNumber;
+    const bool complete = turn.IsComplete();
     if (complete && number == count - 1) {
         regatta.CalculatePoints();
         regatta.CreateNextTurn();
@@ -109,5 +92,40 @@ RaceProgressionResult ProgressAfterResult(CRegatta& regatta, const RaceProgressi
     }
     result.step = RaceProgressionResult::Step::NextGroup;
     result.group = regatta.GetNextGroupToSail(input.turn, input.group);
+    return result;
+}
+
+} // namespace
+
+RaceProgressionResult ProgressAfterResult(CRegatta& regatta, const RaceProgressionInput& input,
+                                          RaceProgressionHost& host) {
+    RaceProgressionResult result;
+    result.turn = input.turn;
+    result.group = input.group;
+    CTurn* turn = regatta.GetTurn(input.turn);
+    CTurnGroup* group = regatta.GetGroup(input.turn, input.group);
+    if (!turn || !group)
+        return result;
+
+    if (!input.completed) {
+        group->m_bDone = false;
+        return result;
+    }
+    group->m_bDone = true;
+    if (input.print || input.autoPrintAll)
+        host.PrintRaceResult(input.turn, input.group);
+    // A changed set of promoted sailors changes the heats above and opens
+    // them again; the race is complete only once they are entered anew.
+    const bool enterAgain = regatta.CarryPromoted(input.turn, input.group);
+    if (enterAgain)
+        host.ShowEnterGroupAgainNotice(input.group - 1);
+
+    result = MoveOn(regatta, input, *turn, enterAgain, host);
+    // The view goes to the heat the user was just told to enter again. It
+    // lies in this race, which stays even when the last race is formed anew.
+    if (enterAgain) {
+        result.turn = input.turn;
+        result.group = input.group - 1;
+    }
     return result;
 }

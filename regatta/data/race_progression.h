@@ -47,7 +47,8 @@ struct RaceProgressionResult {
 };
 
 // Applies an entered result of `input.group` of `input.turn`. The race and
-// group must exist. Marking, saving and uploading the document are left to
-// the caller.
+// group must exist. When the heat above must be entered again, the result
+// points the view at it, whatever step was taken. Marking, saving and
+// uploading the document are left to the caller.
 RaceProgressionResult ProgressAfterResult(CRegatta& regatta, const RaceProgressionInput& input,
                                           RaceProgressionHost& host);

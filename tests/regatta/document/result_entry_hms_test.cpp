@@ -85,14 +85,14 @@ public:
     RegattaViewState shown;
 };
 
-// Fourteen sailors in two HMS groups (second race A 4, B 10), every result
-// entered through the command.
+// An HMS regatta, by default fourteen sailors in two groups (second race
+// A 4, B 10), every result entered through the command.
 class HMSRegatta {
 public:
-    explicit HMSRegatta(RizazazSettings& settings)
+    explicit HMSRegatta(RizazazSettings& settings, int sailors = 14, int groups = 2)
         : m_services{settings, m_editor, m_prints, m_upload} {
-        riz::test::AddSailors(regatta, 14);
-        m_editor.groups = 2;
+        riz::test::AddSailors(regatta, sailors);
+        m_editor.groups = groups;
         EXPECT_TRUE(regatta.Start(ScoreSystemHMS, m_editor, m_startSettings));
         m_host.regatta = &regatta;
     }
@@ -102,6 +102,17 @@ public:
         m_host.clicks = std::move(clicks);
         ResultEntry(regatta, m_host, m_host, m_services).Run({kModeRaces, group, race});
         return m_host.shown;
+    }
+
+    // Every member of heat `group` of race `race` placed in list order.
+    void SailHeat(int race, int group) {
+        Enter(race, group, PlaceInOrder(Lots(*regatta.GetGroup(race, group))));
+    }
+
+    // The heats of race `race` from the last up, as they are sailed.
+    void SailRace(int race) {
+        for (int g = regatta.GetTurn(race)->GetGroupCount() - 1; g >= 0; --g)
+            SailHeat(race, g);
     }
 
     // The first race in draw-number order, so that race 2 holds A 1, 8, 2, 9.
@@ -175,7 +186,7 @@ TEST_F(HMSResultEntryTest, CorrectedHeatBelowEqualsTheResultEnteredFromTheStart)
     EXPECT_EQ(boxes.Shown()[0].text, "Die Aufsteiger in Gruppe A haben sich geändert.\nBitte "
                                      "geben Sie das Ergebnis von Gruppe A neu ein.");
     EXPECT_EQ(boxes.Shown()[0].icon, riz::MsgIcon::Information);
-    EXPECT_EQ(afterB, (RegattaViewState{kModeRaces, 1, 1}));
+    EXPECT_EQ(afterB, (RegattaViewState{kModeRaces, 0, 1})); // A, to enter again
     // A without S11: S9 moves up to seventh, S10 waits for his place.
     const CTurnGroup& heatA = *corrected.regatta.GetGroup(1, 0);
     EXPECT_FALSE(heatA.m_bDone);
@@ -199,6 +210,63 @@ TEST_F(HMSResultEntryTest, CorrectedHeatBelowEqualsTheResultEnteredFromTheStart)
     ASSERT_EQ(reference.regatta.m_turns.GetCount(), 3);
 
     EXPECT_EQ(corrected.Picture(), reference.Picture());
+}
+
+// The sailor placed `place` in `group`.
+int PlacedAt(const CTurnGroup& group, int place) {
+    for (const auto& member : group.m_members)
+        if (member->m_nPlace == place)
+            return member->m_pSailor->m_nLot;
+    ADD_FAILURE() << "nobody placed " << place;
+    return 0;
+}
+
+struct ReopenCase {
+    const char* name;
+    int racesSailed;     // the first races, entered in full
+    int heatsOfNextRace; // heats of the race after them entered, from the last up
+    int race;            // the heat corrected: its fifth moves up to fourth
+    int heat;
+};
+
+// Eighteen sailors in three groups (second race A 6, B 3, C 9). A heat is
+// corrected so that another sailor is promoted into the heat above, which
+// had been entered: the user is told to enter that heat again, and the view
+// shows it, ready for the entry, wherever the race stands in the list.
+// Nothing else moves: no rebuild question, no race added or removed.
+TEST_F(HMSResultEntryTest, ViewShowsTheHeatToEnterAgain) {
+    const ReopenCase cases[] = {
+        {"last race", 1, 2, 1, 2},
+        {"race before the last, C reopens B", 2, 0, 1, 2},
+        {"race before the last, B reopens A", 2, 0, 1, 1},
+        {"earlier race, C reopens B", 3, 0, 1, 2},
+        {"earlier race, B reopens A", 3, 0, 1, 1},
+    };
+    for (const ReopenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HMSRegatta hms(settings, 18, 3);
+        for (int race = 0; race < c.racesSailed; ++race)
+            hms.SailRace(race);
+        for (int g = 2; g > 2 - c.heatsOfNextRace; --g)
+            hms.SailHeat(c.racesSailed, g);
+        const int races = hms.regatta.m_turns.GetCount();
+        ASSERT_EQ(races, c.racesSailed + 1);
+        ASSERT_TRUE(hms.regatta.GetGroup(c.race, c.heat - 1)->m_bDone);
+        boxes.Clear();
+
+        const int fifth = PlacedAt(*hms.regatta.GetGroup(c.race, c.heat), 5);
+        const RegattaViewState shown = hms.Enter(c.race, c.heat, MoveUp(fifth));
+
+        const std::string above = GroupLetter(c.heat - 1);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "Die Aufsteiger in Gruppe " + above +
+                                             " haben sich geändert.\nBitte geben Sie das "
+                                             "Ergebnis von Gruppe " +
+                                             above + " neu ein.");
+        EXPECT_EQ(shown, (RegattaViewState{kModeRaces, c.heat - 1, c.race}));
+        EXPECT_TRUE(ResultEntry::CanEnterResult(hms.regatta, shown));
+        EXPECT_EQ(hms.regatta.m_turns.GetCount(), races);
+    }
 }
 
 } // namespace
