@@ -1,6 +1,7 @@
 #include "regatta/app/regatta_app.h"
 
 #include "layout/form_element_list.h"
+#include "layout/ui/wx_font.h"
 #include "platform/archive.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
@@ -30,8 +31,8 @@
 #include "regatta/res/rizazaz_strings.h"
 #include "regatta/upload/ui/live_upload_service.h"
 
-#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
@@ -204,19 +205,20 @@ void CRegattaApp::OnFileOpen(wxCommandEvent&) {
     m_docManager->CreateDocument(dialog.GetPath(), wxDOC_SILENT);
 }
 
-// The view font is kept in tenths of a point; the dialog works in points.
+// The view font is kept in tenths of a point; the dialog works in points. It
+// lists installed families only, so a face that is not installed is shown as
+// the family drawn in its place, and stays stored while that family is kept.
 void CRegattaApp::OnViewFont(wxCommandEvent&) {
-    wxFontInfo info(m_settings->GetViewFontHeight() / 10.0);
-    wxFont font(info.FaceName(wxString::FromUTF8(m_settings->GetViewFontName())));
-    wxFontData data;
-    data.SetInitialFont(font);
-    data.EnableEffects(false);
-    riz::GermanFontDialog dialog(m_pMainFrame, data);
-    if (dialog.ShowModal() != wxID_OK)
+    const std::string& stored = m_settings->GetViewFontName();
+    wxFont shown(
+        wxFontInfo(m_settings->GetViewFontHeight() / 10.0).FaceName(wxString::FromUTF8(stored)));
+    const wxString family = InstalledFamily(shown);
+    shown.SetFaceName(family);
+    const std::optional<riz::ChosenFont> chosen = riz::ChooseFont(m_pMainFrame, shown);
+    if (!chosen)
         return;
-    wxFont chosen = dialog.GetFontData().GetChosenFont();
-    int height = static_cast<int>(std::lround(chosen.GetFractionalPointSize() * 10.0));
-    m_settings->SetViewFont(chosen.GetFaceName().utf8_string(), height);
+    const std::string face = chosen->family == family ? stored : chosen->family.utf8_string();
+    m_settings->SetViewFont(face, chosen->tenthsOfPoint);
     UpdateAllDocuments(kHintViewFont);
 }
 

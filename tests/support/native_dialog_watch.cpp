@@ -57,6 +57,56 @@ std::string Text(const char* text) {
     return text ? text : "";
 }
 
+// The first widget of type `type` inside `widget`, the toolkit's own inner
+// widgets included; null when there is none.
+GtkWidget* FindInside(GtkWidget* widget, GType type) {
+    if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type))
+        return widget;
+    if (!GTK_IS_CONTAINER(widget))
+        return nullptr;
+    struct Search {
+        GType type;
+        GtkWidget* found = nullptr;
+    } search{type};
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget* child, gpointer data) {
+            auto* search = static_cast<Search*>(data);
+            if (!search->found)
+                search->found = FindInside(child, search->type);
+        },
+        &search);
+    return search.found;
+}
+
+ShownFontChooser ReadFontChooser(GtkWidget* chooser) {
+    ShownFontChooser shown;
+    if (PangoFontDescription* font = gtk_font_chooser_get_font_desc(GTK_FONT_CHOOSER(chooser))) {
+        shown.family = Text(pango_font_description_get_family(font));
+        shown.points = pango_font_description_get_size(font) / double(PANGO_SCALE);
+        pango_font_description_free(font);
+    }
+    GtkWidget* select = gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_OK);
+    shown.canSelect = select && gtk_widget_is_sensitive(select);
+    return shown;
+}
+
+// The family as a click into the chooser's list picks it.
+void PickFamily(GtkWidget* chooser, const char* family) {
+    PangoFontDescription* font = gtk_font_chooser_get_font_desc(GTK_FONT_CHOOSER(chooser));
+    ASSERT_NE(font, nullptr) << "no font selected to pick another family for";
+    pango_font_description_set_family(font, family);
+    gtk_font_chooser_set_font_desc(GTK_FONT_CHOOSER(chooser), font);
+    pango_font_description_free(font);
+}
+
+// The size as the user enters it in the chooser's size field.
+void EnterSize(GtkWidget* chooser, double points) {
+    GtkWidget* field = FindInside(chooser, GTK_TYPE_SPIN_BUTTON);
+    ASSERT_NE(field, nullptr) << "the chooser has no size field";
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(field), points);
+}
+
 } // namespace
 
 ScopedDesktopFolders::ScopedDesktopFolders()
@@ -108,6 +158,39 @@ std::vector<std::string> WatchFontSamples(const std::function<void()>& open) {
     });
     open();
     return samples;
+}
+
+void PrintTo(const ShownFontChooser& shown, std::ostream* out) {
+    *out << "{\"" << shown.family << "\" " << shown.points << " pt, select button "
+         << (shown.canSelect ? "sensitive" : "greyed") << "}";
+}
+
+std::vector<ShownFontChooser> ChooseInFontDialogs(const std::function<void()>& open,
+                                                  const FontChoice& choice) {
+    std::vector<ShownFontChooser> shown;
+    ModalDialogWatch<wxFontDialog> watch([&](wxFontDialog& dialog) {
+        GtkWidget* chooser = static_cast<GtkWidget*>(dialog.GetHandle());
+        if (!gtk_widget_get_visible(chooser))
+            return false;
+        shown.push_back(ReadFontChooser(chooser));
+        GtkWidget* select =
+            gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_OK);
+        if (!shown.back().canSelect) {
+            gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+            return true;
+        }
+        if (choice.points > 0)
+            EnterSize(chooser, choice.points);
+        if (choice.family)
+            PickFamily(chooser, choice.family);
+        if (gtk_widget_is_sensitive(select))
+            gtk_button_clicked(GTK_BUTTON(select));
+        else
+            gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    open();
+    return shown;
 }
 
 } // namespace riz::test

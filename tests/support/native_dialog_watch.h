@@ -46,4 +46,31 @@ std::vector<ShownFileDialog> WatchFileDialogs(const std::function<void()>& open)
 // the sample text each chooser showed, in order.
 std::vector<std::string> WatchFontSamples(const std::function<void()>& open);
 
+// What a font chooser showed when it opened: the family it had selected (empty
+// with none), its size in points and whether its select button could be
+// pressed.
+struct ShownFontChooser {
+    std::string family;
+    double points = 0;
+    bool canSelect = false;
+    bool operator==(const ShownFontChooser&) const = default;
+};
+// For GoogleTest's messages.
+void PrintTo(const ShownFontChooser& shown, std::ostream* out);
+
+// What the user changes in a font chooser: another family picked from its
+// list (none keeps the selected one), another size typed into its size field
+// (0 keeps the size).
+struct FontChoice {
+    const char* family = nullptr;
+    double points = 0;
+};
+
+// Runs `open`, which runs font dialogs modally; once each chooser is shown it
+// is read, `choice` is made in it and its select button pressed (the chooser
+// is cancelled when that button cannot be pressed). What each showed, in
+// order.
+std::vector<ShownFontChooser> ChooseInFontDialogs(const std::function<void()>& open,
+                                                  const FontChoice& choice);
+
 } // namespace riz::test

@@ -7,12 +7,10 @@
 #include "platform/ui/german_font_dialog.h"
 
 #include <charconv>
-#include <cmath>
+#include <optional>
 #include <string_view>
 #include <wx/colordlg.h>
 #include <wx/textctrl.h>
-
-#include <gtk/gtk.h>
 
 namespace {
 
@@ -51,34 +49,18 @@ bool ChooseElementFont(riz::LogFont& font, double pointSize, int& tenthsOfPoint)
     // is shown as the family that draws it.
     const wxString family = InstalledFamily(shown);
     shown.SetFaceName(family);
-    wxFontData data;
-    data.SetInitialFont(shown);
-    data.EnableEffects(false);
-    riz::GermanFontDialog dialog(nullptr, data);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    // Read from the toolkit's chooser itself: wx's chosen font keeps whole
-    // points only.
-    PangoFontDescription* chosen =
-        gtk_font_chooser_get_font_desc(GTK_FONT_CHOOSER(dialog.GetHandle()));
+    const std::optional<riz::ChosenFont> chosen = riz::ChooseFont(nullptr, shown);
     if (!chosen)
         return false;
-    const char* chosenFamily = pango_font_description_get_family(chosen);
-    const wxString face = wxString::FromUTF8(chosenFamily ? chosenFamily : "");
-    const int weight = pango_font_description_get_weight(chosen);
-    const bool italic = pango_font_description_get_style(chosen) != PANGO_STYLE_NORMAL;
-    const double points = pango_font_description_get_size(chosen) / double(PANGO_SCALE);
-    pango_font_description_free(chosen);
-
-    if (face != family) {
-        font.faceName = face.utf8_string();
+    if (chosen->family != family) {
+        font.faceName = chosen->family.utf8_string();
         riz::CutFaceName(font.faceName);
     }
-    if (weight != shown.GetNumericWeight())
-        font.weight = weight;
-    if (italic != (shown.GetStyle() != wxFONTSTYLE_NORMAL))
-        font.italic = italic ? 1 : 0;
-    tenthsOfPoint = static_cast<int>(std::lround(points * 10.0));
+    if (chosen->weight != shown.GetNumericWeight())
+        font.weight = chosen->weight;
+    if (chosen->italic != (shown.GetStyle() != wxFONTSTYLE_NORMAL))
+        font.italic = chosen->italic ? 1 : 0;
+    tenthsOfPoint = chosen->tenthsOfPoint;
     return true;
 }
 

@@ -337,6 +337,39 @@ TEST_F(RegattaDialogsTest, ViewFontChooserShowsAGermanSample) {
         (std::vector<std::string>{"Falsches Üben von Xylophonmusik quält jeden größeren Zwerg."}));
 }
 
+// On a fresh profile the view font's face (a Windows face) is not installed:
+// the chooser opens on the family drawn in its place, so its select button
+// works; a size changed alone keeps the stored face, another family replaces
+// it, and the size is stored in tenths of a point as chosen.
+TEST_F(RegattaDialogsTest, ViewFontChooserStartsOnTheStandInFamilyOfTheStoredFace) {
+    const struct {
+        riz::test::FontChoice choice;
+        const char* storedFace;
+        int storedTenths;
+    } cases[] = {
+        {{nullptr, 10.5}, "Arial", 105},
+        {{nullptr, 14}, "Arial", 140},
+        {{"Liberation Serif", 0}, "Liberation Serif", 110},
+        {{"DejaVu Serif", 9.5}, "DejaVu Serif", 95},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.choice.family ? c.choice.family : "same family") + " at " +
+                     std::to_string(c.choice.points) + " pt");
+        riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
+        RizazazSettings& settings = wxGetApp().GetSettings();
+        settings.Load();
+        ASSERT_EQ(settings.GetViewFontName(), "Arial");
+        ASSERT_EQ(settings.GetViewFontHeight(), 110);
+
+        EXPECT_EQ(riz::test::ChooseInFontDialogs([&] { RunCommand(ID_VIEW_FONT); }, c.choice),
+                  (std::vector<riz::test::ShownFontChooser>{{"Liberation Sans", 11, true}}));
+        EXPECT_EQ(settings.GetViewFontName(), c.storedFace);
+        EXPECT_EQ(settings.GetViewFontHeight(), c.storedTenths);
+        EXPECT_EQ(riz::AppProfile().GetProfileString("Rizazaz", "ViewFontName"), c.storedFace);
+        EXPECT_EQ(riz::AppProfile().GetProfileInt("Rizazaz", "ViewFontHeight", 0), c.storedTenths);
+    }
+}
+
 TEST_F(RegattaDialogsTest, DeleteLastRaceMovesTheViewBack) {
     CRegatta regatta = riz::test::BuildSmallRegatta();
     CRegattaDoc* doc = OpenRegatta(regatta, {{2, 0, 1}});
