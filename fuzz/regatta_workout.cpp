@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "regatta/dialogs/turn_overview_model.h"
 #include "regatta/document/regatta_file.h"
+#include "regatta/document/regatta_screen.h"
 #include "regatta/export/standings_export.h"
 #include "regatta/upload/json_writer.h"
 #include "regatta/upload/upload_data.h"
@@ -37,7 +38,8 @@ bool IsWellFormedHtml(std::string_view page) {
 }
 
 // What the program shows and writes of a loaded regatta: the HTML pages and
-// the text of the export, the race overview and the upload's five files.
+// the text of the export, every group on the race screen, the race overview
+// and the upload's five files.
 void ShowAndWrite(CRegatta& regatta) {
     const ExportClasses classes{true, true, true};
     CheckInputHandling(IsWellFormedHtml(BuildHtmlStandingsPage(regatta, "erg", classes)),
@@ -55,6 +57,13 @@ void ShowAndWrite(CRegatta& regatta) {
                            "a text export record is not one line of five fields");
     }
     CheckInputHandling(lineStart == text.size(), "the text export ends inside a record");
+
+    for (int race = 0; race < regatta.m_turns.GetCount(); ++race)
+        for (int group = 0; group < regatta.GetTurn(race)->GetGroupCount(); ++group) {
+            int shownRace = race;
+            int shownGroup = group;
+            (void)BuildRaceScreen(regatta, shownRace, shownGroup);
+        }
 
     const TurnOverviewModel overview(regatta);
     for (int row = 0; row < overview.GetLineCount(); ++row)

@@ -32,8 +32,9 @@ void Picture(Input bytes);
 void LayoutFile(Input bytes);
 // A regatta file: loaded, stored, and loaded again with the same bytes; then
 // exported (HTML pages well-formed, one text record of five fields per
-// sailor), shown in the race overview and written as the upload's files,
-// with its standings as stored and again after they were recalculated.
+// sailor), shown on the race screen and in the race overview and written as
+// the upload's files, with its standings as stored and again after they were
+// recalculated.
 void RegattaFile(Input bytes);
 // A sailor database file: read, written, read again with the same bytes.
 void SailorDatabase(Input bytes);

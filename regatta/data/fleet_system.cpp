@@ -383,27 +383,26 @@ void CFleetSystem::ScoreMainRace(CTurnMember& entry, const CTurn& turn, const CT
 
 // --- races ---
 
-void CFleetSystem::CreateNextTurn(CRegatta& regatta) {
+bool CFleetSystem::CreateNextTurn(CRegatta& regatta) {
     const CTurn* last = regatta.m_turns.GetTail();
-    if (!last)
-        return;
-    const int lastNumber = last->m_nNumber;
-    CTurn& next =
-        AppendEmptyTurn(regatta, static_cast<int>(static_cast<std::int64_t>(lastNumber) + 1));
+    CTurn* created = AppendNextTurn(regatta);
+    if (!created)
+        return false;
+    CTurn& next = *created;
 
     CSailorPtrList standings = regatta.GetSailors(true, false, false);
-    if (lastNumber == kSeedingRaces - 1) {
+    if (last->m_nNumber == kSeedingRaces - 1) {
         // The first main race, from the standings after the seeding races
         // (also for the stored non-default modes, which form no races).
         regatta.RankSailors(m_nProvisionalDiscard == 0, standings);
         FillGroupsBySize(next, standings);
-        return;
+        return true;
     }
     regatta.RankSailors(false, standings); // only the ranks change
 
     const int groups = next.GetGroupCount();
     if (groups == 0)
-        return;
+        return true;
     for (const auto& group : last->m_groups) {
         for (const auto& entry : group->m_members) {
             // A next group that names no group of the new race (none decided,
@@ -418,6 +417,7 @@ void CFleetSystem::CreateNextTurn(CRegatta& regatta) {
             next.GetGroup(target)->AddMember(std::move(member));
         }
     }
+    return true;
 }
 
 bool CFleetSystem::CanChangeGroups(const CRegatta& regatta) const {

@@ -52,7 +52,7 @@ public:
     std::string GetTurnName(int turnNumber) const override;
     void ScoreResult(CTurnMember& entry, const CTurn& turn, const CTurnGroup& group,
                      int sailorCount, PenaltyAdditions penalties) const override;
-    void CreateNextTurn(CRegatta& regatta) override;
+    bool CreateNextTurn(CRegatta& regatta) override;
     // True once the first main race exists (4 or more races).
     bool CanChangeGroups(const CRegatta& regatta) const override;
     // 1 discard (0 DSQ) for exactly 3 complete races with the provisional

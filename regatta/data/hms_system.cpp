@@ -258,18 +258,19 @@ void CHMSSystem::CreateTurn(CRegatta& regatta, const CSailorPtrList& sailors, in
     }
 }
 
-void CHMSSystem::CreateNextTurn(CRegatta& regatta) {
+bool CHMSSystem::CreateNextTurn(CRegatta& regatta) {
     const CTurn* last = regatta.m_turns.GetTail();
-    if (!last)
-        return;
-    CTurn& next = AppendEmptyTurn(regatta, last->m_nNumber + 1);
-    if (next.m_nNumber == 1) {
+    CTurn* next = AppendNextTurn(regatta);
+    if (!next)
+        return false;
+    if (next->m_nNumber == 1) {
         CSailorPtrList standings = regatta.GetSailors(true, false, false);
         regatta.RankSailors(false, standings);
-        FillGroups(next, standings, [this](int g) { return GetSecondRaceSize(g); });
-        return;
+        FillGroups(*next, standings, [this](int g) { return GetSecondRaceSize(g); });
+        return true;
     }
-    PlaceByNextGroup(*last, next);
+    PlaceByNextGroup(*last, *next);
+    return true;
 }
 
 bool CHMSSystem::CarryPromoted(CTurn& turn, int groupIndex) {

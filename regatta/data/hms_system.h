@@ -57,7 +57,7 @@ public:
     void CreateTurn(CRegatta& regatta, const CSailorPtrList& sailors, int turnNumber) override;
     // Race 1 from the standings by the second-race distribution; later races
     // from the next groups of the last race.
-    void CreateNextTurn(CRegatta& regatta) override;
+    bool CreateNextTurn(CRegatta& regatta) override;
     // After heat `groupIndex` of `turn` was entered: makes the heat above
     // hold exactly the sailors promoted from it (CarryPromotedInTurn).
     bool CarryPromoted(CTurn& turn, int groupIndex) override;

@@ -69,12 +69,13 @@ void CMMSSystem::ScoreResult(CTurnMember& entry, const CTurn&, const CTurnGroup&
         entry.m_nNextGroup = static_cast<std::uint8_t>((place - 1) % m_nGroups);
 }
 
-void CMMSSystem::CreateNextTurn(CRegatta& regatta) {
+bool CMMSSystem::CreateNextTurn(CRegatta& regatta) {
     const CTurn* last = regatta.m_turns.GetTail();
-    if (!last)
-        return;
-    CTurn& next = AppendEmptyTurn(regatta, last->m_nNumber + 1);
-    PlaceByNextGroup(*last, next);
+    CTurn* next = AppendNextTurn(regatta);
+    if (!next)
+        return false;
+    PlaceByNextGroup(*last, *next);
+    return true;
 }
 
 bool CMMSSystem::CanChangeGroups(const CRegatta&) const {

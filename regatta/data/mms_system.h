@@ -28,7 +28,7 @@ public:
     void ScoreResult(CTurnMember& entry, const CTurn& turn, const CTurnGroup& group,
                      int sailorCount, PenaltyAdditions penalties) const override;
     // Every entry of the last race into the group its next group names.
-    void CreateNextTurn(CRegatta& regatta) override;
+    bool CreateNextTurn(CRegatta& regatta) override;
     // Always (the regatta adds its own conditions).
     bool CanChangeGroups(const CRegatta& regatta) const override;
     void SaveDefaults(RegattaSettings& settings) override;

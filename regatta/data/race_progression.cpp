@@ -56,7 +56,13 @@ RaceProgressionResult MoveOn(CRegatta& regatta, const RaceProgressionInput& inpu
     const bool complete = turn.IsComplete();
     if (complete && number == count - 1) {
         regatta.CalculatePoints();
-        regatta.CreateNextTurn();
+        if (!regatta.CreateNextTurn()) {
+            // The view stays on the group entered; only the standings changed.
+            result.step = RaceProgressionResult::Step::NoTurnFollows;
+            if (input.autoPrintAll)
+                host.PrintStandings();
+            return result;
+        }
         result.step = RaceProgressionResult::Step::NextTurnCreated;
         result.turn = input.turn + 1;
         result.group = regatta.GetFirstGroupToSail(result.turn);
@@ -64,7 +70,10 @@ RaceProgressionResult MoveOn(CRegatta& regatta, const RaceProgressionInput& inpu
             PrintTurnAndStandings(regatta, result.turn, host);
         return result;
     }
-    if (number == count - 2 && complete && host.AskRebuildLastRace()) {
+    // A last race that cannot be formed anew is not offered for it: the
+    // change then no longer matters, as for an earlier race.
+    if (number == count - 2 && complete && regatta.CanRebuildLastTurn() &&
+        host.AskRebuildLastRace()) {
         // The new last race is formed from the standings, so they are
         // brought up to date first, without the results of the race that
         // is formed anew.

@@ -37,6 +37,7 @@ struct RaceProgressionResult {
     enum class Step {
         GroupOpen,       // the group stays (or became) open
         NextTurnCreated, // the last race was complete: a new race follows
+        NoTurnFollows,   // the last race was complete, but no race can follow its number
         LastTurnRebuilt, // the race before the last changed; last race formed anew
         Recalculated,    // an earlier race changed: standings recalculated
         NextGroup,       // the last race goes on with its next group

@@ -304,7 +304,7 @@ void CRegatta::DeleteLastTurn() {
 }
 
 bool CRegatta::ChangeGroups(ScoreSystemEditor& editor) {
-    if (m_turns.GetCount() < 2 || !m_pScoreSystem->EditRunningGroups(*this, editor))
+    if (!CanRebuildLastTurn() || !m_pScoreSystem->EditRunningGroups(*this, editor))
         return false;
     m_turns.RemoveTail();
     CTurn& last = *m_turns.GetTail();
@@ -314,12 +314,17 @@ bool CRegatta::ChangeGroups(ScoreSystemEditor& editor) {
         for (const auto& member : group->m_members)
             if (member->m_nNextGroup != NoNextGroup)
                 moving.push_back(member->m_pSailor);
-    m_pScoreSystem->CreateTurn(*this, moving, last.m_nNumber + 1);
+    m_pScoreSystem->CreateTurn(*this, moving, *last.GetNextNumber());
     return true;
 }
 
 bool CRegatta::CanChangeGroups() const {
-    return m_bStarted && m_turns.GetCount() >= 2 && m_pScoreSystem->CanChangeGroups(*this);
+    return m_bStarted && CanRebuildLastTurn() && m_pScoreSystem->CanChangeGroups(*this);
+}
+
+bool CRegatta::CanRebuildLastTurn() const {
+    const CTurn* beforeLast = GetTurn(m_turns.GetCount() - 2);
+    return beforeLast && beforeLast->GetNextNumber().has_value();
 }
 
 CTurn* CRegatta::GetTurn(int t) const {
@@ -331,8 +336,8 @@ CTurnGroup* CRegatta::GetGroup(int t, int g) const {
     return turn ? turn->GetGroup(g) : nullptr;
 }
 
-void CRegatta::CreateNextTurn() {
-    m_pScoreSystem->CreateNextTurn(*this);
+bool CRegatta::CreateNextTurn() {
+    return m_pScoreSystem->CreateNextTurn(*this);
 }
 
 bool CRegatta::CarryPromoted(int turn, int group) {

@@ -75,9 +75,13 @@ public:
     // Deletes the last race; nothing without races. The caller recalculates.
     void DeleteLastTurn();
     // Runs the system's groups dialog through `editor` and rebuilds the last
-    // race from the race before it; true when rebuilt.
+    // race from the race before it; true when rebuilt. Asks nothing and
+    // keeps the races when the last race cannot be formed anew.
     bool ChangeGroups(ScoreSystemEditor& editor);
     bool CanChangeGroups() const;
+    // Whether the last race can be formed anew: there is a race before it,
+    // and that one is not numbered the largest number a race can store.
+    bool CanRebuildLastTurn() const;
 
     // The race at 0-based index t, null outside.
     CTurn* GetTurn(int t) const;
@@ -86,7 +90,9 @@ public:
 
     // Forwarders to the scoring system. CarryPromoted is true when a group
     // that had been entered changed and must be entered again.
-    void CreateNextTurn();
+    // CreateNextTurn is false when no race was appended (the last race has
+    // the largest number, or there is none).
+    bool CreateNextTurn();
     bool CarryPromoted(int turn, int group);
     int GetFirstGroupToSail(int turn) const;
     int GetNextGroupToSail(int turn, int group) const;

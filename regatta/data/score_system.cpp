@@ -7,6 +7,8 @@
 #include "regatta/data/regatta_settings.h"
 #include "regatta/data/score_system_editor.h"
 
+#include <optional>
+
 CScoreSystem::CScoreSystem()
     : m_discards{{5, 1, 1},  {10, 2, 1}, {15, 3, 2}, {20, 4, 2},
                  {25, 5, 3}, {30, 6, 3}, {35, 7, 4}, {40, 8, 4}} {}
@@ -38,7 +40,9 @@ void CScoreSystem::CreateTurn(CRegatta& regatta, const CSailorPtrList& sailors, 
     FillGroupsBySize(AppendEmptyTurn(regatta, turnNumber), sailors);
 }
 
-void CScoreSystem::CreateNextTurn(CRegatta&) {}
+bool CScoreSystem::CreateNextTurn(CRegatta&) {
+    return false;
+}
 
 bool CScoreSystem::CarryPromoted(CTurn&, int) {
     return false;
@@ -106,6 +110,12 @@ CTurn& CScoreSystem::AppendEmptyTurn(CRegatta& regatta, int turnNumber) const {
         turn->AddGroup(std::move(group));
     }
     return *regatta.m_turns.AddTail(std::move(turn));
+}
+
+CTurn* CScoreSystem::AppendNextTurn(CRegatta& regatta) const {
+    const CTurn* last = regatta.m_turns.GetTail();
+    const std::optional<std::int32_t> number = last ? last->GetNextNumber() : std::nullopt;
+    return number ? &AppendEmptyTurn(regatta, *number) : nullptr;
 }
 
 void CScoreSystem::FillGroupsBySize(CTurn& turn, const CSailorPtrList& sailors) const {

@@ -76,8 +76,10 @@ public:
     // Appends race `turnNumber` to the regatta, its groups filled from
     // `sailors` in list order by the group sizes.
     virtual void CreateTurn(CRegatta& regatta, const CSailorPtrList& sailors, int turnNumber);
-    // Appends the next race, formed from the last race's results.
-    virtual void CreateNextTurn(CRegatta& regatta);
+    // Appends the next race, formed from the last race's results; false when
+    // none was appended (no race yet, or the last one has the largest
+    // number). The base appends none.
+    virtual bool CreateNextTurn(CRegatta& regatta);
     // Moves the sailors promoted from group `groupIndex` into the next heat of
     // `turn`, the race whose group was just entered; true when a heat that
     // had been entered changed and must be entered again. The base does
@@ -127,6 +129,9 @@ protected:
 
     // Appends race `turnNumber` with m_nGroups empty groups (index order).
     CTurn& AppendEmptyTurn(CRegatta& regatta, int turnNumber) const;
+    // Appends the race after the regatta's last race, its groups empty; null,
+    // and nothing appended, without races or when no number follows.
+    CTurn* AppendNextTurn(CRegatta& regatta) const;
     // Fills the groups of `turn` from `sailors` in list order, as many per
     // group as its size gives; stops when the list is used up.
     void FillGroupsBySize(CTurn& turn, const CSailorPtrList& sailors) const;

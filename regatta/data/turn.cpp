@@ -7,6 +7,7 @@
 #include "regatta/data/sailor.h"
 
 #include <algorithm>
+#include <limits>
 
 RIZ_IMPLEMENT_SERIAL(CTurnMember, riz::Serializable, 1)
 RIZ_IMPLEMENT_SERIAL(CTurnGroup, riz::Serializable, 2)
@@ -97,6 +98,12 @@ CTurnGroup* CTurn::GetGroup(int index) const {
 CTurnGroup* CTurn::AddGroup(std::unique_ptr<CTurnGroup> group) {
     m_groups.push_back(std::move(group));
     return m_groups.back().get();
+}
+
+std::optional<std::int32_t> CTurn::GetNextNumber() const {
+    if (m_nNumber == std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return m_nNumber + 1;
 }
 
 void CTurn::SortByPlace() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,13 @@ public:
     // Reads the extra values of files before 8219 and 8216; refuses more
     // than 255 groups. Throws riz::ArchiveError.
     void Serialize(riz::Archive& ar) override;
+
+    // The number the race is shown and named by (1 for the first race); in
+    // 64 bits, so that every stored number has its own.
+    std::int64_t GetShownNumber() const { return std::int64_t{m_nNumber} + 1; }
+    // The number of the race that follows this one; none after the largest
+    // number a race can store.
+    std::optional<std::int32_t> GetNextNumber() const;
 
     std::int32_t m_nNumber = 0; // 0 = first race
     std::vector<std::unique_ptr<CTurnGroup>> m_groups;

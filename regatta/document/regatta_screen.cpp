@@ -110,7 +110,7 @@ RegattaScreen BuildRaceScreen(CRegatta& regatta, int& race, int& group) {
     const CTurn& turn = *regatta.GetTurn(std::max(race, 0));
     Add(screen, 3, 18, ScreenAlign::Right, ScreenFont::Normal,
         regatta.GetScoreSystem().GetTurnName(turn.m_nNumber) + ":");
-    Add(screen, 3, 20, ScreenAlign::Left, ScreenFont::Bold, riz::FormatInt(turn.m_nNumber + 1));
+    Add(screen, 3, 20, ScreenAlign::Left, ScreenFont::Bold, riz::FormatInt(turn.GetShownNumber()));
 
     group = std::min(group, turn.GetGroupCount() - 1);
     CTurnGroup* shown = turn.GetGroup(std::max(group, 0));

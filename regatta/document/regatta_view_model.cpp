@@ -1,5 +1,6 @@
 #include "regatta/document/regatta_view_model.h"
 
+#include "platform/geometry.h"
 #include "regatta/data/regatta.h"
 
 void RegattaViewModel::RestoreState(const RegattaViewState& saved) {
@@ -70,7 +71,8 @@ void RegattaViewModel::OnRaceDeleted(int number) {
     if (state_.race != number)
         return;
     state_.group = 0;
-    state_.race = number - 1;
+    // A stored race number may be the smallest int.
+    state_.race = riz::SubtractSaturated(number, 1);
 }
 
 void RegattaViewModel::OnStarted(const CRegatta& regatta) {

@@ -31,9 +31,14 @@ std::uint32_t NetTenths(const CSailor& sailor) {
     return Unsigned(sailor.m_nTotal) - Unsigned(sailor.m_nDiscarded);
 }
 
-// The race pages' name without folder: "<title>_<n>.htm".
+// The race page's title, "<title>_<n>", and its name without folder,
+// "<title>_<n>.htm".
+std::string RacePageTitle(std::string_view fileTitle, const CTurn& turn) {
+    return std::string(fileTitle) + "_" + riz::FormatInt(turn.GetShownNumber());
+}
+
 std::string RacePageName(std::string_view fileTitle, const CTurn& turn) {
-    return std::string(fileTitle) + "_" + riz::FormatInt(turn.m_nNumber + 1) + ".htm";
+    return RacePageTitle(fileTitle, turn) + ".htm";
 }
 
 // The chosen classes' sailor lists, in the order all, seniors, juniors.
@@ -137,7 +142,7 @@ std::string BuildHtmlStandingsPage(const CRegatta& regatta, std::string_view fil
         out += "<a href=\"";
         out += PercentEncode(RacePageName(fileTitle, *turn));
         out += "\">";
-        out += riz::FormatInt(turn->m_nNumber + 1);
+        out += riz::FormatInt(turn->GetShownNumber());
         out += ". Lauf</a> ";
     }
     ForEachClass(regatta, classes, [&](const CSailorPtrList& sailors) {
@@ -149,7 +154,7 @@ std::string BuildHtmlStandingsPage(const CRegatta& regatta, std::string_view fil
 
 std::string BuildHtmlRacePage(CTurn& turn, std::string_view fileTitle) {
     std::string out;
-    AppendPageHead(out, std::string(fileTitle) + "_" + riz::FormatInt(turn.m_nNumber + 1));
+    AppendPageHead(out, RacePageTitle(fileTitle, turn));
     for (const auto& group : turn.m_groups) {
         out += "&nbsp;<p><font face=\"Arial\" color=\"#FFFFFF\">";
         AppendHtmlText(out, GroupLetter(group->m_nIndex));

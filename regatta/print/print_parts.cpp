@@ -203,7 +203,7 @@ bool RegattaPrintParts::FillRaceAliases(int race, int group, int slot, bool call
 
     part->m_env.AddAttrib("[Laufbez]",
                           m_regatta.GetScoreSystem().GetTurnName(turn->m_nNumber) + ":");
-    part->m_env.AddAttrib("[Laufnr]", turn->m_nNumber + 1);
+    part->m_env.AddAttrib("[Laufnr]", riz::FormatInt(turn->GetShownNumber()));
     part->m_env.AddAttrib("[Gruppe]", GroupLetter(group));
 
     int position = 0;

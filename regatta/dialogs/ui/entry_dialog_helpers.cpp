@@ -22,7 +22,8 @@ void EndWithoutOkOnEscape(wxDialog* dialog) {
     });
 }
 
-std::string FormatNumberAndLetter(const std::string& text, int number, const std::string& letter) {
+std::string FormatNumberAndLetter(const std::string& text, std::int64_t number,
+                                  const std::string& letter) {
     std::string result = text;
     if (const auto pos = result.find("%d"); pos != std::string::npos)
         result.replace(pos, 2, riz::FormatInt(number));

@@ -4,6 +4,7 @@
 
 #include <wx/dialog.h>
 
+#include <cstdint>
 #include <string>
 
 namespace entry_dialogs {
@@ -17,6 +18,7 @@ void LoadDialog(wxDialog* dialog, wxWindow* parent, const char* name);
 void EndWithoutOkOnEscape(wxDialog* dialog);
 
 // "%d" and "%c" of a string-table text replaced in turn.
-std::string FormatNumberAndLetter(const std::string& text, int number, const std::string& letter);
+std::string FormatNumberAndLetter(const std::string& text, std::int64_t number,
+                                  const std::string& letter);
 
 } // namespace entry_dialogs

@@ -72,7 +72,7 @@ CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGr
 
     SetTitle(Wx(entry_dialogs::FormatNumberAndLetter(
         riz::LoadStringWithDefault(IDS_RESULT_CAPTION, "Zieleinlauf - %d. Lauf, Gruppe: %c"),
-        turn.m_nNumber + 1,
+        turn.GetShownNumber(),
         ResultModel::GetNextGroupText(static_cast<std::uint8_t>(group.m_nIndex)))));
     m_checkPrint->SetValue(print);
     m_checkCompleted->SetValue(m_bCompleted);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,20 @@ public:
     int propertiesCalls = 0;
     int runningGroupsCalls = 0;
 };
+
+// Starts `regatta` (its sailors added) as a fleet regatta through `editor`
+// and gives it one race per entry of `numbers`, numbered so, as a file may
+// store them; each race after the first is formed from the one before.
+inline void StartFleetWithRaceNumbers(CRegatta& regatta, FleetEditor& editor,
+                                      const std::vector<std::int32_t>& numbers) {
+    MemoryRegattaSettings settings;
+    ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, settings));
+    for (std::size_t i = 1; i < numbers.size(); ++i)
+        regatta.CreateNextTurn();
+    ASSERT_EQ(regatta.m_turns.GetCount(), static_cast<int>(numbers.size()));
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        regatta.GetTurn(static_cast<int>(i))->m_nNumber = numbers[i];
+}
 
 struct Finish {
     int sailor;      // n of "S<n>"

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <tuple>
 
 using riz::test::AddSailors;
@@ -379,6 +381,27 @@ TEST(RegattaTest, ChangeGroupsRebuildsTheLastRaceFromTheOneBefore) {
     // no next group. Race 0 is left sorted by place.
     EXPECT_EQ(GroupSailors(regatta, 1, 0), (std::vector<int>{2, 3, 1, 6, 5}));
     EXPECT_EQ(GroupSailors(regatta, 0, 0), (std::vector<int>{2, 3, 1}));
+}
+
+// The last race is formed anew after the race before it, which may hold the
+// largest number a race can store: then the groups cannot be changed, no
+// dialog opens and the races stay as they were.
+TEST(RegattaTest, ChangeGroupsNeedsANumberAfterTheRaceBeforeTheLast) {
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    for (const std::int32_t beforeLast : {kLargest - 1, kLargest}) {
+        SCOPED_TRACE(beforeLast);
+        FleetEditor editor;
+        CRegatta regatta;
+        AddSailors(regatta, 6);
+        riz::test::StartFleetWithRaceNumbers(regatta, editor, {0, 1, beforeLast, 3});
+        const bool possible = beforeLast < kLargest;
+        EXPECT_EQ(regatta.CanChangeGroups(), possible);
+        EXPECT_EQ(regatta.ChangeGroups(editor), possible);
+        EXPECT_EQ(editor.runningGroupsCalls, possible ? 1 : 0);
+        ASSERT_EQ(regatta.m_turns.GetCount(), 4);
+        EXPECT_EQ(regatta.GetTurn(2)->m_nNumber, beforeLast);
+        EXPECT_EQ(regatta.GetTurn(3)->m_nNumber, possible ? kLargest : 3);
+    }
 }
 
 TEST(RegattaTest, AccessResetAndDeleteLastTurn) {

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
+
 using riz::test::ArchiveBytes;
 using riz::test::Bytes;
 
@@ -160,6 +163,52 @@ TEST_F(ScoreSystemTest, CreateTurnFillsGroupsBySizeInListOrder) {
     EXPECT_EQ(regatta.GetTurn(2)->GetGroup(2)->GetCount(), 0);
     EXPECT_EQ(regatta.GetTurn(3)->m_nNumber, 3);
     EXPECT_EQ(regatta.GetTurn(3)->GetGroupCount(), 0);
+}
+
+// Every system forms the race after the last one up to the largest number a
+// race can store, and none after that: the races stay as they were.
+TEST_F(ScoreSystemTest, NoSystemFormsARacePastTheLargestNumber) {
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    for (const int type : {ScoreSystemFleet, ScoreSystemMMS, ScoreSystemHMS}) {
+        for (const std::int32_t lastNumber : {kLargest - 1, kLargest}) {
+            SCOPED_TRACE("system " + std::to_string(type) + ", last race " +
+                         std::to_string(lastNumber));
+            CRegatta regatta;
+            std::unique_ptr<CScoreSystem> system = CreateScoreSystem(type);
+            system->m_nGroups = 2;
+            // Two groups of one sailor each, done; the winners change groups.
+            auto last = std::make_unique<CTurn>();
+            last->m_nNumber = lastNumber;
+            for (std::uint8_t g = 0; g < 2; ++g) {
+                auto sailor = std::make_unique<CSailor>();
+                sailor->m_strName = "S" + std::to_string(g);
+                auto member = std::make_unique<CTurnMember>();
+                member->m_pSailor = sailor.get();
+                regatta.m_sailors.AddSailor(std::move(sailor));
+                member->m_nGroup = g;
+                member->m_nPlace = 1;
+                member->m_nNextGroup = static_cast<std::uint8_t>(1 - g);
+                auto group = std::make_unique<CTurnGroup>();
+                group->m_nIndex = g;
+                group->m_bDone = true;
+                group->AddMember(std::move(member));
+                last->AddGroup(std::move(group));
+            }
+            regatta.m_turns.AddTail(std::move(last));
+
+            const bool formed = system->CreateNextTurn(regatta);
+            EXPECT_EQ(formed, lastNumber < kLargest);
+            ASSERT_EQ(regatta.m_turns.GetCount(), formed ? 2 : 1);
+            EXPECT_EQ(regatta.GetTurn(0)->m_nNumber, lastNumber);
+            if (!formed)
+                continue;
+            const CTurn& next = *regatta.GetTurn(1);
+            EXPECT_EQ(next.m_nNumber, kLargest);
+            ASSERT_EQ(next.GetGroupCount(), 2);
+            ASSERT_EQ(next.GetGroup(0)->GetCount(), 1);
+            EXPECT_EQ(next.GetGroup(0)->GetAt(0)->m_pSailor->m_strName, "S1");
+        }
+    }
 }
 
 TEST_F(ScoreSystemTest, DiscardTableProfileText) {

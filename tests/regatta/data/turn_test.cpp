@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 using riz::ArchiveError;
 using riz::test::ArchiveBytes;
 using riz::test::Bytes;
@@ -81,6 +84,30 @@ TEST(TurnTest, SortBySailNumberComparesTextInEveryGroup) {
     EXPECT_EQ(a->GetAt(1)->m_pSailor, &s12);
     EXPECT_EQ(a->GetAt(2)->m_pSailor, &s9);
     EXPECT_EQ(b->GetAt(0)->m_pSailor, &s7);
+}
+
+TEST(TurnTest, ShownAndNextNumberForEveryStoredNumber) {
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kSmallest = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t number;
+        std::int64_t shown;
+        std::optional<std::int32_t> next;
+    } cases[] = {
+        {0, 1, 1},
+        {7, 8, 8},
+        {kLargest - 1, kLargest, kLargest},
+        {kLargest, std::int64_t{kLargest} + 1, std::nullopt}, // no race can follow
+        {-1, 0, 0},
+        {kSmallest, std::int64_t{kSmallest} + 1, kSmallest + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        CTurn turn;
+        turn.m_nNumber = c.number;
+        EXPECT_EQ(turn.GetShownNumber(), c.shown);
+        EXPECT_EQ(turn.GetNextNumber(), c.next);
+    }
 }
 
 TEST(TurnTest, CompletenessGroupsAndLists) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 using riz::test::AddMember;
 using riz::test::AddSailor;
 using riz::test::AddTurn;
@@ -184,6 +188,28 @@ TEST(RegattaScreenTest, RaceIndicesAreClamped) {
         };
         EXPECT_EQ(at(20), c.number) << c.race << "/" << c.group;
         EXPECT_EQ(at(50), c.letter) << c.race << "/" << c.group;
+    }
+}
+
+// The race is shown by its stored number + 1, for every number a file holds.
+TEST(RegattaScreenTest, RaceNumberShownOneBasedForEveryStoredNumber) {
+    const struct {
+        std::int32_t number;
+        const char* shown;
+    } cases[] = {
+        {0, "1"},
+        {std::numeric_limits<std::int32_t>::max(), "2147483648"},
+        {std::numeric_limits<std::int32_t>::min(), "-2147483647"},
+    };
+    for (const auto& c : cases) {
+        CRegatta regatta;
+        AddTurn(regatta, c.number, 1);
+        int race = 0;
+        int group = 0;
+        const RegattaScreen screen = BuildRaceScreen(regatta, race, group);
+        const ScreenText number{3, 20, A::Left, F::Bold, c.shown};
+        EXPECT_NE(std::find(screen.texts.begin(), screen.texts.end(), number), screen.texts.end())
+            << c.number;
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using riz::test::AddTurn;
 using C = ViewCommand;
 
@@ -121,6 +123,11 @@ TEST(RegattaViewModelTest, RaceDeletedHint) {
     RegattaViewModel standings = At(1, 3, 1);
     standings.OnRaceDeleted(3);
     EXPECT_EQ(standings.GetState(), (RegattaViewState{1, 0, 2}));
+    // A race stored with the smallest number, shown at that (negative) index.
+    constexpr int kSmallest = std::numeric_limits<int>::min();
+    RegattaViewModel smallest = At(2, kSmallest, 1);
+    smallest.OnRaceDeleted(kSmallest);
+    EXPECT_EQ(smallest.GetState(), (RegattaViewState{2, 0, kSmallest}));
 }
 
 TEST(RegattaViewModelTest, StartedHintShowsTheFirstGroupToSail) {

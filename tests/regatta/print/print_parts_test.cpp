@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace riz::test {
@@ -186,6 +188,20 @@ TEST_F(PrintPartsTest, RaceRowsFollowTheFinishAndSkipExcludedSailors) {
     EXPECT_EQ(Column(*parts.GetPart(1), "[Rang]"), (Strings{"2", "4"}));
     // Sorting by place reorders the group in the regatta.
     EXPECT_EQ(regatta.GetGroup(0, 0)->GetAt(0)->m_pSailor->m_strName, "Emil");
+}
+
+// "[Laufnr]" is the stored race number + 1, for every number a file holds.
+TEST_F(PrintPartsTest, RaceNumberValueIsOneBasedForEveryStoredNumber) {
+    CTurn* race = AddRace(regatta, {{{"Anna", 1, 10, 0}}}, true);
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "1"}, {std::numeric_limits<std::int32_t>::max(), "2147483648"}};
+    for (const auto& [number, shown] : cases) {
+        race->m_nNumber = number;
+        RegattaPrintParts parts(regatta, loader);
+        parts.BuildPrintParts({true, false, false}, PrintSubject::Race(0, 0));
+        ASSERT_TRUE(parts.FillRaceAliases(0, 0, 0, true));
+        EXPECT_EQ(ValueOf(parts.GetPart(0)->m_env, "[Laufnr]"), shown) << number;
+    }
 }
 
 TEST_F(PrintPartsTest, RaceCallUsesTheCallLayoutAndMissingRacesLoadNothing) {

@@ -44,7 +44,9 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace {
@@ -355,6 +357,18 @@ TEST_F(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
     EXPECT_EQ(heat->GetAt(0)->m_nPlace, 1);
     EXPECT_EQ(riz::AppProfile().GetProfileInt("Result", "ColWidth5", -1),
               results->GetColumnWidth(5));
+}
+
+// The caption names the race by its stored number + 1, also for the largest
+// number a race can store.
+TEST_F(ResultDialogTest, CaptionNamesTheRaceWithTheLargestStoredNumber) {
+    race->m_nNumber = std::numeric_limits<std::int32_t>::max();
+    CResultDlg dialog(nullptr, regatta, *race, *heat, false, false);
+    const int answer = RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.GetTitle(), "Zieleinlauf - 2147483648. Lauf, Gruppe: A");
+        dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(answer, wxID_CANCEL);
 }
 
 // Typed with the X server's keyboard into the points field of place 2: a
