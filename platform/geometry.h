@@ -24,9 +24,13 @@ constexpr int SubtractSaturated(int a, int b) {
 constexpr int Midpoint(int a, int b) {
     return int((std::int64_t(a) + b) / 2);
 }
+// a - b in 64 bits.
+constexpr std::int64_t Difference(int a, int b) {
+    return std::int64_t(a) - b;
+}
 // |a - b| in 64 bits.
 constexpr std::int64_t Distance(int a, int b) {
-    const std::int64_t d = std::int64_t(a) - b;
+    const std::int64_t d = Difference(a, b);
     return d < 0 ? -d : d;
 }
 
@@ -34,6 +38,13 @@ struct Size {
     int cx = 0;
     int cy = 0;
     friend bool operator==(const Size&, const Size&) = default;
+};
+
+// An offset between two positions, which an int cannot always hold.
+struct WideSize {
+    std::int64_t cx = 0;
+    std::int64_t cy = 0;
+    friend bool operator==(const WideSize&, const WideSize&) = default;
 };
 
 struct Point {

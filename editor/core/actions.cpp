@@ -1,6 +1,7 @@
 #include "editor/core/actions.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numeric>
 #include <typeinfo>
@@ -26,6 +27,18 @@ void CopyStates(const ElementArray& elements, const OwnedElements& states) {
         const CFormElement& state = *states[i];
         if (typeid(element) == typeid(state))
             element.CopyFrom(state);
+    }
+}
+
+// Moves the element by an offset wider than an int in steps that fit one, all
+// the same way: each coordinate ends where the whole offset takes it, clamped
+// to the int range as a single move clamps it.
+void OffsetElement(CFormElement& element, riz::WideSize offset) {
+    while (offset.cx != 0 || offset.cy != 0) {
+        const riz::Size step{riz::SaturateToInt(offset.cx), riz::SaturateToInt(offset.cy)};
+        element.Offset(step);
+        offset.cx -= step.cx;
+        offset.cy -= step.cy;
     }
 }
 
@@ -129,10 +142,10 @@ void CChangeAction::ForEachHeldElement(const std::function<void(CFormElement&)>&
     VisitOwned(m_after, visit);
 }
 
-void CChangeAction::SetAfterOffsets(const std::vector<riz::Size>& offsets) {
+void CChangeAction::SetAfterOffsets(const std::vector<riz::WideSize>& offsets) {
     m_after = CloneAll(m_elements);
     for (std::size_t i = 0; i < m_after.size(); ++i)
-        m_after[i]->Offset(offsets[i]);
+        OffsetElement(*m_after[i], offsets[i]);
 }
 
 // --- CMoveAction --------------------------------------------------------------
@@ -143,7 +156,7 @@ CMoveAction::CMoveAction(ElementArray elements, riz::Size offset)
 void CMoveAction::Do(CFormElementPtrList& layout) {
     if (m_before.size() != m_elements.size()) {
         m_before = CloneAll(m_elements);
-        SetAfterOffsets(std::vector<riz::Size>(m_elements.size(), m_offset));
+        SetAfterOffsets(std::vector<riz::WideSize>(m_elements.size(), {m_offset.cx, m_offset.cy}));
     }
     CChangeAction::Do(layout);
 }
@@ -161,8 +174,8 @@ bool CMoveAction::Merge(CAction& newer) {
 
 namespace {
 
-std::vector<riz::Size> DistributionOffsets(const ElementArray& elements, bool horizontal) {
-    std::vector<riz::Size> offsets(elements.size());
+std::vector<riz::WideSize> DistributionOffsets(const ElementArray& elements, bool horizontal) {
+    std::vector<riz::WideSize> offsets(elements.size());
     if (elements.size() < 3)
         return offsets;
     std::vector<riz::Rect> rects;
@@ -171,6 +184,7 @@ std::vector<riz::Size> DistributionOffsets(const ElementArray& elements, bool ho
         rects.push_back(element->GetBoundingRect());
     const auto low = [&](std::size_t i) { return horizontal ? rects[i].left : rects[i].top; };
     const auto high = [&](std::size_t i) { return horizontal ? rects[i].right : rects[i].bottom; };
+    const auto extent = [&](std::size_t i) { return double(riz::Difference(high(i), low(i))); };
 
     // Ascending by left (top); equal keys keep their array order.
     std::vector<std::size_t> order(elements.size());
@@ -180,14 +194,18 @@ std::vector<riz::Size> DistributionOffsets(const ElementArray& elements, bool ho
 
     double total = 0.0;
     for (std::size_t i : order)
-        total += high(i) - low(i);
-    const double span = high(order.back()) - low(order.front());
+        total += extent(i);
+    const double span = double(riz::Difference(high(order.back()), low(order.front())));
     const double gap = (span - total) / static_cast<double>(elements.size() - 1);
     double position = low(order.front());
     for (std::size_t i : order) {
-        const int shift = static_cast<int>(std::floor(position + 0.5)) - low(i);
-        offsets[i] = horizontal ? riz::Size{shift, 0} : riz::Size{0, shift};
-        position += (high(i) - low(i)) + gap;
+        // Overlapping elements may put a target beyond the int range; it
+        // stops at the range's end, where the element's edge would stop too.
+        const double target =
+            std::clamp(std::floor(position + 0.5), double(INT_MIN), double(INT_MAX));
+        const std::int64_t shift = riz::Difference(static_cast<int>(target), low(i));
+        offsets[i] = horizontal ? riz::WideSize{shift, 0} : riz::WideSize{0, shift};
+        position += extent(i) + gap;
     }
     return offsets;
 }
@@ -203,11 +221,12 @@ CAlignAction::CAlignAction(ElementArray elements, const CFormElement* reference,
     SetAfterOffsets(ComputeOffsets(m_elements, reference, mode));
 }
 
-std::vector<riz::Size> CAlignAction::ComputeOffsets(const ElementArray& elements,
-                                                    const CFormElement* reference, AlignMode mode) {
+std::vector<riz::WideSize> CAlignAction::ComputeOffsets(const ElementArray& elements,
+                                                        const CFormElement* reference,
+                                                        AlignMode mode) {
     if (mode == AlignMode::DistributeHorizontally || mode == AlignMode::DistributeVertically)
         return DistributionOffsets(elements, mode == AlignMode::DistributeHorizontally);
-    std::vector<riz::Size> offsets(elements.size());
+    std::vector<riz::WideSize> offsets(elements.size());
     if (!reference)
         return offsets;
     const riz::Rect R = reference->GetBoundingRect();
@@ -215,22 +234,24 @@ std::vector<riz::Size> CAlignAction::ComputeOffsets(const ElementArray& elements
         const riz::Rect r = elements[i]->GetBoundingRect();
         switch (mode) {
         case AlignMode::Top:
-            offsets[i] = {0, R.top - r.top};
+            offsets[i] = {0, riz::Difference(R.top, r.top)};
             break;
         case AlignMode::Left:
-            offsets[i] = {R.left - r.left, 0};
+            offsets[i] = {riz::Difference(R.left, r.left), 0};
             break;
         case AlignMode::Right:
-            offsets[i] = {R.right - r.right, 0};
+            offsets[i] = {riz::Difference(R.right, r.right), 0};
             break;
         case AlignMode::Bottom:
-            offsets[i] = {0, R.bottom - r.bottom};
+            offsets[i] = {0, riz::Difference(R.bottom, r.bottom)};
             break;
         case AlignMode::HorizontalCentre: // each halving truncates toward zero
-            offsets[i] = {(R.left + R.right) / 2 - (r.left + r.right) / 2, 0};
+            offsets[i] = {
+                riz::Difference(riz::Midpoint(R.left, R.right), riz::Midpoint(r.left, r.right)), 0};
             break;
         case AlignMode::VerticalCentre:
-            offsets[i] = {0, (R.top + R.bottom) / 2 - (r.top + r.bottom) / 2};
+            offsets[i] = {
+                0, riz::Difference(riz::Midpoint(R.top, R.bottom), riz::Midpoint(r.top, r.bottom))};
             break;
         default:
             break;

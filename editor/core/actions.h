@@ -100,7 +100,7 @@ protected:
     struct DeferClones {};
     CChangeAction(std::string name, ElementArray elements, DeferClones);
     // Clones of the elements each moved by its offset become the after clones.
-    void SetAfterOffsets(const std::vector<riz::Size>& offsets);
+    void SetAfterOffsets(const std::vector<riz::WideSize>& offsets);
 
     ElementArray m_elements;
     OwnedElements m_before;
@@ -142,9 +142,10 @@ class CAlignAction : public CChangeAction {
 public:
     CAlignAction(ElementArray elements, const CFormElement* reference, AlignMode mode);
 
-    // The offset of each element (layout units), in array order.
-    static std::vector<riz::Size> ComputeOffsets(const ElementArray& elements,
-                                                 const CFormElement* reference, AlignMode mode);
+    // The offset of each element (layout units), in array order; it may span
+    // the whole int range, so it is wider than an int.
+    static std::vector<riz::WideSize> ComputeOffsets(const ElementArray& elements,
+                                                     const CFormElement* reference, AlignMode mode);
 };
 
 // Brings elements to the front or sends them to the back, keeping their

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -218,7 +220,7 @@ TEST(Actions, DistributionMovesOnlyTheMiddleOfThreeEvenlySpaced) {
     // In array order c, a, b: sorted by left all the same.
     const auto offsets =
         CAlignAction::ComputeOffsets({c, a, b}, nullptr, AlignMode::DistributeHorizontally);
-    EXPECT_EQ(offsets, (std::vector<riz::Size>{{0, 0}, {0, 0}, {40, 0}}));
+    EXPECT_EQ(offsets, (std::vector<riz::WideSize>{{0, 0}, {0, 0}, {40, 0}}));
 }
 
 TEST(Actions, DistributionRoundsHalfUpAndLeavesFewerThanThreeAlone) {
@@ -230,13 +232,13 @@ TEST(Actions, DistributionRoundsHalfUpAndLeavesFewerThanThreeAlone) {
     // Widths 40 over 0..60: gap 20/3; targets 0, 16.67->17, 33.33->33, 50.
     EXPECT_EQ(
         CAlignAction::ComputeOffsets({a, b, c, d}, nullptr, AlignMode::DistributeHorizontally),
-        (std::vector<riz::Size>{{0, 0}, {0, 0}, {2, 0}, {2, 0}}));
+        (std::vector<riz::WideSize>{{0, 0}, {0, 0}, {2, 0}, {2, 0}}));
     EXPECT_EQ(CAlignAction::ComputeOffsets({a, b}, nullptr, AlignMode::DistributeHorizontally),
-              (std::vector<riz::Size>{{0, 0}, {0, 0}}));
+              (std::vector<riz::WideSize>{{0, 0}, {0, 0}}));
     // Equal left edges keep their array order: the first of them stays first.
     CFormElement* e = AddBox(layout, 0, 0, 30, 5);
     EXPECT_EQ(CAlignAction::ComputeOffsets({a, e, b}, nullptr, AlignMode::DistributeHorizontally),
-              (std::vector<riz::Size>{{0, 0}, {15, 0}, {0, 0}})); // gap (60 - 50) / 2
+              (std::vector<riz::WideSize>{{0, 0}, {15, 0}, {0, 0}})); // gap (60 - 50) / 2
 }
 
 TEST(Actions, AlignmentModesAgainstTheReference) {
@@ -245,7 +247,7 @@ TEST(Actions, AlignmentModesAgainstTheReference) {
     CFormElement* other = AddBox(layout, 0, 0, 4, 4);         // 0..4
     struct Case {
         AlignMode mode;
-        riz::Size offset;
+        riz::WideSize offset;
     };
     for (const Case& c :
          {Case{AlignMode::Top, {0, 10}}, Case{AlignMode::Left, {10, 0}},
@@ -253,7 +255,7 @@ TEST(Actions, AlignmentModesAgainstTheReference) {
           // (10+21)/2 = 15, (0+4)/2 = 2
           Case{AlignMode::HorizontalCentre, {13, 0}}, Case{AlignMode::VerticalCentre, {0, 13}}}) {
         EXPECT_EQ(CAlignAction::ComputeOffsets({other, reference}, reference, c.mode),
-                  (std::vector<riz::Size>{c.offset, {0, 0}}))
+                  (std::vector<riz::WideSize>{c.offset, {0, 0}}))
             << static_cast<int>(c.mode);
     }
 }
@@ -263,11 +265,125 @@ TEST(Actions, CentringTruncatesEachHalfTowardZero) {
     CFormElement* reference = AddBox(layout, -7, -7, 4, 4); // -7..-3: (-10)/2 = -5
     CFormElement* other = AddBox(layout, -4, 1, 3, 2);      // -4..-1: (-5)/2 = -2 (not -3)
     EXPECT_EQ(CAlignAction::ComputeOffsets({other}, reference, AlignMode::HorizontalCentre),
-              (std::vector<riz::Size>{{-3, 0}}));
+              (std::vector<riz::WideSize>{{-3, 0}}));
     // 1..3: 4/2 = 2
     EXPECT_EQ(CAlignAction::ComputeOffsets({other}, reference, AlignMode::VerticalCentre),
-              (std::vector<riz::Size>{{0, -7}}));
+              (std::vector<riz::WideSize>{{0, -7}}));
 }
+
+// Alignment and distribution at the ends of the int range, where edges,
+// centre sums, spans and offsets no longer fit an int. Each element is a rule
+// from `low` to `high` across (horizontal modes), or the same rule upright
+// under the matching vertical mode; the first rule is the reference.
+struct Span {
+    int low;
+    int high;
+};
+
+struct ExtremeCase {
+    const char* name;
+    AlignMode mode; // a horizontal mode
+    std::vector<Span> rules;
+    std::vector<Span> aligned;
+};
+
+constexpr int kMin = INT_MIN;
+constexpr int kMax = INT_MAX;
+
+const ExtremeCase kExtremeCases[] = {
+    {"LeftToTheLowEnd",
+     AlignMode::Left,
+     {{kMin, 400}, {30, 470}},
+     {{kMin, 400}, {kMin, kMin + 440}}},
+    // The far end of a rule longer than the range allows stays at its end.
+    {"LeftFromTheLowEnd", AlignMode::Left, {{30, 470}, {kMin, 400}}, {{30, 470}, {30, kMax}}},
+    {"RightToTheHighEnd",
+     AlignMode::Right,
+     {{-10, kMax}, {kMin, kMin + 5}},
+     {{-10, kMax}, {kMax - 5, kMax}}},
+    {"CentreWithSumsBeyondTheRange",
+     AlignMode::HorizontalCentre,
+     {{kMax - 2, kMax}, {kMin, kMin + 2}},
+     {{kMax - 2, kMax}, {kMax - 2, kMax}}},
+    // (kMin + kMin + 1) / 2 truncates to -2147483647, not down to kMin.
+    {"CentreHalvingTruncatesTowardZero",
+     AlignMode::HorizontalCentre,
+     {{kMin, kMin + 1}, {0, 1}, {kMax - 1, kMax}},
+     {{kMin, kMin + 1}, {kMin + 1, kMin + 2}, {kMin + 1, kMin + 2}}},
+    // Span 2^32 - 1: gap 2147483632.5, the middle one's target -5.
+    {"DistributionOverTheWholeRange",
+     AlignMode::DistributeHorizontally,
+     {{kMin, kMin + 10}, {kMax - 10, kMax}, {0, 10}},
+     {{kMin, kMin + 10}, {kMax - 10, kMax}, {-5, 5}}},
+    // Widths 2^32 + 1 over a span of 2^32 - 1: gap -1, a move of 2^32 - 3.
+    {"DistributionMovesAcrossTheWholeRange",
+     AlignMode::DistributeHorizontally,
+     {{kMin, kMax}, {kMin + 1, kMin + 2}, {kMax - 1, kMax}},
+     {{kMin, kMax}, {kMax - 1, kMax}, {kMax - 1, kMax}}},
+    // The middle one's target, -2^32 + 2, stops at the end of the range.
+    {"DistributionTargetBeyondTheRangeStopsAtItsEnd",
+     AlignMode::DistributeHorizontally,
+     {{kMin, kMin}, {kMin + 1, kMax}, {kMin + 2, kMin + 2}},
+     {{kMin, kMin}, {kMin, kMax - 1}, {kMin + 2, kMin + 2}}},
+};
+
+void PrintTo(const ExtremeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+AlignMode Upright(AlignMode mode) {
+    switch (mode) {
+    case AlignMode::Left:
+        return AlignMode::Top;
+    case AlignMode::Right:
+        return AlignMode::Bottom;
+    case AlignMode::HorizontalCentre:
+        return AlignMode::VerticalCentre;
+    default:
+        return AlignMode::DistributeVertically;
+    }
+}
+
+// Rule i lies at 10 * i on the other axis.
+void AddRules(CFormElementPtrList& layout, const std::vector<Span>& rules, bool upright) {
+    int across = 0;
+    for (const Span& rule : rules) {
+        if (upright)
+            AddLine(layout, {across, rule.low}, {across, rule.high});
+        else
+            AddLine(layout, {rule.low, across}, {rule.high, across});
+        across += 10;
+    }
+}
+
+class ExtremeAlignment : public testing::TestWithParam<std::tuple<ExtremeCase, bool>> {};
+
+TEST_P(ExtremeAlignment, LinesUpExactlyAndUndoes) {
+    const auto& [c, upright] = GetParam();
+    CFormElementPtrList layout;
+    AddRules(layout, c.rules, upright);
+    const std::string before = Dump(layout);
+    CFormElementPtrList expected;
+    AddRules(expected, c.aligned, upright);
+
+    ElementArray elements;
+    layout.GetAllElements(elements);
+    const bool distribute = c.mode == AlignMode::DistributeHorizontally;
+    ActionHistory history;
+    history.AddAction(std::make_unique<CAlignAction>(elements, distribute ? nullptr : elements[0],
+                                                     upright ? Upright(c.mode) : c.mode),
+                      layout, false);
+    EXPECT_EQ(Dump(layout), Dump(expected));
+    history.Undo(layout);
+    EXPECT_EQ(Dump(layout), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeAlignment,
+                         testing::Combine(testing::ValuesIn(kExtremeCases), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Upright" : "Across");
+                         });
 
 TEST(Actions, BringingFrontElementsToTheFrontIsStillAStep) {
     CFormElementPtrList layout;

@@ -2,6 +2,7 @@
 #include "editor/tools/select_op.h"
 
 #include "../core/editor_fixtures.h"
+#include "editor/core/report_commands.h"
 #include "editor/core/report_doc.h"
 #include "editor/tools/tool_cursor.h"
 #include "fake_operator_view.h"
@@ -295,6 +296,39 @@ TEST_F(SelectOpTest, PressSelectsOnlyThePressedElementUnlessShiftAddsIt) {
     Drag({110, 20}, {});
     EXPECT_TRUE(a->m_bSelected);
     EXPECT_EQ(layout().m_pActiveElement, b);
+}
+
+// A layout file whose first rule starts at the low end of the int range: the
+// rules clicked one after the other, then "Links ausrichten" lines the first
+// clicked up on the left edge of the last clicked, the active one.
+TEST_F(SelectOpTest, LeftAlignmentOfARuleFromTheEndOfTheIntRangeLinesItUp) {
+    struct Case {
+        riz::Point first;
+        riz::Point second;
+        const char* aligned;
+    };
+    const Case cases[] = {
+        // The long rule to x 30; its far end stays at the end of the range.
+        {{200, 100},
+         {200, 200},
+         "H d0 CFormLine@30,100>2147483647,100* CFormLine@30,200>470,200*!"},
+        {{200, 200},
+         {200, 100},
+         "H d0 CFormLine@-2147483648,100>400,100*! CFormLine@-2147483648,200>-2147483208,200*"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(doc.OnOpenDocument(
+            riz::test::TestDataPath("hostile/layout-align-rule-from-int-min.rep")));
+        const std::string opened = Dump(layout(), false);
+        ASSERT_EQ(opened, "H d0 CFormLine@-2147483648,100>400,100 CFormLine@30,200>470,200");
+        Drag(c.first, {});
+        Drag(c.second, {}, kShift);
+        ASSERT_TRUE(RunDocumentCommand(doc, ID_ALIGN_LEFT));
+        EXPECT_EQ(Dump(layout()), c.aligned);
+        EXPECT_EQ(doc.GetHistory().GetUndoName(), "Ausrichten");
+        doc.OnEditUndo();
+        EXPECT_EQ(Dump(layout(), false), opened);
+    }
 }
 
 TEST_F(SelectOpTest, EscapeClearsTheColumnSelectionBeforeTheSelection) {
