@@ -346,6 +346,7 @@ protected:
         return done;
     }
 
+    // Waits until `count` boxes were shown in all; false when fewer or more.
     [[nodiscard]] bool AwaitBoxes(std::size_t count) {
         return riz::test::PumpUntil([&] { return boxes.Shown().size() >= count; }) &&
                boxes.Shown().size() == count;
