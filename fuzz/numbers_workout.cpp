@@ -2,6 +2,7 @@
 #include "platform/number_field.h"
 #include "platform/numbers.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -36,6 +37,16 @@ void Numbers(Input bytes) {
     CheckFormatted(riz::ParseDoublePrefix(text));
     riz::ParseNumberFieldInt(text);
     CheckFormatted(riz::ParseNumberFieldDouble(text));
+    double number = 0.0;
+    if (riz::ParseDecimalNumber(text, number))
+        CheckFormatted(number);
+    std::int32_t tenths = 0;
+    if (riz::ParseDecimalUnits(text, 1, tenths)) {
+        std::int32_t again = 0;
+        CheckInputHandling(riz::ParseDecimalUnits(riz::FormatTenths(tenths), 1, again) &&
+                               again == tenths,
+                           "tenths do not read back");
+    }
 }
 
 } // namespace workout

@@ -1,5 +1,6 @@
-// Reading numbers that users type into edit fields: the first comma counts
-// as the decimal point, unreadable text counts as 0, and reading never fails.
+// Reading numbers that users type into edit fields: the lenient readers take
+// the first comma as the decimal point and read unreadable text as 0; the
+// strict ones take the whole text or refuse it.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,18 @@ std::uint32_t ParseNumberFieldUnsigned(std::string_view text);
 // around it and a leading '+' allowed, the int range; false for anything
 // else ("3,5", "1a", "").
 bool ParseWholeNumber(std::string_view text, int& value);
+
+// Strict decimal number: the whole text is one number, with blanks around it,
+// a sign, one decimal comma or point and an exponent allowed ("-1,5", " 2.5 ",
+// "+3", "1e2"); false for anything else ("12abc", "2,5,5", "12 3", "", "inf")
+// and for a value beyond double.
+bool ParseDecimalNumber(std::string_view text, double& value);
+
+// The same text as a count of units of `decimals` places after the point:
+// exact on the typed digits, not on a binary double, and rounded half away
+// from zero ("1,15" with one decimal gives 12, "-0.05" gives -1); false also
+// when the count does not fit 32 bits.
+bool ParseDecimalUnits(std::string_view text, int decimals, std::int32_t& value);
 
 // Decimal number: "1,5" reads as 1.5, "1,000.5" as 1.0 (the second point ends
 // the number); "nan" and "inf" read as 0.

@@ -6,11 +6,11 @@
 #include "layout/form_line.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
+#include "platform/number_field.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <iterator>
 
 namespace {
@@ -32,18 +32,6 @@ std::string_view WithoutPlus(std::string_view text) {
     if (!text.empty() && text.front() == '+' && text.size() > 1 && text[1] != '-' && text[1] != '+')
         text.remove_prefix(1);
     return text;
-}
-
-// The whole text as a finite number.
-bool ParseWholeNumber(const std::string& text, double& number) {
-    const std::string_view digits = WithoutPlus(text);
-    double value = 0.0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-        !std::isfinite(value))
-        return false;
-    number = value;
-    return true;
 }
 
 // The whole text as a 32-bit integer.
@@ -91,7 +79,7 @@ bool GetPropertyValue(const CProperty& property, const PropertyEdit& edit, doubl
     switch (property.m_nType) {
     case kPropertyNumber:
         std::replace(text.begin(), text.end(), ',', '.');
-        return ParseWholeNumber(text, number);
+        return riz::ParseDecimalNumber(text, number);
     case kPropertyInteger:
         return ParseWholeInteger(text, number);
     case kPropertyCombo: {

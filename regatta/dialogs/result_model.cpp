@@ -1,5 +1,6 @@
 #include "regatta/dialogs/result_model.h"
 
+#include "platform/number_field.h"
 #include "platform/numbers.h"
 #include "platform/win1252.h"
 #include "regatta/data/regatta.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <limits>
 
 ResultModel::ResultModel(CRegatta& regatta, CTurn& turn, CTurnGroup& group)
     : m_regatta(regatta), m_turn(turn), m_group(group) {}
@@ -86,39 +86,10 @@ void ResultModel::SwapResults(CTurnMember& a, CTurnMember& b) {
 }
 
 std::optional<std::int32_t> ResultModel::ParseTypedTenths(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
-        negative = text[pos++] == '-';
-    // Whole part, then the first two decimals: the second decides the
-    // rounding, so the typed decimal text rounds exactly.
-    constexpr long long kLimit = 1LL << 40; // far beyond the 32-bit range in tenths
-    long long whole = 0;
-    bool digits = false;
-    for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos) {
-        digits = true;
-        whole = std::min(kLimit, whole * 10 + (text[pos] - '0'));
-    }
-    int tenth = 0;
-    bool roundUp = false;
-    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
-        ++pos;
-        if (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
-            digits = true;
-            tenth = text[pos++] - '0';
-            roundUp = pos < text.size() && text[pos] >= '5' && text[pos] <= '9';
-        }
-    }
-    if (!digits)
+    std::int32_t tenths = 0;
+    if (!riz::ParseDecimalUnits(text, 1, tenths))
         return std::nullopt;
-    long long tenths = whole * 10 + tenth + (roundUp ? 1 : 0);
-    if (negative)
-        tenths = -tenths;
-    tenths = std::clamp<long long>(tenths, std::numeric_limits<std::int32_t>::min(),
-                                   std::numeric_limits<std::int32_t>::max());
-    return static_cast<std::int32_t>(tenths);
+    return tenths;
 }
 
 bool ResultModel::SetTypedPoints(CTurnMember& member, std::string_view text) {
@@ -130,6 +101,13 @@ bool ResultModel::SetTypedPoints(CTurnMember& member, std::string_view text) {
         m_bChanged = true;
     }
     return true;
+}
+
+void ResultModel::RestorePoints(CTurnMember& member, std::int32_t tenths) {
+    if (member.m_nPoints != tenths) {
+        member.m_nPoints = tenths;
+        m_bChanged = true;
+    }
 }
 
 void ResultModel::SetNextGroup(CTurnMember& member, int value) {

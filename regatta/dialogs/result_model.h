@@ -63,10 +63,13 @@ public:
     // finishers by the codes and scores it.
     void SetPenalty(CTurnMember& member, int penaltyCode);
     // Points typed by hand: stored as typed (rounded to tenths, half away
-    // from zero, clamped to the stored range), no scoring. Text without a
-    // number stores nothing and gives false: the entry keeps its points, as
-    // 0 would be the best score of the low-point systems.
+    // from zero), no scoring. A text that is not one number, or one beyond
+    // the stored range, stores nothing and gives false: the entry keeps its
+    // points, as 0 would be the best score of the low-point systems.
     bool SetTypedPoints(CTurnMember& member, std::string_view text);
+    // Puts back the points an entry had before a text that was then refused:
+    // its readable beginning ("12" of "12abc") was stored while it was typed.
+    void RestorePoints(CTurnMember& member, std::int32_t tenths);
     // The next-group choice (-1 for "-"): "-" sets the points to 0; a letter
     // chosen after "-" re-scores the entry and keeps the chosen letter; any
     // other change keeps the points.
@@ -98,8 +101,8 @@ public:
     static int CompareMembers(const CTurnMember& a, const CTurnMember& b, int column);
 
     // Tenths of a point from typed text ("1,25" and "1.25" give 13, "-0.05"
-    // gives -1), clamped to the 32-bit range; nothing for text without a
-    // number.
+    // gives -1); nothing for a text that is not one number ("12abc", "2,5,5")
+    // and for one beyond the 32-bit tenths.
     static std::optional<std::int32_t> ParseTypedTenths(std::string_view text);
 
 private:

@@ -1,7 +1,10 @@
 #include "platform/number_field.h"
 
 #include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace riz {
 namespace {
@@ -70,5 +73,72 @@ TEST(NumberField, StrictWholeNumbersForFieldsThatRefuse) {
         if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
         }
+    }
+}
+
+TEST(NumberField, StrictDecimalNumbersTakeTheWholeText) {
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"12,5", true, 12.5}, {" 12.5 ", true, 12.5}, {"\t-0,25\n", true, -0.25},
+        {"+3", true, 3.0},    {".5", true, 0.5},      {"5.", true, 5.0},
+        {"1e2", true, 100.0}, {"1,5E-1", true, 0.15}, {"", false, 0},
+        {" ", false, 0},      {".", false, 0},        {"-", false, 0},
+        {"12abc", false, 0},  {"12 pt", false, 0},    {"12 3", false, 0},
+        {"2,5,5", false, 0},  {"1.5,", false, 0},     {"++1", false, 0},
+        {"+-1", false, 0},    {"- 1", false, 0},      {"1e", false, 0},
+        {"1e+", false, 0},    {"e5", false, 0},       {"inf", false, 0},
+        {"nan", false, 0},    {"0x10", false, 0},     {"1e999", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
+        double value = -7.0;
+        EXPECT_EQ(riz::ParseDecimalNumber(c.text, value), c.ok);
+        EXPECT_EQ(value, c.ok ? c.value : -7.0) << "a refused text leaves the value alone";
+    }
+}
+
+// Counts of hundredths, tenths and wholes read from the typed digits: the
+// rounding follows the text, not the binary double nearest to it.
+TEST(NumberField, StrictDecimalUnitsRoundOnTheTypedDigits) {
+    constexpr std::int32_t kMax = INT32_MAX;
+    constexpr std::int32_t kMin = INT32_MIN;
+    const struct {
+        const char* text;
+        int decimals;
+        std::optional<std::int32_t> units;
+    } cases[] = {
+        {"1,15", 1, 12},
+        {"1.005", 2, 101},
+        {"2.675", 2, 268},
+        {"-2.5", 0, -3},
+        {"2.4999", 0, 2},
+        {"0", 1, 0},
+        {"-0", 1, 0},
+        {"000", 2, 0},
+        {"0e999999999999999999999", 1, 0},
+        {"12e-1", 1, 12},
+        {"1.23e2", 0, 123},
+        {"5e-2", 1, 1},
+        {"4e-2", 1, 0},
+        {"2147483647", 0, kMax},
+        {"-2147483648", 0, kMin},
+        {"2147483647.5", 0, {}},
+        {"2147483648", 0, {}},
+        {"-2147483649", 0, {}},
+        {"21474836.47", 2, kMax},
+        {"21474836.48", 2, {}},
+        {"1e10", 0, {}},
+        {"99999999999999999999999", 0, {}},
+        {"12abc", 1, {}},
+        {"", 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.text) + "\" with " + std::to_string(c.decimals));
+        std::int32_t units = 77;
+        EXPECT_EQ(riz::ParseDecimalUnits(c.text, c.decimals, units), c.units.has_value());
+        EXPECT_EQ(units, c.units.value_or(77));
     }
 }

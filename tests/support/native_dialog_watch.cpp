@@ -8,6 +8,7 @@
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/timer.h>
 
 #include <chrono>
@@ -192,5 +193,17 @@ std::vector<ShownFontChooser> ChooseInFontDialogs(const std::function<void()>& o
     open();
     return shown;
 }
+
+MessageDialogWatch::MessageDialogWatch()
+    : m_watch(std::make_unique<ModalDialogWatch<wxMessageDialog>>([this](wxMessageDialog& dialog) {
+          GtkWidget* box = static_cast<GtkWidget*>(dialog.GetHandle());
+          if (!gtk_widget_get_mapped(box))
+              return false;
+          m_texts.push_back(dialog.GetMessage().utf8_string());
+          gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+          return true;
+      })) {}
+
+MessageDialogWatch::~MessageDialogWatch() = default;
 
 } // namespace riz::test

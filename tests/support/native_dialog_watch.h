@@ -1,12 +1,16 @@
 // Watching the toolkit's own dialogs that a program runs modally (GTK's file
-// chooser behind wxFileDialog, its font chooser behind wxFontDialog): what
-// the user is shown is read from GTK itself, then the dialog is cancelled.
+// chooser behind wxFileDialog, its font chooser behind wxFontDialog, its
+// message dialog behind wxMessageDialog): what the user is shown is read
+// from GTK itself, then the dialog is answered.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+class wxModalDialogHook;
 
 namespace riz::test {
 
@@ -72,5 +76,23 @@ struct FontChoice {
 // order.
 std::vector<ShownFontChooser> ChooseInFontDialogs(const std::function<void()>& open,
                                                   const FontChoice& choice);
+
+// For its lifetime: each message dialog the program runs modally (the
+// programs' boxes once riz::InstallMessageBoxDialogs is in place) is
+// answered with OK once GTK shows it.
+class MessageDialogWatch {
+public:
+    MessageDialogWatch();
+    ~MessageDialogWatch();
+    MessageDialogWatch(const MessageDialogWatch&) = delete;
+    MessageDialogWatch& operator=(const MessageDialogWatch&) = delete;
+
+    // What each one said, in order.
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    std::vector<std::string> m_texts;
+    std::unique_ptr<wxModalDialogHook> m_watch;
+};
 
 } // namespace riz::test

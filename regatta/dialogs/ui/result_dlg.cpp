@@ -14,6 +14,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -90,6 +91,7 @@ CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGr
     m_comboNextGroup->Bind(wxEVT_CHOICE, &CResultDlg::OnNextGroup, this);
     m_editPoints->Bind(wxEVT_TEXT, &CResultDlg::OnPointsChanged, this);
     m_editPoints->Bind(wxEVT_KILL_FOCUS, &CResultDlg::OnPointsLeft, this);
+    Bind(wxEVT_IDLE, &CResultDlg::OnIdle, this);
 
     entry_dialogs::EndWithoutOkOnEscape(this);
     GetSizer()->SetSizeHints(this);
@@ -154,13 +156,13 @@ CTurnMember* CResultDlg::GetSelectedFinisher() const {
 }
 
 void CResultDlg::ShowSelectedEntry() {
-    const CTurnMember* member = GetSelectedFinisher();
+    CTurnMember* member = GetSelectedFinisher();
     if (!member)
         return;
     // The setters below send no change events, so showing never stores.
     const int penalty = std::clamp<int>(member->m_nPenalty, 0, 5);
     m_penalty[penalty]->SetValue(true);
-    m_editPoints->ChangeValue(Wx(riz::FormatTenths(member->m_nPoints)));
+    ShowPoints(*member);
     m_editPlace->ChangeValue(Wx(riz::FormatInt(member->m_nPlace)));
     const std::string text = ResultModel::GetNextGroupText(member->m_nNextGroup);
     const auto it =
@@ -189,6 +191,7 @@ void CResultDlg::OnMemberColumnClick(wxListEvent& event) {
 }
 
 void CResultDlg::OnMemberActivated(wxListEvent&) {
+    AcceptTypedPoints();
     const int row = m_listMembers->GetSelectedItem();
     if (row < 0 || row >= static_cast<int>(m_memberRows.size()))
         return;
@@ -204,20 +207,26 @@ void CResultDlg::OnMemberActivated(wxListEvent&) {
 }
 
 void CResultDlg::OnResultSelected(wxListEvent&) {
+    // A click on another row selects it before the field loses the focus:
+    // the text is judged before that row's points replace it.
+    AcceptTypedPoints();
     ShowSelectedEntry();
 }
 
 void CResultDlg::OnUp(wxCommandEvent&) {
+    AcceptTypedPoints();
     if (m_model.MoveUp(m_listResult->GetSelectedItem()))
         FillResultList();
 }
 
 void CResultDlg::OnDown(wxCommandEvent&) {
+    AcceptTypedPoints();
     if (m_model.MoveDown(m_listResult->GetSelectedItem()))
         FillResultList();
 }
 
 void CResultDlg::OnPenalty(wxCommandEvent&) {
+    AcceptTypedPoints();
     CTurnMember* member = GetSelectedFinisher();
     if (!member)
         return;
@@ -227,35 +236,72 @@ void CResultDlg::OnPenalty(wxCommandEvent&) {
 
 void CResultDlg::OnPointsChanged(wxCommandEvent&) {
     CTurnMember* member = GetSelectedFinisher();
-    // A text without a number (the field emptied, a sign typed first) stores
-    // nothing; leaving the field or OK refuse it.
-    if (!member || !m_model.SetTypedPoints(*member, m_editPoints->GetValue().utf8_string()))
-        return;
-    const int row = m_listResult->GetSelectedItem();
-    m_listResult->SetItem(row, 4, Wx(riz::FormatTenths(member->m_nPoints)));
+    // A text that is not a number (the field emptied, a sign typed first)
+    // stores nothing; leaving the field or OK refuse it.
+    if (member && m_model.SetTypedPoints(*member, m_editPoints->GetValue().utf8_string()))
+        ShowPointsInList(*member);
 }
 
 void CResultDlg::OnPointsLeft(wxFocusEvent& event) {
-    // Closing the dialog takes the focus too; then nothing is left to check.
-    if (IsModal())
-        CheckTypedPoints();
     event.Skip();
+    // When another program or window takes the focus (our own boxes too),
+    // the text stays until the user is back and leaves the field or presses
+    // OK; a box now would pull the dialog in front. Whether the dialog is
+    // still the active window is known only once the focus change is done.
+    // Closing takes the focus too, with nothing left to judge.
+    wxWindow* next = event.GetWindow();
+    if (IsModal() && (!next || wxGetTopLevelParent(next) == this))
+        CallAfter([this] {
+            if (IsModal() && IsActive())
+                AcceptTypedPoints();
+        });
 }
 
-bool CResultDlg::CheckTypedPoints() {
-    const CTurnMember* member = GetSelectedFinisher();
+void CResultDlg::AcceptTypedPoints() {
+    CTurnMember* member = GetSelectedFinisher();
     if (!member)
-        return true;
-    const bool number =
-        ResultModel::ParseTypedTenths(m_editPoints->GetValue().utf8_string()).has_value();
-    // The field shows what is stored: the points as read, or those kept.
-    m_editPoints->ChangeValue(Wx(riz::FormatTenths(member->m_nPoints)));
-    if (!number)
-        riz::ShowMessageBox(kNotANumber, riz::MsgButtons::Ok, riz::MsgIcon::Exclamation);
-    return number;
+        return;
+    // Only a text typed over an entry's points is judged, not the empty
+    // field before the first entry was shown.
+    if (m_pointsEntry && !ResultModel::ParseTypedTenths(m_editPoints->GetValue().utf8_string())) {
+        // Its readable beginning ("12" of "12abc") was stored as it was typed.
+        m_model.RestorePoints(*m_pointsEntry, m_pointsBefore);
+        ShowPointsInList(*m_pointsEntry);
+        m_bPointsRefused = true;
+    }
+    ShowPoints(*member);
+}
+
+void CResultDlg::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    // The box waits for the click that left the field to end (a box during
+    // it would swallow the click) and for the dialog to be the active window
+    // (not while the reset question is up or another program is in front).
+    if (m_bPointsRefused && IsModal() && IsActive() &&
+        !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+        ShowPointsRefusal();
+}
+
+void CResultDlg::ShowPointsRefusal() {
+    m_bPointsRefused = false;
+    riz::ShowMessageBox(kNotANumber, riz::MsgButtons::Ok, riz::MsgIcon::Exclamation);
+}
+
+void CResultDlg::ShowPoints(CTurnMember& member) {
+    m_editPoints->ChangeValue(Wx(riz::FormatTenths(member.m_nPoints)));
+    m_pointsEntry = &member;
+    m_pointsBefore = member.m_nPoints;
+}
+
+void CResultDlg::ShowPointsInList(const CTurnMember& member) {
+    const auto it = std::find(m_resultRows.begin(), m_resultRows.end(), &member);
+    if (it != m_resultRows.end())
+        m_listResult->SetItem(static_cast<long>(it - m_resultRows.begin()), 4,
+                              Wx(riz::FormatTenths(member.m_nPoints)));
 }
 
 void CResultDlg::OnNextGroup(wxCommandEvent&) {
+    AcceptTypedPoints();
     CTurnMember* member = GetSelectedFinisher();
     const int choice = m_comboNextGroup->GetSelection();
     if (!member || choice < 0 || choice >= static_cast<int>(m_nextGroups.size()))
@@ -265,14 +311,16 @@ void CResultDlg::OnNextGroup(wxCommandEvent&) {
     const int row = m_listResult->GetSelectedItem();
     for (std::size_t column = 0; column < texts.size(); ++column)
         m_listResult->SetItem(row, static_cast<int>(column), Wx(texts[column]));
-    m_editPoints->ChangeValue(Wx(riz::FormatTenths(member->m_nPoints)));
+    ShowPoints(*member);
 }
 
 void CResultDlg::OnReset(wxCommandEvent&) {
+    AcceptTypedPoints();
     if (riz::ShowMessageBox(riz::LoadStringWithDefault(IDS_RESULT_RESET_QUESTION, kResetQuestion),
                             riz::MsgButtons::YesNo, riz::MsgIcon::Stop) != riz::MsgResult::Yes)
         return;
     m_model.Reset();
+    m_pointsEntry = nullptr; // nothing typed is put back into a reset entry
     FillMemberList();
     FillResultList();
     m_bCompleted = false;
@@ -280,8 +328,13 @@ void CResultDlg::OnReset(wxCommandEvent&) {
 }
 
 void CResultDlg::OnOK(wxCommandEvent&) {
-    if (!CheckTypedPoints())
+    // A refused text keeps the dialog open, also when the click on OK was
+    // what left the field.
+    AcceptTypedPoints();
+    if (m_bPointsRefused) {
+        ShowPointsRefusal();
         return;
+    }
     m_bCompleted = m_model.IsComplete();
     m_checkCompleted->SetValue(m_bCompleted);
     EndModal(wxID_OK);

@@ -9,10 +9,12 @@
 
 #include <wx/dialog.h>
 
+#include <cstdint>
 #include <vector>
 
 class wxCheckBox;
 class wxChoice;
+class wxIdleEvent;
 class wxListEvent;
 class wxRadioButton;
 class wxTextCtrl;
@@ -44,10 +46,19 @@ private:
     void ShowSelectedEntry();
     CTurnMember* GetSelectedFinisher() const;
     int GetCheckedPenalty() const;
-    // Shows the selected finisher's stored points in the points field; when
-    // the field held no number, says so ("Geben Sie eine Zahl ein.") and
-    // gives false.
-    bool CheckTypedPoints();
+    // Shows the entry's stored points in the points field and keeps them as
+    // the points before the next typing.
+    void ShowPoints(CTurnMember& member);
+    // The entry's row in the finishing list, if it has one, shows its points.
+    void ShowPointsInList(const CTurnMember& member);
+    // Judges the points field's text as the user leaves it within the dialog:
+    // a number is shown as stored; any other text is refused: the entry the
+    // field showed gets its points from before the typing back, and the
+    // refusal's box is due. Every action on the entries judges the text
+    // first, so a refused text never travels with a move or a re-scoring.
+    void AcceptTypedPoints();
+    // "Geben Sie eine Zahl ein." for the refusal that is due.
+    void ShowPointsRefusal();
 
     void OnMemberColumnClick(wxListEvent& event);
     void OnMemberActivated(wxListEvent& event);
@@ -58,6 +69,7 @@ private:
     void OnNextGroup(wxCommandEvent& event);
     void OnPointsChanged(wxCommandEvent& event);
     void OnPointsLeft(wxFocusEvent& event);
+    void OnIdle(wxIdleEvent& event);
     void OnReset(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
 
@@ -67,6 +79,10 @@ private:
     std::vector<CTurnMember*> m_resultRows;    // finishing list, by place
     int m_memberSortColumn = 0;
     bool m_bCompleted = false;
+    // The entry whose points the field shows, and its points when shown.
+    CTurnMember* m_pointsEntry = nullptr;
+    std::int32_t m_pointsBefore = 0;
+    bool m_bPointsRefused = false; // the refusal's box is due
 
     riz::CReportCtrl* m_listMembers = nullptr;
     riz::CReportCtrl* m_listResult = nullptr;

@@ -182,7 +182,9 @@ TEST_F(ResultModelTest, TypedPointsSurviveChangesThatDoNotMoveThem) {
     EXPECT_EQ(members[4]->m_nNextGroup, 1);
 }
 
-// A text that is no number stores nothing: 0 would be the best score.
+// A text that is not one number, or one beyond the stored tenths, stores
+// nothing: 0 would be the best score, and what follows a number is no part of
+// it.
 TEST_F(ResultModelTest, TypedTextWithoutANumberKeepsThePoints) {
     ResultModel model(regatta, *turn, *group);
     PlaceAll(model);
@@ -191,9 +193,31 @@ TEST_F(ResultModelTest, TypedTextWithoutANumberKeepsThePoints) {
         bool stored;
         int points;
     } cases[] = {
-        {"abc", false, 123}, {"", false, 123},    {"  ", false, 123}, {"-", false, 123},
-        {" .", false, 123},  {"x7b", false, 123}, {"2,5", true, 25},  {"2.5", true, 25},
-        {"-1", true, -10},   {"0", true, 0},
+        {"abc", false, 123},
+        {"", false, 123},
+        {"  ", false, 123},
+        {"-", false, 123},
+        {" .", false, 123},
+        {"x7b", false, 123},
+        {"12abc", false, 123},
+        {"3x", false, 123},
+        {"2,5,5", false, 123},
+        {"12 3", false, 123},
+        {"1.5.", false, 123},
+        {"+-1", false, 123},
+        {"1e", false, 123},
+        {"999999999", false, 123},
+        {"214748364.8", false, 123},
+        {"-214748364.9", false, 123},
+        {"2,5", true, 25},
+        {"2.5", true, 25},
+        {" 2,5 ", true, 25},
+        {"+3", true, 30},
+        {"-1", true, -10},
+        {"-1,5", true, -15},
+        {"0", true, 0},
+        {"214748364.7", true, 2147483647},
+        {"-214748364.8", true, -2147483648},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE('"' + std::string(c.text) + '"');
@@ -254,15 +278,27 @@ TEST(ResultModelParseTest, TypedPointsRoundToTenthsHalfAwayFromZero) {
         {"0.04", 0},
         {" 2.349", 23},
         {".5", 5},
-        {"+4.95x", 50},
+        {"+4.95", 50},
         {"17.", 170},
+        {"1,15", 12},     // the double nearest 1.15 lies below it
+        {"0.35", 4},      // and that of 0.35 too
+        {"2.5e-1", 3},    // 0.25
+        {"1e1", 100},     // an exponent moves the point
+        {"007,50", 75},   // leading zeros
+        {"0.0499999", 0}, // only the first digit left out rounds
         {"", {}},
         {"-", {}},
         {"abc", {}},
-        {"99999999999", kMax},
-        {"-9e99", -90},
-        {"-99999999999.9", kMin},
+        {"+4.95x", {}},
+        {"99999999999", {}},
+        {"-9e99", {}},
+        {"1e999999999999999999999", {}},
+        {"1e-999999999999999999999", 0},
+        {"-99999999999.9", {}},
         {"214748364.7", kMax},
+        {"214748364.65", kMax},
+        {"214748364.75", {}},
+        {"-214748364.8", kMin},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ResultModel::ParseTypedTenths(c.text), c.tenths) << c.text;

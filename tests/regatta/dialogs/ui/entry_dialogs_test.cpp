@@ -9,6 +9,7 @@
 #include "platform/folders.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
+#include "platform/ui/message_box_dialog.h"
 #include "platform/ui/report_ctrl.h"
 #include "regatta/data/fleet_system.h"
 #include "regatta/data/hms_system.h"
@@ -27,6 +28,8 @@
 #include "tests/support/gui_test_runner.h"
 #include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/native_dialog_watch.h"
+#include "tests/support/other_client_window.h"
 #include "tests/support/quiet_services.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_environment.h"
@@ -89,10 +92,14 @@ void ChoosePenalty(wxWindow* dialog, int code) {
     radio->GetEventHandler()->ProcessEvent(event);
 }
 
-// Shows the dialog modally, runs `steps` inside its loop, then ends it by
-// `end` (a button or the close box).
+// Shows the dialog modally and runs `steps` inside its loop; they end it. A
+// step that failed before ends it with Cancel, so that the test goes on.
 int RunModal(wxDialog& dialog, const std::function<void()>& steps) {
-    dialog.CallAfter([&] { steps(); });
+    dialog.CallAfter([&] {
+        steps();
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    });
     return dialog.ShowModal();
 }
 
@@ -288,7 +295,67 @@ protected:
         regatta.GetScoreSystem().m_nGroups = 2;
     }
 
+    // Places the first `count` sailors in the open dialog and selects the
+    // finisher on place 2.
+    void PlaceAndSelectSecond(wxWindow& dialog, int count) {
+        auto* members = Control<riz::CReportCtrl>(&dialog, "IDC_MEMBERS");
+        for (int i = 0; i < count; ++i) {
+            members->SelectItem(0, false);
+            ListEvent(members, wxEVT_LIST_ITEM_ACTIVATED);
+        }
+        Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS")->SelectItem(1, false);
+    }
+
+    // Types `text` over the field's text with the X server's keyboard (an
+    // empty text deletes it); each key is awaited, as the X server may be
+    // slow to send it back.
+    [[nodiscard]] bool TypeOver(wxTextCtrl* field, const char* text) {
+        field->SetFocus();
+        if (!riz::test::PumpUntil([&] { return wxWindow::FindFocus() == field; }))
+            return false;
+        field->SelectAll();
+        if (*text) {
+            input.Text(text);
+        } else {
+            input.Char(WXK_DELETE);
+        }
+        return riz::test::PumpUntil([&] { return field->GetValue() == text; });
+    }
+
+    // Tab: the field loses the keyboard focus to the next control.
+    [[nodiscard]] bool TabAwayFrom(wxTextCtrl* field) {
+        input.Char(WXK_TAB);
+        return riz::test::PumpUntil([&] { return wxWindow::FindFocus() != field; });
+    }
+
+    // A click with the X server's mouse at `point` of `window`.
+    void ClickAt(wxWindow* window, wxPoint point) {
+        input.MouseMove(window->ClientToScreen(point));
+        input.MouseClick();
+    }
+
+    // Waits until the dialog has been idle once more: whatever it had to do
+    // after the events so far is done.
+    [[nodiscard]] static bool AwaitIdle(wxWindow& dialog) {
+        bool idle = false;
+        const auto seen = [&](wxIdleEvent& event) {
+            idle = true;
+            event.Skip();
+        };
+        dialog.Bind(wxEVT_IDLE, seen);
+        const bool done = riz::test::PumpUntil([&] { return idle; });
+        dialog.Unbind(wxEVT_IDLE, seen);
+        return done;
+    }
+
+    // Waits until `count` boxes were shown in all; false when fewer or more.
+    [[nodiscard]] bool AwaitBoxes(std::size_t count) {
+        return riz::test::PumpUntil([&] { return boxes.Shown().size() >= count; }) &&
+               boxes.Shown().size() == count;
+    }
+
     riz::test::MessageBoxRecorder boxes;
+    wxUIActionSimulator input;
     CRegatta regatta;
     CTurn* race = nullptr;
     CTurnGroup* heat = nullptr;
@@ -315,8 +382,8 @@ TEST_F(ResultDialogTest, TypedPointsNextGroupResetAndCancel) {
         points->SetValue("x");
         EXPECT_EQ(heat->GetAt(1)->m_nPoints, scored);
         LeaveField(points);
+        ASSERT_TRUE(AwaitBoxes(1));
         EXPECT_EQ(points->GetValue(), riz::FormatTenths(scored));
-        ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].text, "Geben Sie eine Zahl ein.");
         points->SetValue("4,25");
         EXPECT_EQ(heat->GetAt(1)->m_nPoints, 43);
@@ -372,20 +439,16 @@ TEST_F(ResultDialogTest, CaptionNamesTheRaceWithTheLargestStoredNumber) {
 }
 
 // Typed with the X server's keyboard into the points field of place 2: a
-// text that is no number, or an emptied field, is refused with the dialog's
-// message when the field is left or OK is pressed, and the points from before
-// stay in the entry and in the list.
+// text that is not one number, or an emptied field, is refused with the
+// dialog's message when the field is left or OK is pressed, and the points
+// from before the typing are back in the entry and in the list, also where a
+// readable beginning of the text was stored while it was typed.
 TEST_F(ResultDialogTest, PointsTypedWithoutANumberAreRefusedAndKeepThePointsBefore) {
     CResultDlg dialog(nullptr, regatta, *race, *heat, false, false);
-    auto* members = Control<riz::CReportCtrl>(&dialog, "IDC_MEMBERS");
     auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
     auto* points = Control<wxTextCtrl>(&dialog, "IDC_POINTS");
     const int answer = RunModal(dialog, [&] {
-        for (int i = 0; i < 2; ++i) {
-            members->SelectItem(0, false);
-            ListEvent(members, wxEVT_LIST_ITEM_ACTIVATED);
-        }
-        results->SelectItem(1, false);
+        PlaceAndSelectSecond(dialog, 2);
         CTurnMember& second = *heat->GetAt(1);
         ASSERT_EQ(second.m_nPlace, 2);
         const std::int32_t kept = second.m_nPoints;
@@ -393,55 +456,170 @@ TEST_F(ResultDialogTest, PointsTypedWithoutANumberAreRefusedAndKeepThePointsBefo
         ASSERT_NE(kept, 0);
         ASSERT_EQ(points->GetValue(), before);
 
-        // Each key is awaited: the X server may be slow to send it back.
-        wxUIActionSimulator keyboard;
-        const auto typeOver = [&](const char* text) {
-            points->SetFocus();
-            ASSERT_TRUE(riz::test::PumpUntil([&] { return wxWindow::FindFocus() == points; }));
-            points->SelectAll();
-            if (*text) {
-                keyboard.Text(text);
-            } else {
-                keyboard.Char(WXK_DELETE);
-            }
-            ASSERT_TRUE(riz::test::PumpUntil([&] { return points->GetValue() == text; }));
-        };
-        const auto leave = [&] {
-            keyboard.Char(WXK_TAB);
-            ASSERT_TRUE(riz::test::PumpUntil([&] { return wxWindow::FindFocus() != points; }));
-        };
         const auto expectKept = [&](std::size_t boxCount) {
+            ASSERT_TRUE(AwaitBoxes(boxCount));
             EXPECT_EQ(second.m_nPoints, kept);
             EXPECT_EQ(results->GetItemText(1, 4), before);
             EXPECT_EQ(points->GetValue(), before);
-            ASSERT_EQ(boxes.Shown().size(), boxCount);
             EXPECT_EQ(boxes.Shown().back().text, "Geben Sie eine Zahl ein.");
             EXPECT_EQ(boxes.Shown().back().icon, riz::MsgIcon::Exclamation);
         };
-        for (const char* text : {"abc", ""}) {
-            SCOPED_TRACE('"' + std::string(text) + '"');
+        const struct {
+            const char* text;
+            std::string listedWhileTyping; // what its readable beginning stored
+        } refused[] = {
+            {"abc", before},
+            {"", before},
+            {"12abc", "12.0"},
+            {"2,5,5", "2.5"},
+            {"999999999", "99999999.0"}, // one more 9 than the tenths hold
+        };
+        for (const auto& c : refused) {
+            SCOPED_TRACE('"' + std::string(c.text) + '"');
             const std::size_t shown = boxes.Shown().size();
-            typeOver(text);
-            EXPECT_EQ(results->GetItemText(1, 4), before) << "nothing stored while typing";
+            ASSERT_TRUE(TypeOver(points, c.text));
+            EXPECT_EQ(results->GetItemText(1, 4), c.listedWhileTyping);
             EXPECT_EQ(boxes.Shown().size(), shown) << "no message while typing";
-            leave();
+            ASSERT_TRUE(TabAwayFrom(points));
             expectKept(shown + 1);
         }
         // OK with a text that is no number keeps the dialog open.
-        typeOver("abc");
+        ASSERT_TRUE(TypeOver(points, "7x"));
         Click(&dialog, "wxID_OK");
         EXPECT_TRUE(dialog.IsModal());
-        expectKept(3);
-        // A decimal comma reads as the point.
-        typeOver("2,5");
+        expectKept(std::size(refused) + 1);
+        // Blanks around a number and a decimal comma are fine.
+        ASSERT_TRUE(TypeOver(points, " 2,5 "));
         EXPECT_EQ(second.m_nPoints, 25);
         EXPECT_EQ(results->GetItemText(1, 4), "2.5");
-        leave();
+        ASSERT_TRUE(TabAwayFrom(points));
+        ASSERT_TRUE(AwaitIdle(dialog));
         EXPECT_EQ(points->GetValue(), "2.5");
-        EXPECT_EQ(boxes.Shown().size(), 3u);
+        EXPECT_EQ(boxes.Shown().size(), std::size(refused) + 1);
         Click(&dialog, "wxID_OK");
     });
     EXPECT_EQ(answer, wxID_OK);
+}
+
+// The user switches to another program while the points field holds a text
+// that is not a number: no message then (it would pull the dialog in front
+// of that program), and the text stays as typed. Back in the dialog, leaving
+// the field refuses it.
+TEST_F(ResultDialogTest, PointsTextWaitsWhileAnotherProgramHasTheFocus) {
+    CResultDlg dialog(nullptr, regatta, *race, *heat, false, false);
+    auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
+    auto* points = Control<wxTextCtrl>(&dialog, "IDC_POINTS");
+    RunModal(dialog, [&] {
+        PlaceAndSelectSecond(dialog, 2);
+        CTurnMember& second = *heat->GetAt(1);
+        const std::int32_t kept = second.m_nPoints;
+        ASSERT_TRUE(TypeOver(points, "abc"));
+        {
+            riz::test::OtherClientWindow other;
+            ASSERT_TRUE(riz::test::PumpUntil([&] { return !dialog.IsActive(); }));
+            ASSERT_TRUE(AwaitIdle(dialog));
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(points->GetValue(), "abc");
+
+            other.GiveFocusTo(dialog);
+            ASSERT_TRUE(riz::test::PumpUntil(
+                [&] { return dialog.IsActive() && wxWindow::FindFocus() == points; }));
+            ASSERT_TRUE(AwaitIdle(dialog));
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(points->GetValue(), "abc");
+        }
+        ASSERT_TRUE(TabAwayFrom(points));
+        ASSERT_TRUE(AwaitBoxes(1));
+        EXPECT_EQ(boxes.Shown()[0].text, "Geben Sie eine Zahl ein.");
+        EXPECT_EQ(second.m_nPoints, kept);
+        EXPECT_EQ(results->GetItemText(1, 4), riz::FormatTenths(kept));
+        EXPECT_EQ(points->GetValue(), riz::FormatTenths(kept));
+    });
+}
+
+// A click on another finishing row leaves the points field like Tab does:
+// the text that is not a number is refused with the message, the row edited
+// keeps its points from before, and the row clicked is selected and shown.
+TEST_F(ResultDialogTest, ClickOnAnotherRowRefusesThePointsText) {
+    CResultDlg dialog(nullptr, regatta, *race, *heat, false, false);
+    auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
+    auto* points = Control<wxTextCtrl>(&dialog, "IDC_POINTS");
+    RunModal(dialog, [&] {
+        PlaceAndSelectSecond(dialog, 3);
+        CTurnMember& second = *heat->GetAt(1);
+        const std::int32_t kept = second.m_nPoints;
+        ASSERT_TRUE(TypeOver(points, "12abc"));
+        wxRect first;
+        ASSERT_TRUE(results->GetItemRect(0, first));
+        ClickAt(results, first.GetPosition() + wxPoint(first.width / 2, first.height / 2));
+        ASSERT_TRUE(AwaitBoxes(1));
+        EXPECT_EQ(boxes.Shown()[0].text, "Geben Sie eine Zahl ein.");
+        EXPECT_EQ(second.m_nPoints, kept);
+        EXPECT_EQ(results->GetItemText(1, 4), riz::FormatTenths(kept));
+        EXPECT_EQ(results->GetSelectedItem(), 0);
+        EXPECT_EQ(points->GetValue(), riz::FormatTenths(heat->GetAt(0)->m_nPoints));
+    });
+}
+
+// A click on a penalty choice leaves the points field too: with the
+// program's real message box the text that is not a number is refused once
+// the click is done, and the click still gives the penalty.
+TEST_F(ResultDialogTest, PenaltyClickRefusesThePointsTextAndStillCounts) {
+    CResultDlg dialog(nullptr, regatta, *race, *heat, false, false);
+    auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
+    auto* points = Control<wxTextCtrl>(&dialog, "IDC_POINTS");
+    RunModal(dialog, [&] {
+        PlaceAndSelectSecond(dialog, 3);
+        CTurnMember& second = *heat->GetAt(1);
+        const std::int32_t before = second.m_nPoints;
+        ASSERT_TRUE(TypeOver(points, "abc"));
+        riz::InstallMessageBoxDialogs(); // the fixture's recorder puts its own back
+        riz::test::MessageDialogWatch shown;
+        auto* dnf = Control<wxRadioButton>(&dialog, "IDC_PENALTY2");
+        ClickAt(dnf, wxPoint(dnf->GetSize().y / 2, dnf->GetSize().y / 2));
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return !shown.Texts().empty(); }));
+        EXPECT_EQ(shown.Texts(), std::vector<std::string>{"Geben Sie eine Zahl ein."});
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return second.m_nPenalty == PenaltyDNF; }));
+        // The DNF finisher moved behind the others and was scored there.
+        EXPECT_EQ(second.m_nPlace, 3);
+        EXPECT_NE(second.m_nPoints, before) << "the points from before the typing came back";
+        EXPECT_EQ(results->GetItemText(2, 3), "DNF");
+        EXPECT_EQ(results->GetSelectedItem(), 2);
+        EXPECT_EQ(points->GetValue(), riz::FormatTenths(second.m_nPoints));
+        EXPECT_EQ(results->GetItemText(2, 4), riz::FormatTenths(second.m_nPoints));
+        ASSERT_TRUE(AwaitIdle(dialog));
+        EXPECT_EQ(shown.Texts().size(), 1u);
+    });
+}
+
+// The down button leaves the points field too: the text is refused before
+// the move, so the readable beginning typed ("12" of "12abc") travels with
+// neither entry.
+TEST_F(ResultDialogTest, MoveButtonRefusesThePointsTextBeforeTheMove) {
+    CResultDlg dialog(nullptr, regatta, *race, *heat, false, false);
+    auto* results = Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS");
+    auto* points = Control<wxTextCtrl>(&dialog, "IDC_POINTS");
+    RunModal(dialog, [&] {
+        PlaceAndSelectSecond(dialog, 3);
+        CTurnMember& second = *heat->GetAt(1);
+        CTurnMember& third = *heat->GetAt(2);
+        const std::int32_t secondBefore = second.m_nPoints;
+        const std::int32_t thirdBefore = third.m_nPoints;
+        ASSERT_TRUE(TypeOver(points, "12abc"));
+        ASSERT_EQ(second.m_nPoints, 120);
+        auto* down = Control<wxButton>(&dialog, "IDC_DOWN");
+        ClickAt(down, wxPoint(down->GetSize().x / 2, down->GetSize().y / 2));
+        ASSERT_TRUE(AwaitBoxes(1));
+        EXPECT_EQ(boxes.Shown()[0].text, "Geben Sie eine Zahl ein.");
+        ASSERT_TRUE(riz::test::PumpUntil([&] { return second.m_nPlace == 3; }));
+        // Places and points change places as the move does.
+        EXPECT_EQ(third.m_nPlace, 2);
+        EXPECT_EQ(second.m_nPoints, thirdBefore);
+        EXPECT_EQ(third.m_nPoints, secondBefore);
+        EXPECT_EQ(results->GetItemText(1, 4), riz::FormatTenths(secondBefore));
+        EXPECT_EQ(results->GetItemText(2, 4), riz::FormatTenths(thirdBefore));
+        EXPECT_EQ(points->GetValue(), riz::FormatTenths(thirdBefore));
+    });
 }
 
 // The participants list of a regatta with sailors opens with readable
