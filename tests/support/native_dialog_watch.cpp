@@ -11,6 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -58,26 +59,15 @@ std::string Text(const char* text) {
     return text ? text : "";
 }
 
-// The first widget of type `type` inside `widget`, the toolkit's own inner
-// widgets included; null when there is none.
-GtkWidget* FindInside(GtkWidget* widget, GType type) {
-    if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type))
-        return widget;
-    if (!GTK_IS_CONTAINER(widget))
-        return nullptr;
-    struct Search {
-        GType type;
-        GtkWidget* found = nullptr;
-    } search{type};
-    gtk_container_forall(
-        GTK_CONTAINER(widget),
-        [](GtkWidget* child, gpointer data) {
-            auto* search = static_cast<Search*>(data);
-            if (!search->found)
-                search->found = FindInside(child, search->type);
-        },
-        &search);
-    return search.found;
+void CollectWidgets(GtkWidget* widget, std::vector<GtkWidget*>& widgets) {
+    widgets.push_back(widget);
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer list) {
+                CollectWidgets(child, *static_cast<std::vector<GtkWidget*>*>(list));
+            },
+            &widgets);
 }
 
 ShownFontChooser ReadFontChooser(GtkWidget* chooser) {
@@ -103,9 +93,11 @@ void PickFamily(GtkWidget* chooser, const char* family) {
 
 // The size as the user enters it in the chooser's size field.
 void EnterSize(GtkWidget* chooser, double points) {
-    GtkWidget* field = FindInside(chooser, GTK_TYPE_SPIN_BUTTON);
-    ASSERT_NE(field, nullptr) << "the chooser has no size field";
-    gtk_spin_button_set_value(GTK_SPIN_BUTTON(field), points);
+    const std::vector<GtkWidget*> widgets = WidgetsInside(chooser);
+    const auto field = std::find_if(widgets.begin(), widgets.end(),
+                                    [](GtkWidget* widget) { return GTK_IS_SPIN_BUTTON(widget); });
+    ASSERT_NE(field, widgets.end()) << "the chooser has no size field";
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(*field), points);
 }
 
 } // namespace
@@ -159,6 +151,12 @@ std::vector<std::string> WatchFontSamples(const std::function<void()>& open) {
     });
     open();
     return samples;
+}
+
+std::vector<GtkWidget*> WidgetsInside(GtkWidget* widget) {
+    std::vector<GtkWidget*> widgets;
+    CollectWidgets(widget, widgets);
+    return widgets;
 }
 
 void PrintTo(const ShownFontChooser& shown, std::ostream* out) {

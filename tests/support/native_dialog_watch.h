@@ -11,6 +11,7 @@
 #include <vector>
 
 class wxModalDialogHook;
+typedef struct _GtkWidget GtkWidget;
 
 namespace riz::test {
 
@@ -45,6 +46,10 @@ void PrintTo(const ShownFileDialog& shown, std::ostream* out);
 // chooser has taken its folder (wx would answer the folder it was given);
 // what each showed, in order.
 std::vector<ShownFileDialog> WatchFileDialogs(const std::function<void()>& open);
+
+// `widget` and every widget inside it, the toolkit's own inner widgets
+// included, in tree order.
+std::vector<GtkWidget*> WidgetsInside(GtkWidget* widget);
 
 // Runs `open`, which runs font dialogs modally, and cancels each once shown;
 // the sample text each chooser showed, in order.

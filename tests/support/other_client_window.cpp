@@ -15,7 +15,7 @@ struct OtherClientWindow::Connection {
     Window window = 0;
 };
 
-OtherClientWindow::OtherClientWindow() : m_connection(new Connection) {
+OtherClientWindow::OtherClientWindow() : m_connection(std::make_unique<Connection>()) {
     Connection& c = *m_connection;
     c.display = XOpenDisplay(nullptr);
     if (!c.display) {
@@ -35,7 +35,6 @@ OtherClientWindow::OtherClientWindow() : m_connection(new Connection) {
 OtherClientWindow::~OtherClientWindow() {
     if (m_connection->display)
         XCloseDisplay(m_connection->display);
-    delete m_connection;
 }
 
 void OtherClientWindow::GiveFocusTo(wxTopLevelWindow& window) {

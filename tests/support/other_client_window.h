@@ -4,6 +4,8 @@
 // as a window manager does when the user clicks on a window of ours.
 #pragma once
 
+#include <memory>
+
 class wxTopLevelWindow;
 
 namespace riz::test {
@@ -22,7 +24,7 @@ public:
 
 private:
     struct Connection;
-    Connection* m_connection;
+    std::unique_ptr<Connection> m_connection;
 };
 
 } // namespace riz::test

@@ -16,6 +16,7 @@
 #include "tests/regatta/print/default_layouts.h"
 #include "tests/regatta/print/print_fixture.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/native_dialog_watch.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/print_queue.h"
 #include "tests/support/test_environment.h"
@@ -201,17 +202,6 @@ struct PageRangeWidgets {
     GtkToggleButton* radio = nullptr;
 };
 
-void CollectWidgets(GtkWidget* widget, std::vector<GtkWidget*>& widgets) {
-    widgets.push_back(widget);
-    if (GTK_IS_CONTAINER(widget))
-        gtk_container_forall(
-            GTK_CONTAINER(widget),
-            [](GtkWidget* child, gpointer list) {
-                CollectWidgets(child, *static_cast<std::vector<GtkWidget*>*>(list));
-            },
-            &widgets);
-}
-
 int GridRow(GtkWidget* child) {
     int row = -1;
     gtk_container_child_get(GTK_CONTAINER(gtk_widget_get_parent(child)), child, "top-attach", &row,
@@ -220,8 +210,7 @@ int GridRow(GtkWidget* child) {
 }
 
 PageRangeWidgets FindPageRange(GtkPrintUnixDialog* dialog) {
-    std::vector<GtkWidget*> widgets;
-    CollectWidgets(GTK_WIDGET(dialog), widgets);
+    const std::vector<GtkWidget*> widgets = riz::test::WidgetsInside(GTK_WIDGET(dialog));
     for (GtkWidget* entry : widgets) {
         // A plain entry: spin buttons are entries too.
         if (G_OBJECT_TYPE(entry) != GTK_TYPE_ENTRY || !GTK_IS_GRID(gtk_widget_get_parent(entry)))
