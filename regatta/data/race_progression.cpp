@@ -51,10 +51,12 @@ RaceProgressionResult MoveOn(CRegatta& regatta, const RaceProgressionInput& inpu
     RaceProgressionResult result;
     result.turn = input.turn;
     result.group = input.group;
+    // Where the race stands is its place in the list: a stored race number
+    // may be any value.
     const int count = regatta.m_turns.GetCount();
-    const int number = turn.m_nNumber;
+    const int position = input.turn;
     const bool complete = turn.IsComplete();
-    if (complete && number == count - 1) {
+    if (complete && position == count - 1) {
         regatta.CalculatePoints();
         if (!regatta.CreateNextTurn()) {
             // The view stays on the group entered; only the standings changed.
@@ -72,7 +74,7 @@ RaceProgressionResult MoveOn(CRegatta& regatta, const RaceProgressionInput& inpu
     }
     // A last race that cannot be formed anew is not offered for it: the
     // change then no longer matters, as for an earlier race.
-    if (number == count - 2 && complete && regatta.CanRebuildLastTurn() &&
+    if (position == count - 2 && complete && regatta.CanRebuildLastTurn() &&
         host.AskRebuildLastRace()) {
         // The new last race is formed from the standings, so they are
         // brought up to date first, without the results of the race that
@@ -86,7 +88,7 @@ RaceProgressionResult MoveOn(CRegatta& regatta, const RaceProgressionInput& inpu
             PrintTurnAndStandings(regatta, result.turn, host);
         return result;
     }
-    if (number <= count - 2) {
+    if (position <= count - 2) {
         // An earlier race, or the race before the last without a rebuild:
         // the standings are recalculated so that nothing stale is kept. A
         // heat to be entered again is not finished with, so the notice that

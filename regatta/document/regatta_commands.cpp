@@ -56,14 +56,13 @@ void RegattaCommands::Start() {
 
 void RegattaCommands::DeleteLastTurn() {
     CRegatta& regatta = m_host.GetRegatta();
-    const CTurn* last = regatta.m_turns.GetTail();
-    if (!last)
+    if (regatta.m_turns.IsEmpty())
         return;
-    const long number = last->m_nNumber;
+    const long lastRace = regatta.m_turns.GetCount() - 1;
     regatta.DeleteLastTurn();
     regatta.CalculatePoints();
     m_host.MarkModified();
-    m_host.UpdateViews(kHintTurnDeleted, number);
+    m_host.UpdateViews(kHintTurnDeleted, lastRace);
     SaveAndUpload();
 }
 

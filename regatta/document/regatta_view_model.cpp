@@ -67,12 +67,12 @@ void RegattaViewModel::OnModeHint(int mode) {
     state_.mode = mode;
 }
 
-void RegattaViewModel::OnRaceDeleted(int number) {
-    if (state_.race != number)
+void RegattaViewModel::OnRaceDeleted(int race) {
+    if (state_.race != race)
         return;
     state_.group = 0;
-    // A stored race number may be the smallest int.
-    state_.race = riz::SubtractSaturated(number, 1);
+    // Saturates, as the view may stand at any index a file stored.
+    state_.race = riz::SubtractSaturated(race, 1);
 }
 
 void RegattaViewModel::OnStarted(const CRegatta& regatta) {

@@ -35,9 +35,9 @@ public:
 
     // Hint 1: shows the picture `mode`.
     void OnModeHint(int mode);
-    // Hint 2: race `number` was deleted; a view on it moves to the race
-    // before it, group A.
-    void OnRaceDeleted(int number);
+    // Hint 2: the race at index `race` was deleted; a view on it moves to
+    // the race before it, group A.
+    void OnRaceDeleted(int race);
     // Hint 3: the regatta was started; show the first race's first group to
     // sail.
     void OnStarted(const CRegatta& regatta);

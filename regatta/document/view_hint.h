@@ -1,13 +1,14 @@
 // The hint that the regatta commands send to the views of a document through
 // wxDocument::UpdateAllViews: its number and, for a deleted race, the race's
-// number. The sender keeps the object; views only read it during the call.
+// index in the race list. The sender keeps the object; views only read it
+// during the call.
 #pragma once
 
 #include <wx/object.h>
 
 enum RegattaViewHint : int {
     kHintRedraw = 0,
-    kHintTurnDeleted = 2, // value: the number of the deleted race
+    kHintTurnDeleted = 2, // value: the index of the deleted race
     kHintStarted = 3,
     kHintViewFont = 4,
 };

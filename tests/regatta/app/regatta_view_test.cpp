@@ -253,7 +253,7 @@ TEST_F(RegattaViewTest, StartHintPrintsTheCallsOncePerDocument) {
     for (CRegattaView* view : doc->GetRegattaViews())
         EXPECT_EQ(view->GetViewState().race, 0);
 
-    // Race 2 (number 1) deleted: the view on it moves back, the other stays.
+    // Race 2 (index 1) deleted: the view on it moves back, the other stays.
     doc->GetRegattaViews()[0]->RunCommand(ViewCommand::NextRace);
     ViewHint deleted(kHintTurnDeleted, 1);
     doc->UpdateAllViews(nullptr, &deleted);

@@ -316,30 +316,32 @@ TEST_P(FleetRegattaTest, IncompleteGroupsAndIncompleteRaceBeforeTheLast) {
     EXPECT_EQ(Sailor(regatta, 6)->m_nTotal, 17 + 120);
 }
 
-// Races numbered as a file may store them: the race entered is the last by
-// its number, but the race after it in the list holds the largest number, so
-// no race can follow. The standings are brought up to date, nothing is asked
-// or announced, and the view stays on the group entered.
+// Races numbered as a file may store them: the last race of the list holds
+// the largest number, so no race can follow it. The standings are brought up
+// to date, nothing is asked or announced, and the view stays on the group
+// entered.
 TEST(RaceNumberLimitTest, NoRaceFollowsTheLargestNumber) {
     constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
     FleetEditor editor;
     CRegatta regatta;
     riz::test::AddSailors(regatta, 8);
     riz::test::StartFleetWithRaceNumbers(regatta, editor, {1, kLargest});
+    ASSERT_EQ(GroupSailors(regatta, 1, 0), (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_EQ(GroupSailors(regatta, 1, 1), (std::vector<int>{5, 6, 7, 8}));
     RecordingHost host;
-    EnterResult(regatta, 0, 0, {{1}, {2}, {3}, {4}});
-    EXPECT_EQ(ProgressAfterResult(regatta, {0, 0, true, false, true}, host).step, Step::NextGroup);
-    EnterResult(regatta, 0, 1, {{5}, {6}, {7}, {8}});
-    const auto r = ProgressAfterResult(regatta, {0, 1, true, false, true}, host);
+    EnterResult(regatta, 1, 0, {{1}, {2}, {3}, {4}});
+    EXPECT_EQ(ProgressAfterResult(regatta, {1, 0, true, false, true}, host).step, Step::NextGroup);
+    EnterResult(regatta, 1, 1, {{5}, {6}, {7}, {8}});
+    const auto r = ProgressAfterResult(regatta, {1, 1, true, false, true}, host);
     EXPECT_EQ(r.step, Step::NoTurnFollows);
-    EXPECT_EQ(r.turn, 0);
+    EXPECT_EQ(r.turn, 1);
     EXPECT_EQ(r.group, 1);
     ASSERT_EQ(regatta.m_turns.GetCount(), 2);
     EXPECT_EQ(regatta.GetTurn(1)->m_nNumber, kLargest);
     EXPECT_EQ(Sailor(regatta, 2)->m_nTotal, 17);
     EXPECT_EQ(host.questions, 0);
     EXPECT_EQ(host.notices, 0);
-    EXPECT_EQ(host.prints, (std::vector<std::string>{"R0A", "R0B", "P"}));
+    EXPECT_EQ(host.prints, (std::vector<std::string>{"R1A", "R1B", "P"}));
 }
 
 // The race before the last holds the largest number, so the last race cannot
@@ -354,10 +356,10 @@ TEST(RaceNumberLimitTest, LastRaceIsNotFormedAnewAfterTheLargestNumber) {
     EXPECT_FALSE(regatta.CanRebuildLastTurn());
     RecordingHost host;
     host.rebuild = true;
-    EnterResult(regatta, 0, 0, {{1}, {2}, {3}, {4}});
-    regatta.GetGroup(0, 0)->m_bDone = true;
-    EnterResult(regatta, 0, 1, {{5}, {6}, {7}, {8}});
-    const auto r = ProgressAfterResult(regatta, {0, 1, true, false, false}, host);
+    EnterResult(regatta, 1, 0, {{1}, {2}, {3}, {4}});
+    regatta.GetGroup(1, 0)->m_bDone = true;
+    EnterResult(regatta, 1, 1, {{5}, {6}, {7}, {8}});
+    const auto r = ProgressAfterResult(regatta, {1, 1, true, false, false}, host);
     EXPECT_EQ(r.step, Step::Recalculated);
     EXPECT_EQ(host.questions, 0);
     EXPECT_EQ(host.notices, 1);

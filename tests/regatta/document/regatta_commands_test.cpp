@@ -8,16 +8,20 @@
 #include "regatta/data/score_system.h"
 #include "regatta/data/score_system_factory.h"
 #include "regatta/document/automatic_prints.h"
+#include "regatta/document/regatta_view_model.h"
 #include "regatta/document/view_hint.h"
 #include "regatta/settings/password_store.h"
 #include "regatta/settings/rizazaz_settings.h"
 #include "tests/regatta/data/regatta_fixtures.h"
 #include "tests/regatta/document/recording_upload.h"
+#include "tests/regatta/document/regatta_fixture.h"
 #include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -73,6 +77,8 @@ public:
     void UpdateViews(int hint, long value) override {
         events.push_back("hint " + std::to_string(hint) +
                          (hint == kHintTurnDeleted ? ":" + std::to_string(value) : ""));
+        if (hintListener)
+            hintListener(hint, value);
     }
     void SaveDocument() override {
         if (settings.GetDiscardTable(ScoreSystemFleet) == "4,1,0")
@@ -92,6 +98,7 @@ public:
     riz::test::RecordingUpload upload{events};
     RegattaDialogResult dialogResult = RegattaDialogResult::Ok;
     std::function<void(CRegatta&)> dialogChange; // what the dialog does to the regatta
+    std::function<void(int, long)> hintListener; // a view that takes the hints
     int chosenType = ScoreSystemFleet;
     bool chooseOk = true;
 
@@ -284,7 +291,7 @@ TEST_F(RegattaCommandsTest, StartingAgainReplacesTheRacesWithoutAsking) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(RegattaCommandsTest, DeleteLastTurnSendsItsNumberAndRecalculates) {
+TEST_F(RegattaCommandsTest, DeleteLastTurnSendsItsPlaceInTheListAndRecalculates) {
     StartRegatta();
     PlayRaceAndCreateNext(host.regatta, 0);
     host.regatta.CalculatePoints();
@@ -300,7 +307,7 @@ TEST_F(RegattaCommandsTest, DeleteLastTurnSendsItsNumberAndRecalculates) {
     RegattaCommands commands(host, host.Services(editor));
     EXPECT_TRUE(RegattaCommands::CanDeleteLastTurn(host.regatta));
     commands.DeleteLastTurn();
-    EXPECT_EQ(host.events, (Events{"mark", "hint 2:5"}));
+    EXPECT_EQ(host.events, (Events{"mark", "hint 2:1"}));
     EXPECT_EQ(host.regatta.m_turns.GetCount(), 1);
 
     // Deleting the first race leaves every total at 0.
@@ -315,6 +322,38 @@ TEST_F(RegattaCommandsTest, DeleteLastTurnSendsItsNumberAndRecalculates) {
     EXPECT_FALSE(RegattaCommands::CanDeleteLastTurn(host.regatta));
     commands.DeleteLastTurn();
     EXPECT_EQ(host.events, Events{});
+}
+
+// The view takes the hint as the race view does: a view on the deleted race
+// moves to the race before it, group A, whatever numbers the races store.
+TEST_F(RegattaCommandsTest, AViewOnTheDeletedRaceMovesBack) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::vector<std::int32_t> numbers; // stored numbers of the races in list order
+        int viewRace;                      // the view shows this race, group B
+        RegattaViewState after;
+    };
+    const Case cases[] = {
+        {{0, 1}, 1, {kModeRaces, 0, 0}},           {{5, 6}, 1, {kModeRaces, 0, 0}},
+        {{kMax - 1, kMax}, 1, {kModeRaces, 0, 0}}, {{kMax}, 0, {kModeRaces, 0, -1}},
+        {{0, 1}, 0, {kModeRaces, 1, 0}}, // another race: the view stays
+        {{5, 6}, 0, {kModeRaces, 1, 0}},           {{1, 0}, 0, {kModeRaces, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.numbers) + ", view on race " +
+                     std::to_string(c.viewRace));
+        RecordingHost fresh;
+        for (std::int32_t number : c.numbers)
+            riz::test::AddTurn(fresh.regatta, number, 2);
+        RegattaViewModel view;
+        view.RestoreState({kModeRaces, 1, c.viewRace});
+        fresh.hintListener = [&view](int hint, long value) {
+            if (hint == kHintTurnDeleted)
+                view.OnRaceDeleted(static_cast<int>(value));
+        };
+        RegattaCommands(fresh, fresh.Services(editor)).DeleteLastTurn();
+        EXPECT_EQ(view.GetState(), c.after);
+    }
 }
 
 TEST_F(RegattaCommandsTest, ChangeGroupsNeverSavesNorUploads) {

@@ -123,7 +123,7 @@ TEST(RegattaViewModelTest, RaceDeletedHint) {
     RegattaViewModel standings = At(1, 3, 1);
     standings.OnRaceDeleted(3);
     EXPECT_EQ(standings.GetState(), (RegattaViewState{1, 0, 2}));
-    // A race stored with the smallest number, shown at that (negative) index.
+    // The smallest index, where a view restored from a file may stand.
     constexpr int kSmallest = std::numeric_limits<int>::min();
     RegattaViewModel smallest = At(2, kSmallest, 1);
     smallest.OnRaceDeleted(kSmallest);

@@ -4,9 +4,12 @@
 // icons, cancelled dialogs and the command's enablement.
 #include "regatta/document/result_entry.h"
 
+#include "platform/folders.h"
 #include "platform/profile.h"
 #include "regatta/data/score_system.h"
+#include "regatta/dialogs/result_model.h"
 #include "regatta/document/automatic_prints.h"
+#include "regatta/document/regatta_file.h"
 #include "regatta/document/regatta_view_model.h"
 #include "regatta/document/view_hint.h"
 #include "regatta/settings/password_store.h"
@@ -15,10 +18,14 @@
 #include "tests/regatta/document/recording_upload.h"
 #include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/test_environment.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +35,17 @@ using Events = std::vector<std::string>;
 
 std::string GroupName(int race, int group) {
     return "R" + std::to_string(race) + std::string(1, static_cast<char>('A' + group));
+}
+
+// The race's place in the race list; its stored number may be any value.
+int RaceIndex(const CRegatta& regatta, const CTurn& turn) {
+    int index = 0;
+    for (const auto& each : regatta.m_turns) {
+        if (each.get() == &turn)
+            return index;
+        ++index;
+    }
+    return -1;
 }
 
 // Every member placed in entry order, as the result dialog scores them.
@@ -72,7 +90,7 @@ class RecordingHost : public ResultEntryHost, public DocumentSteps {
 public:
     RecordingHost(CRegatta& regatta, Events& events) : m_regatta(regatta), m_events(events) {
         dialog = [this](CTurn& turn, CTurnGroup&, ResultEntryChoice& choice) {
-            EnterWholeGroup(m_regatta, turn.m_nNumber, offeredGroup);
+            EnterWholeGroup(m_regatta, RaceIndex(m_regatta, turn), offeredGroup);
             choice.completed = true;
             return RegattaDialogResult::Ok;
         };
@@ -82,7 +100,7 @@ public:
                                     ResultEntryChoice& choice) override {
         offeredGroup = group.m_nIndex;
         offered = choice;
-        m_events.push_back("dialog " + GroupName(turn.m_nNumber, group.m_nIndex));
+        m_events.push_back("dialog " + GroupName(RaceIndex(m_regatta, turn), group.m_nIndex));
         return dialog(turn, group, choice);
     }
     void ShowPosition(int race, int group) override {
@@ -113,6 +131,12 @@ protected:
         settings.SetAutoUpdate(false);
         settings.SetAutoPrintAll(false);
         settings.SetAutoPrint(false);
+        StartFleetRegatta();
+    }
+
+    // A new regatta of the eight sailors, started: race 0, nothing entered.
+    void StartFleetRegatta() {
+        regatta = CRegatta();
         riz::test::AddSailors(regatta, 8);
         ASSERT_TRUE(regatta.Start(ScoreSystemFleet, editor, startSettings));
         ASSERT_EQ(regatta.m_turns.GetCount(), 1);
@@ -262,6 +286,101 @@ TEST_F(ResultEntryTest, ChangingAnEarlierRaceRecalculatesAndShowsTheNotice) {
     EXPECT_EQ(boxes.Shown()[0].text,
               "Ihre Veränderungen wirken sich\nauf den Regattaverlauf\nnicht mehr aus!");
     EXPECT_EQ(regatta.m_turns.GetCount(), 3);
+}
+
+// What follows an entry is decided by where the race stands in the race list,
+// whatever numbers the races store: the last race goes on, a change of the
+// race before the last asks to form the last race anew, a change of an
+// earlier one shows the notice.
+TEST_F(ResultEntryTest, WhereTheRaceStandsIsItsPlaceInTheListNotItsStoredNumber) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::vector<std::int32_t> numbers; // stored numbers of the races in list order
+        int race;                          // group A of this race is entered
+        bool otherGroupDone;               // group B of the last race is done before
+        const char* boxes;                 // Q the question, I the notice
+        int racesAfter;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // The last race: completed, or its next group.
+        {{0, 1}, 1, true, "", 3, "show R2A"},
+        {{5, 6}, 1, true, "", 3, "show R2A"},
+        {{kMax - 1, kMax}, 1, true, "", 2, "show R1A"}, // no race follows the largest number
+        {{0, 1, 2}, 2, false, "", 3, "show R2B"},
+        {{kMax, 0, 1}, 2, false, "", 3, "show R2B"},
+        // The race before the last (answered Yes).
+        {{0, 1}, 0, false, "Q", 2, "show R0A"},
+        {{5, 6}, 0, false, "Q", 2, "show R0A"},
+        {{kMax - 1, kMax}, 0, false, "Q", 2, "show R0A"},
+        {{0, 1, 2}, 1, false, "Q", 3, "show R1A"},
+        // An earlier race.
+        {{0, 1, 2}, 0, false, "I", 3, "show R0A"},
+        {{5, 6, 7}, 0, false, "I", 3, "show R0A"},
+        {{kMax, 0, 1}, 0, false, "I", 3, "show R0A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.numbers) + ", race " + std::to_string(c.race));
+        StartFleetRegatta();
+        const int last = static_cast<int>(c.numbers.size()) - 1;
+        for (int race = 0; race < last; ++race)
+            CompleteRace(race);
+        if (c.otherGroupDone)
+            Run(last, 1);
+        for (int race = 0; race <= last; ++race)
+            regatta.GetTurn(race)->m_nNumber = c.numbers[static_cast<std::size_t>(race)];
+        boxes.Clear();
+
+        const Events events = Run(c.race, 0);
+        std::string shownBoxes;
+        for (const riz::MessageBoxRequest& box : boxes.Shown())
+            shownBoxes += box.icon == riz::MsgIcon::Question      ? 'Q'
+                          : box.icon == riz::MsgIcon::Information ? 'I'
+                                                                  : '?';
+        EXPECT_EQ(shownBoxes, c.boxes);
+        EXPECT_EQ(regatta.m_turns.GetCount(), c.racesAfter);
+        EXPECT_THAT(events, testing::Contains(c.shown));
+    }
+}
+
+// The only race of the file stores the largest number and is complete: a
+// changed finishing order, confirmed with OK, is scored into the standings.
+TEST_F(ResultEntryTest, ChangingTheOnlyRaceOfAFileRecalculatesTheStandings) {
+    regatta = RegattaFile::Load(
+                  riz::ReadWholeFile(riz::test::TestDataPath("hostile/regatta-race-number-max.rgt"),
+                                     RegattaFile::kMaxFileBytes),
+                  startSettings)
+                  .regatta;
+    ASSERT_EQ(regatta.m_turns.GetCount(), 1);
+    ASSERT_TRUE(regatta.GetTurn(0)->IsComplete());
+    const auto bySailNo = [this](const std::string& sailNo) {
+        for (const auto& sailor : regatta.m_sailors)
+            if (sailor->m_strSailNo == sailNo)
+                return sailor.get();
+        ADD_FAILURE() << sailNo;
+        return regatta.m_sailors.GetAt(0);
+    };
+    CSailor* const first = bySailNo("GER 101");
+    CSailor* const second = bySailNo("GER 104");
+    ASSERT_EQ(first->m_nRank, 1);
+    ASSERT_EQ(second->m_nRank, 2);
+
+    // GER 104, second, is moved up above GER 101.
+    host.dialog = [this, second](CTurn& turn, CTurnGroup& group, ResultEntryChoice& choice) {
+        ResultModel model(regatta, turn, group);
+        const std::vector<CTurnMember*> finishers = model.GetFinishers();
+        EXPECT_EQ(finishers.at(1)->m_pSailor, second);
+        EXPECT_TRUE(model.MoveUp(1));
+        choice.completed = model.IsComplete();
+        return RegattaDialogResult::Ok;
+    };
+    EXPECT_EQ(Run(0, 0),
+              (Events{"dialog R0A", "store print off", "show R0A", "modified", "update"}));
+    EXPECT_EQ(regatta.m_turns.GetCount(), 1);
+    EXPECT_EQ(second->m_nRank, 1);
+    EXPECT_EQ(second->m_nTotal, 0);
+    EXPECT_EQ(first->m_nRank, 2);
+    EXPECT_EQ(first->m_nTotal, 17);
 }
 
 TEST_F(ResultEntryTest, TheShownGroupIsTheOneTheRacePictureDraws) {
