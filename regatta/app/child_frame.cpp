@@ -98,8 +98,6 @@ bool CChildFrame::TryBefore(wxEvent& event) {
     return TryProcessEvent(event) || wxPanel::TryBefore(event);
 }
 
-// The selector only follows the user's choice: switching the display through
-// the menu leaves it as it is.
 void CChildFrame::OnSelectorChosen(wxCommandEvent&) {
     wxView* view = GetView();
     if (!view)

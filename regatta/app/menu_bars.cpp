@@ -141,8 +141,8 @@ RizazazMenuBar CreateRegattaMenuBar() {
                                   {ID_REGATTA_TURN_OVERVIEW, "Lauf&übersicht"}},
                                  nullptr),
                        Text("&Läufe"));
-    result.bar->Append(BuildMenu({{ID_VIEW_STANDINGS, "&Punktestand"},
-                                  {ID_VIEW_TURNS, "&Läufe"},
+    result.bar->Append(BuildMenu({{ID_VIEW_STANDINGS, "&Punktestand", Item::Check},
+                                  {ID_VIEW_TURNS, "&Läufe", Item::Check},
                                   {0, ""},
                                   {ID_VIEW_FONT, "Schrift&art"},
                                   {0, ""},

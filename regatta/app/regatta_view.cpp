@@ -154,11 +154,7 @@ void CRegattaView::TakeSavedState() {
     CRegattaDoc::CViewState state;
     if (GetRegattaDoc()->PopViewState(state))
         m_model.RestoreState(state);
-    if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
-        if (wxChoice* selector = frame->GetViewSelector())
-            selector->SetSelection(m_model.GetState().mode == kModeRaces ? 1 : 0);
-    UpdateScrollSizes();
-    Redraw();
+    RefreshPicture();
 }
 
 const wxFont& CRegattaView::GetScreenFont(ScreenFont font) const {
@@ -200,7 +196,12 @@ void CRegattaView::UpdateScrollSizes() {
     m_pCanvas->SetVirtualSize(kCanvasColumns * m_nCharWidth, screen.lineCount * m_nLineHeight);
 }
 
-void CRegattaView::Redraw() {
+void CRegattaView::RefreshPicture() {
+    UpdateScrollSizes();
+    // Setting the selection sends no choice event back to the frame.
+    if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
+        if (wxChoice* selector = frame->GetViewSelector())
+            selector->SetSelection(m_model.GetState().mode == kModeStandings ? 0 : 1);
     if (m_pCanvas)
         m_pCanvas->Refresh();
 }
@@ -249,8 +250,7 @@ void CRegattaView::OnUpdate(wxView*, wxObject* hint) {
     }
     // The scroll range follows every change, so a new font or a larger group
     // is never cut off.
-    UpdateScrollSizes();
-    Redraw();
+    RefreshPicture();
 }
 
 bool CRegattaView::OnClose(bool deleteWindow) {
@@ -263,8 +263,7 @@ ViewCommandUi CRegattaView::GetCommandUi(ViewCommand command) const {
 
 void CRegattaView::RunCommand(ViewCommand command) {
     m_model.Execute(command, GetRegattaDoc()->m_regatta);
-    UpdateScrollSizes();
-    Redraw();
+    RefreshPicture();
 }
 
 void CRegattaView::OnCommand(wxCommandEvent& event) {

@@ -58,7 +58,9 @@ public:
 private:
     void CreateFonts();
     void UpdateScrollSizes();
-    void Redraw();
+    // Shows the current position after any change of it: the scroll range,
+    // the picture's name in the view selector, and a redraw.
+    void RefreshPicture();
     bool IsFirstRegattaView() const;
 
     void OnCommand(wxCommandEvent& event);

@@ -271,10 +271,10 @@ TEST_F(MainFrameTest, CommandsOfLaterDialogsAreDisabledAndTheSelectorSwitchesThe
     window->GetViewSelector()->ProcessWindowEvent(chosen);
     EXPECT_EQ(view->GetViewState().mode, 2); // races
 
-    // The menu switches back; the selector keeps showing the user's choice.
+    // The menu switches back, and the selector follows it.
     Command(ID_VIEW_STANDINGS);
     EXPECT_EQ(view->GetViewState().mode, 1);
-    EXPECT_EQ(window->GetViewSelector()->GetSelection(), 1);
+    EXPECT_EQ(window->GetViewSelector()->GetSelection(), 0);
 }
 
 } // namespace

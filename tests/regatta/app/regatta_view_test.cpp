@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -152,6 +153,52 @@ TEST_F(RegattaViewTest, OpeningAFileKeepsTheArrangementOfTheWindowsThere) {
     EXPECT_EQ(stack(windows[0]), stack(windows[1]));
     EXPECT_EQ(stack(windows[0]), stack(windows[2]));
     EXPECT_NE(stack(windows[2]), stack(windows[3]));
+}
+
+// However the picture was chosen, "&Ansicht" marks it and the view selector
+// names it.
+TEST_F(RegattaViewTest, MenuMarksAndSelectorNameThePictureShown) {
+    auto menu = [this](int id) { return [this, id](CChildFrame&) { RunCommand(id); }; };
+    auto choose = [](int index) {
+        return [index](CChildFrame& window) {
+            wxChoice* selector = window.GetViewSelector();
+            selector->SetSelection(index);
+            wxCommandEvent chosen(wxEVT_CHOICE, ID_VIEW_SELECTOR);
+            chosen.SetEventObject(selector);
+            selector->ProcessWindowEvent(chosen);
+            Pump();
+        };
+    };
+    struct Route {
+        const char* name;
+        int storedMode;
+        std::function<void(CChildFrame&)> change;
+        const char* named;
+    };
+    const Route routes[] = {
+        {"opened on the standings", kModeStandings, {}, "Punktestand | Punktestand"},
+        {"opened on a race", kModeRaces, {}, "Läufe | Läufe"},
+        {"menu to the races", kModeStandings, menu(ID_VIEW_TURNS), "Läufe | Läufe"},
+        {"menu to the standings", kModeRaces, menu(ID_VIEW_STANDINGS), "Punktestand | Punktestand"},
+        {"selector to the races", kModeStandings, choose(1), "Läufe | Läufe"},
+        {"selector to the races, menu back", kModeStandings,
+         [&](CChildFrame& window) {
+             choose(1)(window);
+             RunCommand(ID_VIEW_STANDINGS);
+         },
+         "Punktestand | Punktestand"},
+    };
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        ASSERT_NE(Open(WriteFile(regatta, {{route.storedMode, 1, 1}})), nullptr);
+        CChildFrame* window = Frame().GetActiveRegattaWindow();
+        ASSERT_NE(window, nullptr);
+        if (route.change)
+            route.change(*window);
+        EXPECT_EQ(NamedPicture(), route.named);
+        CloseAllDocuments();
+    }
 }
 
 TEST_F(RegattaViewTest, OldFileWithACountButNoStatesOpensThatManyWindows) {

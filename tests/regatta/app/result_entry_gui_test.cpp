@@ -120,8 +120,8 @@ protected:
     }
 
     // Eight sailors started with the fleet system in two groups, opened from
-    // a file with one window on race 1, group A.
-    CRegattaDoc* OpenStartedRegatta() {
+    // a file with one window on race 1, group A, showing picture `mode`.
+    CRegattaDoc* OpenStartedRegatta(int mode = kModeRaces) {
         CRegatta regatta;
         riz::test::AddSailors(regatta, 8);
         {
@@ -130,8 +130,8 @@ protected:
         }
         path = riz::test::MakeTempFolder() + "/Pokal.rgt";
         std::string error;
-        const RegattaViewState races{2, 0, 0};
-        EXPECT_TRUE(RegattaFile::Write(path, regatta, {&races, 1}, error)) << error;
+        const RegattaViewState position{mode, 0, 0};
+        EXPECT_TRUE(RegattaFile::Write(path, regatta, {&position, 1}, error)) << error;
         auto* doc = dynamic_cast<CRegattaDoc*>(
             wxGetApp().GetDocManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
         Pump();
@@ -222,6 +222,29 @@ TEST_F(ResultEntryGuiTest, TheCommandIsOfferedOnlyOnTheRacePicture) {
     EXPECT_TRUE(IsEnabled(ID_TURN_RESULT));
     doc->GetRegattaViews().at(0)->RunCommand(ViewCommand::Standings);
     EXPECT_FALSE(IsEnabled(ID_TURN_RESULT));
+}
+
+// The race picture chosen through the menu stays marked and named while
+// result entry moves the view to the next group and on to the next race.
+TEST_F(ResultEntryGuiTest, ThePictureStaysNamedWhileResultEntryMovesTheView) {
+    CRegattaDoc* doc = OpenStartedRegatta(kModeStandings);
+    ASSERT_NE(doc, nullptr);
+    CRegattaView* view = doc->GetRegattaViews().at(0);
+    RunCommand(ID_VIEW_TURNS);
+    auto enterGroup = [this] {
+        WhenResultDialogShown shown([](CResultDlg& dialog) { EnterWholeGroup(dialog, false); });
+        RunCommand(ID_TURN_RESULT);
+    };
+
+    enterGroup();
+    EXPECT_EQ(view->GetViewState(), (RegattaViewState{kModeRaces, 1, 0}));
+    EXPECT_EQ(NamedPicture(), "Läufe | Läufe");
+
+    enterGroup();
+    ASSERT_EQ(doc->m_regatta.m_turns.GetCount(), 2);
+    EXPECT_EQ(view->GetViewState(),
+              (RegattaViewState{kModeRaces, doc->m_regatta.GetFirstGroupToSail(1), 1}));
+    EXPECT_EQ(NamedPicture(), "Läufe | Läufe");
 }
 
 // A document keeps the services it was opened with: a later document handed

@@ -4,6 +4,8 @@
 // and closes every document unsaved after each test.
 #pragma once
 
+#include "regatta/app/child_frame.h"
+#include "regatta/app/command_ids.h"
 #include "regatta/app/main_frame.h"
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
@@ -11,7 +13,9 @@
 #include "tests/support/gui_test_runner.h"
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/docview.h>
+#include <wx/menu.h>
 #include <wx/utils.h>
 
 #include <memory>
@@ -36,12 +40,16 @@ protected:
     // Closes every document without saving; later documents get the
     // program's own services again.
     void TearDown() override {
+        CloseAllDocuments();
+        wxGetApp().GetRegattaTemplate()->SetServices(wxGetApp().GetServices());
+    }
+
+    static void CloseAllDocuments() {
         wxDocManager* manager = wxGetApp().GetDocManager();
         for (wxDocument* doc : manager->GetDocumentsVector())
             doc->Modify(false);
         manager->CloseDocuments(true);
         Pump();
-        wxGetApp().GetRegattaTemplate()->SetServices(wxGetApp().GetServices());
     }
 
     // The documents opened from now on are handed `services` (whose parts
@@ -57,6 +65,22 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         Frame().ProcessWindowEvent(event);
         Pump();
+    }
+
+    // How the active regatta window names its picture after the update pass
+    // that runs before a menu opens: the items of "&Ansicht" that carry a
+    // mark, then the view selector's text ("Läufe | Läufe").
+    std::string NamedPicture() {
+        Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        std::string named;
+        for (int id : {ID_VIEW_STANDINGS, ID_VIEW_TURNS})
+            if (wxMenuItem* item = Frame().GetMenuBar()->FindItem(id);
+                item && item->IsCheckable() && item->IsChecked())
+                named += item->GetItemLabelText().utf8_string() + " ";
+        CChildFrame* window = Frame().GetActiveRegattaWindow();
+        if (!window)
+            return named + "| no regatta window";
+        return named + "| " + window->GetViewSelector()->GetStringSelection().utf8_string();
     }
 
     // Whether the main frame enables command `id` now.
