@@ -1,6 +1,7 @@
 #include "regatta/app/regatta_view.h"
 
 #include "platform/folders.h"
+#include "platform/geometry.h"
 #include "platform/paths.h"
 #include "platform/string_table.h"
 #include "platform/ui/startup_report.h"
@@ -177,7 +178,7 @@ void CRegattaView::CreateFonts() {
     const RizazazSettings& settings = wxGetApp().GetSettings();
     const std::string& face = settings.GetViewFontName();
     const int tenths = settings.GetViewFontHeight();
-    m_fontLarge = CreateViewFont(face, tenths * 2, wxFONTWEIGHT_BOLD);
+    m_fontLarge = CreateViewFont(face, riz::AddSaturated(tenths, tenths), wxFONTWEIGHT_BOLD);
     m_fontBold = CreateViewFont(face, tenths, wxFONTWEIGHT_BOLD);
     m_fontNormal = CreateViewFont(face, tenths, wxFONTWEIGHT_NORMAL);
     if (!m_pCanvas)
