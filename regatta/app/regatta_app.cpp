@@ -1,7 +1,6 @@
 #include "regatta/app/regatta_app.h"
 
 #include "layout/form_element_list.h"
-#include "layout/ui/wx_font.h"
 #include "platform/archive.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
@@ -207,13 +206,13 @@ void CRegattaApp::OnFileOpen(wxCommandEvent&) {
 
 // The view font is kept in tenths of a point; the dialog works in points. It
 // lists installed families only, so a face that is not installed is shown as
-// the family drawn in its place, and stays stored while that family is kept.
+// the family the views draw in its place, and stays stored while that family
+// is kept.
 void CRegattaApp::OnViewFont(wxCommandEvent&) {
     const std::string& stored = m_settings->GetViewFontName();
-    wxFont shown(
-        wxFontInfo(m_settings->GetViewFontHeight() / 10.0).FaceName(wxString::FromUTF8(stored)));
-    const wxString family = InstalledFamily(shown);
-    shown.SetFaceName(family);
+    const wxFont shown =
+        CreateViewFont(stored, m_settings->GetViewFontHeight(), wxFONTWEIGHT_NORMAL);
+    const wxString family = shown.GetFaceName();
     const std::optional<riz::ChosenFont> chosen = riz::ChooseFont(m_pMainFrame, shown);
     if (!chosen)
         return;

@@ -1,6 +1,8 @@
 #include "regatta/app/regatta_view.h"
 
+#include "layout/ui/wx_font.h"
 #include "platform/folders.h"
+#include "platform/geometry.h"
 #include "platform/paths.h"
 #include "platform/string_table.h"
 #include "platform/ui/startup_report.h"
@@ -53,18 +55,6 @@ const CommandId* FindCommand(int id) {
     return found == std::end(kCommandIds) ? nullptr : found;
 }
 
-// The view font: the configured face at `tenths` tenths of a point; an empty
-// face or a height of 0 (settings not read yet) keep the system's default.
-wxFont CreateViewFont(const std::string& face, int tenths, wxFontWeight weight) {
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    if (!face.empty())
-        font.SetFaceName(wxString::FromUTF8(face));
-    if (tenths > 0)
-        font.SetFractionalPointSize(tenths / 10.0);
-    font.SetWeight(weight);
-    return font;
-}
-
 // The value that comes with a hint (the race number, the picture).
 long HintValue(const wxObject* hint) {
     auto* regattaHint = dynamic_cast<const ViewHint*>(hint);
@@ -72,6 +62,16 @@ long HintValue(const wxObject* hint) {
 }
 
 } // namespace
+
+wxFont CreateViewFont(const std::string& face, int tenths, wxFontWeight weight) {
+    const wxString stored = face.empty()
+                                ? wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFaceName()
+                                : wxString::FromUTF8(face);
+    // wx refuses a face that is not installed; the family drawn in its place
+    // is named instead, which is installed.
+    const wxString family = InstalledFamily(wxFont(wxFontInfo().FaceName(stored)));
+    return wxFont(wxFontInfo(tenths / 10.0).FaceName(family).Weight(weight));
+}
 
 // The scrolled window of a regatta view: paints the bands over its whole
 // visible area and lets the view draw the picture on them.
@@ -173,7 +173,7 @@ void CRegattaView::CreateFonts() {
     const RizazazSettings& settings = wxGetApp().GetSettings();
     const std::string& face = settings.GetViewFontName();
     const int tenths = settings.GetViewFontHeight();
-    m_fontLarge = CreateViewFont(face, tenths * 2, wxFONTWEIGHT_BOLD);
+    m_fontLarge = CreateViewFont(face, riz::AddSaturated(tenths, tenths), wxFONTWEIGHT_BOLD);
     m_fontBold = CreateViewFont(face, tenths, wxFONTWEIGHT_BOLD);
     m_fontNormal = CreateViewFont(face, tenths, wxFONTWEIGHT_NORMAL);
     if (!m_pCanvas)

@@ -74,7 +74,8 @@ void RizazazSettings::Load() {
     m_strRank1Text = profile.GetProfileString(kSectionRizazaz, "Rank1Text", "Rangliste 1");
     m_strRank2Text = profile.GetProfileString(kSectionRizazaz, "Rank2Text", "Rangliste 2");
     m_strViewFontName = profile.GetProfileString(kSectionRizazaz, "ViewFontName", "Arial");
-    m_nViewFontHeight = profile.GetProfileInt(kSectionRizazaz, "ViewFontHeight", 110);
+    m_nViewFontHeight =
+        profile.GetProfileInt(kSectionRizazaz, "ViewFontHeight", kDefaultViewFontHeight);
     m_strServer = profile.GetProfileString(kSectionOnline, "Server");
     m_strUserName = profile.GetProfileString(kSectionOnline, "UserName");
     m_strPassword = m_passwords.Find(m_strServer, m_strUserName);
@@ -104,6 +105,13 @@ void RizazazSettings::SetRank1Text(const std::string& value) {
 void RizazazSettings::SetRank2Text(const std::string& value) {
     m_strRank2Text = value;
     riz::AppProfile().WriteProfileString(kSectionRizazaz, "Rank2Text", value);
+}
+
+int RizazazSettings::GetViewFontHeight() const {
+    constexpr int kSmallest = 10;
+    constexpr int kLargest = 10000;
+    return m_nViewFontHeight >= kSmallest && m_nViewFontHeight <= kLargest ? m_nViewFontHeight
+                                                                           : kDefaultViewFontHeight;
 }
 
 void RizazazSettings::SetViewFont(const std::string& name, int height) {

@@ -48,8 +48,9 @@ public:
     const std::string& GetRank2Text() const { return m_strRank2Text; }
     void SetRank2Text(const std::string& value);
     const std::string& GetViewFontName() const { return m_strViewFontName; }
-    // Tenths of a point.
-    int GetViewFontHeight() const { return m_nViewFontHeight; }
+    // Tenths of a point; a stored height outside 1 to 1,000 points reads as
+    // the default, 11 points.
+    int GetViewFontHeight() const;
     void SetViewFont(const std::string& name, int height);
     // Folder of the last opened or saved regatta or export, ending with '/'.
     std::string GetLastDir() const;
@@ -120,6 +121,8 @@ public:
     static std::string GetBundledLayoutName(PrintLayout kind);
 
 private:
+    static constexpr int kDefaultViewFontHeight = 110;
+
     PasswordStore& m_passwords;
     bool m_bAutoSave = true;
     bool m_bAutoPrintAll = true;
@@ -127,7 +130,7 @@ private:
     std::string m_strRank1Text = "Rangliste 1";
     std::string m_strRank2Text = "Rangliste 2";
     std::string m_strViewFontName = "Arial";
-    int m_nViewFontHeight = 110;
+    int m_nViewFontHeight = kDefaultViewFontHeight;
     std::string m_strServer;
     std::string m_strUserName;
     std::string m_strPassword;

@@ -116,6 +116,26 @@ TEST_F(MainFrameTest, StartWithFileOpensItWithTheUsersViewFont) {
     EXPECT_EQ(Frame().GetTitle(), "Rizazaz - Pokal.rgt");
 }
 
+// A view font height no font can have starts the program with the view
+// font at 11 points and the title at twice that.
+TEST_F(MainFrameTest, StartWithAnImpossibleViewFontHeightUsesTheDefaultSize) {
+    const std::string path = WriteRegattaFile();
+    for (int stored : {2147483647, -2147483647 - 1, 20000000}) {
+        SCOPED_TRACE(stored);
+        riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
+        riz::AppProfile().WriteProfileInt("Rizazaz", "ViewFontHeight", stored);
+        ASSERT_TRUE(wxGetApp().Start({path}));
+        riz::test::Pump();
+        ASSERT_EQ(Frame().GetRegattaWindows().size(), 1u);
+        auto* view = dynamic_cast<CRegattaView*>(Frame().GetActiveRegattaWindow()->GetView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetScreenFont(ScreenFont::Normal).GetFractionalPointSize(), 11.0);
+        EXPECT_EQ(view->GetScreenFont(ScreenFont::Bold).GetFractionalPointSize(), 11.0);
+        EXPECT_EQ(view->GetScreenFont(ScreenFont::Large).GetFractionalPointSize(), 22.0);
+        Stop();
+    }
+}
+
 TEST_F(MainFrameTest, UnreadableFileOnTheCommandLineEndsTheStart) {
     std::string path = riz::test::MakeTempFolder() + "/kaputt.rgt";
     riz::WriteFileAtomically(path, std::string("kein Regatta"));

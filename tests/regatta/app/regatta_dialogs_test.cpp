@@ -7,6 +7,7 @@
 #include "regatta/dialogs/ui/options_dlg.h"
 #include "regatta/dialogs/ui/regatta_dlg.h"
 
+#include "layout/ui/wx_font.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/ui/report_ctrl.h"
@@ -367,6 +368,35 @@ TEST_F(RegattaDialogsTest, ViewFontChooserStartsOnTheStandInFamilyOfTheStoredFac
         EXPECT_EQ(settings.GetViewFontHeight(), c.storedTenths);
         EXPECT_EQ(riz::AppProfile().GetProfileString("Rizazaz", "ViewFontName"), c.storedFace);
         EXPECT_EQ(riz::AppProfile().GetProfileInt("Rizazaz", "ViewFontHeight", 0), c.storedTenths);
+    }
+}
+
+// On a fresh profile the views draw in the family that the chooser shows for
+// the stored face, so taking the chooser's selection changes no view font.
+TEST_F(RegattaDialogsTest, ViewsDrawInTheFamilyTheFontChooserShows) {
+    riz::InstallAppProfile(std::make_unique<riz::MemoryProfile>());
+    wxGetApp().GetSettings().Load();
+    CRegatta regatta = riz::test::BuildSmallRegatta();
+    CRegattaDoc* doc = OpenRegatta(regatta);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetRegattaViews().size(), 1u);
+    const CRegattaView& view = *doc->GetRegattaViews()[0];
+    const ScreenFont kinds[] = {ScreenFont::Normal, ScreenFont::Bold, ScreenFont::Large};
+    std::vector<wxFont> before;
+    for (ScreenFont kind : kinds)
+        before.push_back(view.GetScreenFont(kind));
+
+    const std::vector<riz::test::ShownFontChooser> shown =
+        riz::test::ChooseInFontDialogs([&] { RunCommand(ID_VIEW_FONT); }, {});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].family, "Liberation Sans");
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(before[i].GetFaceName().utf8_string(), shown[0].family);
+        EXPECT_EQ(InstalledFamily(before[i]).utf8_string(), shown[0].family);
+        EXPECT_EQ(view.GetScreenFont(kinds[i]).GetFaceName(), before[i].GetFaceName());
+        EXPECT_EQ(view.GetScreenFont(kinds[i]).GetFractionalPointSize(),
+                  before[i].GetFractionalPointSize());
     }
 }
 

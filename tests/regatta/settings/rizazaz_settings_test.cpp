@@ -114,6 +114,23 @@ TEST_F(RizazazSettingsTest, StoredValuesAreReadAndNonZeroCountsAsSet) {
     EXPECT_EQ(m_settings.GetDatabaseFile(), "SailDB.DAT"); // empty counts as unset
 }
 
+// A view font height outside 1 to 1,000 points reads as 11 points.
+TEST_F(RizazazSettingsTest, ViewFontHeightOutsideItsRangeReadsAsTheDefault) {
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {
+        {10, 10}, {10000, 10000}, {95, 95},        {9, 110},          {10001, 110},
+        {0, 110}, {-110, 110},    {20000000, 110}, {2147483647, 110}, {-2147483647 - 1, 110},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Profile().WriteProfileInt("Rizazaz", "ViewFontHeight", c.stored);
+        m_settings.Load();
+        EXPECT_EQ(m_settings.GetViewFontHeight(), c.read);
+    }
+}
+
 TEST_F(RizazazSettingsTest, SettersWriteThroughAndThePasswordStaysOutOfTheProfile) {
     m_settings.SetAutoSave(false);
     m_settings.SetFillA(true);
