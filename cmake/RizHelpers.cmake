@@ -48,7 +48,8 @@ endfunction()
 
 # riz_add_test(NAME <exe> LABEL core|gui SOURCES ... LIBS ...)
 # Every gui test runs on an X server of its own (scripts/with-display.sh), so
-# window tests can run side by side.
+# window tests can run side by side. A core binary also runs whole as
+# <exe>_whole, so a test that leaves state behind for the next one fails.
 set(RIZ_WITH_DISPLAY ${CMAKE_CURRENT_LIST_DIR}/../scripts/with-display.sh)
 function(riz_add_test)
     cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
@@ -66,6 +67,11 @@ function(riz_add_test)
         DISCOVERY_TIMEOUT 120
         PROPERTIES LABELS ${T_LABEL}
         ENVIRONMENT "RIZ_TEST_DATA=${RIZ_TEST_DATA_DIR}")
+    if(T_LABEL STREQUAL "core")
+        add_test(NAME ${T_NAME}_whole COMMAND ${T_NAME})
+        set_tests_properties(${T_NAME}_whole PROPERTIES LABELS core
+            ENVIRONMENT "RIZ_TEST_DATA=${RIZ_TEST_DATA_DIR}")
+    endif()
 endfunction()
 
 # riz_add_xrc(<target> FUNCTION <InitFunctionName> FILES a.xrc b.xrc ...)

@@ -2,6 +2,8 @@
 
 #include "platform/profile.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +17,18 @@ std::string& Root() {
     static std::string root;
     return root;
 }
+
+// Installs an empty in-memory profile after each test (its fixture gone),
+// so what one test stored never reaches the next, whatever their order.
+class EmptyProfileAfterEachTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        InstallAppProfile(std::make_unique<MemoryProfile>());
+    }
+};
 } // namespace
 
 void SetUpTestEnvironment() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "riz-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "riz-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create the test folder");
     Root() = pattern;
@@ -27,13 +36,16 @@ void SetUpTestEnvironment() {
     setenv("XDG_DATA_HOME", (pattern + "/data").c_str(), 1);
     setenv("TMPDIR", pattern.c_str(), 1);
     InstallAppProfile(std::make_unique<MemoryProfile>());
+    testing::UnitTest::GetInstance()->listeners().Append(new EmptyProfileAfterEachTest);
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(Root(), ignored);
     });
 }
 
-const std::string& TestRoot() { return Root(); }
+const std::string& TestRoot() {
+    return Root();
+}
 
 std::string MakeTempFolder() {
     static std::atomic<int> counter{0};

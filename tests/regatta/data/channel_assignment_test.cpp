@@ -22,7 +22,7 @@ struct LiteralRun {
 };
 
 // Every band through the literal search, on a copy of `specs`.
-LiteralRun RunLiteral(const std::vector<SailorSpec>& specs) {
+LiteralRun RunLiteral(const std::vector<ChannelSailorSpec>& specs) {
     CSailorList list;
     AddChannelSailors(list, specs);
     LiteralRun run;
@@ -50,7 +50,7 @@ std::vector<std::vector<int>> Prefixes(const Slots& slots) {
 
 struct BandCase {
     const char* what;
-    std::vector<SailorSpec> sailors;
+    std::vector<ChannelSailorSpec> sailors;
     std::vector<std::vector<int>> slots; // expected filled slots, in list order
     std::vector<std::string> givenUp;
     bool literalAgrees = true; // the literal form gives the same
@@ -83,21 +83,22 @@ TEST_P(ChannelAssignmentCases, SlotsAndGivenUpList) {
     }
 }
 
-std::vector<SailorSpec> TwentyCrystals(const std::string& name, int first) {
+std::vector<ChannelSailorSpec> TwentyCrystals(const std::string& name, int first) {
     std::vector<int> crystals;
     for (int i = 0; i < CSailor::kChannelSlots; ++i)
         crystals.push_back(first + i);
     return {{name, 35, crystals}};
 }
 
-std::vector<SailorSpec> Concat(std::vector<SailorSpec> a, const std::vector<SailorSpec>& b) {
+std::vector<ChannelSailorSpec> Concat(std::vector<ChannelSailorSpec> a,
+                                      const std::vector<ChannelSailorSpec>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 // Twenty sailors of band 35 on the single crystals 61..80.
-std::vector<SailorSpec> SingleCrystals61To80() {
-    std::vector<SailorSpec> sailors;
+std::vector<ChannelSailorSpec> SingleCrystals61To80() {
+    std::vector<ChannelSailorSpec> sailors;
     for (int i = 0; i < 20; ++i)
         sailors.push_back({"S" + std::to_string(i), 35, {61 + i}});
     return sailors;
@@ -222,8 +223,8 @@ TEST(ChannelAssignmentTest, Texts) {
 }
 
 // Every band has sailors and needs some steps, so a cancel can land in each.
-std::vector<SailorSpec> SeveralBands() {
-    std::vector<SailorSpec> sailors;
+std::vector<ChannelSailorSpec> SeveralBands() {
+    std::vector<ChannelSailorSpec> sailors;
     for (int b = 0; b < 9; ++b)
         for (int i = 0; i < 6 + b; ++i)
             sailors.push_back({"B" + std::to_string(b) + "S" + std::to_string(i),
@@ -307,7 +308,7 @@ void ExpectSound(const ChannelWorkList& work, const Slots& before) {
 }
 
 struct RandomBand {
-    std::vector<SailorSpec> sailors;
+    std::vector<ChannelSailorSpec> sailors;
 };
 
 RandomBand MakeRandomBand(std::mt19937& random) {

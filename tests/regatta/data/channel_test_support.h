@@ -10,14 +10,14 @@
 
 namespace riz::test {
 
-struct SailorSpec {
+struct ChannelSailorSpec {
     std::string name;
     int band = 35;
     std::vector<int> crystals; // slots from 0; a 0 leaves a slot empty
 };
 
-inline void AddChannelSailors(CSailorList& list, const std::vector<SailorSpec>& specs) {
-    for (const SailorSpec& spec : specs) {
+inline void AddChannelSailors(CSailorList& list, const std::vector<ChannelSailorSpec>& specs) {
+    for (const ChannelSailorSpec& spec : specs) {
         auto sailor = std::make_unique<CSailor>();
         sailor->m_strName = spec.name;
         sailor->m_strVorname = "V" + spec.name;

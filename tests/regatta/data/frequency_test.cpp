@@ -10,7 +10,7 @@ namespace {
 
 struct TreeCase {
     const char* what;
-    std::vector<SailorSpec> sailors;
+    std::vector<ChannelSailorSpec> sailors;
     int band;
     // Each item's text, then its children's full names.
     std::vector<std::vector<std::string>> tree;

@@ -571,7 +571,7 @@ TEST(HMSCarryPromotedTest, CorrectionsKeepEverySailorInOneChain) {
     }
     auto add = [&](int heat, int lot, int byte, int place, bool promoted) {
         auto m = std::make_unique<CTurnMember>();
-        m->m_pSailor = riz::test::Sailor(regatta, lot);
+        m->m_pSailor = riz::test::SailorWithLot(regatta, lot);
         m->m_nGroup = static_cast<std::uint8_t>(byte);
         m->m_nPlace = static_cast<std::int8_t>(place);
         m->m_nPoints = promoted ? 0 : 10 * place + 60;
@@ -594,7 +594,7 @@ TEST(HMSCarryPromotedTest, CorrectionsKeepEverySailorInOneChain) {
     regatta.m_turns.AddTail(std::move(turn));
     CTurn& race = *regatta.GetTurn(0);
     for (int i = 0; i < 18; ++i)
-        ASSERT_NE(riz::test::Sailor(regatta, i + 1), nullptr);
+        ASSERT_NE(riz::test::SailorWithLot(regatta, i + 1), nullptr);
 
     // Unchanged set: nothing above changes, not even the done flags.
     const auto b = Snapshot(*heats[1]);

@@ -6,6 +6,7 @@
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_editor.h"
 #include "regatta/data/score_system_factory.h"
+#include "tests/regatta/data/regatta_sailors.h"
 #include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
@@ -15,24 +16,6 @@
 #include <vector>
 
 namespace riz::test {
-
-// Adds sailors "S1".."Sn" with draw numbers 1..n.
-inline void AddSailors(CRegatta& regatta, int count) {
-    for (int i = 1; i <= count; ++i) {
-        auto s = std::make_unique<CSailor>();
-        s->m_strName = "S" + std::to_string(i);
-        s->m_strVorname = "V";
-        s->m_strSailNo = std::to_string(100 + i);
-        s->m_nLot = i;
-        regatta.m_sailors.AddSailor(std::move(s));
-    }
-}
-
-// The sailor "S<n>".
-inline CSailor* Sailor(const CRegatta& regatta, int n) {
-    int index = regatta.m_sailors.FindSailorByName("S" + std::to_string(n), "V");
-    return index < 0 ? nullptr : regatta.m_sailors.GetAt(index);
-}
 
 // Answers the fleet system's dialogs: sets the groups for all sailors, the
 // Italian seeding table, the fleet main races and the provisional discard,

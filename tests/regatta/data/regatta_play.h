@@ -9,6 +9,7 @@
 #include "regatta/data/race_progression.h"
 #include "regatta/data/regatta.h"
 #include "regatta/data/score_system_editor.h"
+#include "tests/regatta/data/regatta_sailors.h"
 #include "tests/support/memory_regatta_settings.h"
 
 #include <gtest/gtest.h>
@@ -63,18 +64,8 @@ public:
     std::vector<int> groupsToEnterAgain;
 };
 
-// Sailors "S1" to "Sn" with the draw numbers 1 to n.
-inline void AddSailors(CRegatta& regatta, int count) {
-    for (int i = 1; i <= count; ++i) {
-        auto sailor = std::make_unique<CSailor>();
-        sailor->m_strName = "S" + std::to_string(i);
-        sailor->m_nLot = i;
-        regatta.m_sailors.AddSailor(std::move(sailor));
-    }
-}
-
 // The sailor with draw number `lot`.
-inline CSailor* Sailor(const CRegatta& regatta, int lot) {
+inline CSailor* SailorWithLot(const CRegatta& regatta, int lot) {
     for (const auto& sailor : regatta.m_sailors)
         if (sailor->m_nLot == lot)
             return sailor.get();
@@ -130,7 +121,7 @@ inline RaceProgressionResult EnterResult(CRegatta& regatta, RaceProgressionHost&
 
 // Points (tenths) of the sailor with draw number `lot`: total and net.
 inline int Total(const CRegatta& regatta, int lot) {
-    return Sailor(regatta, lot)->m_nTotal;
+    return SailorWithLot(regatta, lot)->m_nTotal;
 }
 
 } // namespace riz::test
