@@ -50,12 +50,17 @@ bool TakeSign(std::string_view& text) {
     return negative;
 }
 
-std::optional<DecimalParts> ReadDecimal(std::string_view text) {
+// The text without the blanks around it; empty when it is all blanks.
+std::string_view TrimBlanks(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\n\v\f\r";
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::optional<DecimalParts> ReadDecimal(std::string_view text) {
+    text = TrimBlanks(text);
     DecimalParts parts;
     parts.negative = TakeSign(text);
     parts.whole = TakeDigits(text);
@@ -145,19 +150,20 @@ bool ParseDecimalUnits(std::string_view text, int decimals, std::int32_t& value)
 }
 
 bool ParseWholeNumber(std::string_view text, int& value) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    int parsed = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-    if (text.empty() || error != std::errc() || stop != end)
+    text = TrimBlanks(text);
+    const bool negative = TakeSign(text);
+    const std::string_view digits = TakeDigits(text);
+    if (digits.empty() || !text.empty())
         return false;
-    value = parsed;
+    // Past the int range the digits stop adding, so many of them cannot overflow.
+    constexpr long long kBeyondInt = std::numeric_limits<int>::max() + 2LL;
+    long long magnitude = 0;
+    for (char digit : digits)
+        magnitude = std::min(kBeyondInt, magnitude * 10 + (digit - '0'));
+    const long long parsed = negative ? -magnitude : magnitude;
+    if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(parsed);
     return true;
 }
 

@@ -16,9 +16,10 @@ int ParseNumberFieldInt(std::string_view text);
 // values beyond 32 bits as 4294967295.
 std::uint32_t ParseNumberFieldUnsigned(std::string_view text);
 
-// Strict whole number for fields that refuse what they cannot take: blanks
-// around it and a leading '+' allowed, the int range; false for anything
-// else ("3,5", "1a", "").
+// Strict whole number for fields that refuse what they cannot take: the whole
+// text is one number, with the blanks of ParseDecimalNumber around it and one
+// sign allowed (" -3 ", "+4", "\n5"); false for anything else ("+-1", "3,5",
+// "1e2", "1a", "") and for a value beyond int.
 bool ParseWholeNumber(std::string_view text, int& value);
 
 // Strict decimal number: the whole text is one number, with blanks around it,

@@ -10,7 +10,6 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
 namespace {
@@ -25,24 +24,6 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
-
-// from_chars takes no leading '+', which the C library's readers accept.
-std::string_view WithoutPlus(std::string_view text) {
-    if (!text.empty() && text.front() == '+' && text.size() > 1 && text[1] != '-' && text[1] != '+')
-        text.remove_prefix(1);
-    return text;
-}
-
-// The whole text as a 32-bit integer.
-bool ParseWholeInteger(const std::string& text, double& number) {
-    const std::string_view digits = WithoutPlus(text);
-    int value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        return false;
-    number = value;
-    return true;
 }
 
 std::vector<CFormElement*> SelectedElements(const CFormElementPtrList& layout) {
@@ -80,8 +61,13 @@ bool GetPropertyValue(const CProperty& property, const PropertyEdit& edit, doubl
     case kPropertyNumber:
         std::replace(text.begin(), text.end(), ',', '.');
         return riz::ParseDecimalNumber(text, number);
-    case kPropertyInteger:
-        return ParseWholeInteger(text, number);
+    case kPropertyInteger: {
+        int value = 0;
+        if (!riz::ParseWholeNumber(text, value))
+            return false;
+        number = value;
+        return true;
+    }
     case kPropertyCombo: {
         int value = 0;
         if (!static_cast<const CComboProperty&>(property).FindValue(text, value))

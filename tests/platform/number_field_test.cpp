@@ -60,19 +60,54 @@ TEST(NumberField, UnsignedTakesTheDigitsAndNothingElse) {
         EXPECT_EQ(riz::ParseNumberFieldUnsigned(c.text), c.value) << '"' << c.text << '"';
 }
 
+// The grammar of the strict decimal reader without point or exponent: the
+// same blanks around it, one sign, digits, the int range.
 TEST(NumberField, StrictWholeNumbersForFieldsThatRefuse) {
     const struct {
         const char* text;
-        bool ok;
-        int value;
-    } cases[] = {{"12", true, 12}, {" -3 ", true, -3}, {"+4", true, 4}, {"", false, 0},
-                 {"1a", false, 0}, {"3,5", false, 0},  {"x", false, 0}, {"99999999999", false, 0}};
+        std::optional<int> value;
+    } cases[] = {
+        {"12", 12},
+        {" -3 ", -3},
+        {" 5 ", 5},
+        {"+5", 5},
+        {"-0", 0},
+        {"007", 7},
+        {"\n5", 5},
+        {"\t5\r\n", 5},
+        {"\v\f5", 5},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"+0002147483647", INT_MAX},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"99999999999999999999999", {}},
+        {"+-1", {}},
+        {"-+1", {}},
+        {"++1", {}},
+        {"--1", {}},
+        {"+", {}},
+        {"-", {}},
+        {"- 1", {}},
+        {"5x", {}},
+        {"1a", {}},
+        {"12 3", {}},
+        {"", {}},
+        {" ", {}},
+        {"\n", {}},
+        {"1,0", {}},
+        {"3,5", {}},
+        {"1.", {}},
+        {".5", {}},
+        {"1e2", {}},
+        {"0x10", {}},
+        {"x", {}},
+    };
     for (const auto& c : cases) {
-        int value = 0;
-        EXPECT_EQ(riz::ParseWholeNumber(c.text, value), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
+        int value = 77;
+        EXPECT_EQ(riz::ParseWholeNumber(c.text, value), c.value.has_value());
+        EXPECT_EQ(value, c.value.value_or(77)) << "a refused text leaves the value alone";
     }
 }
 

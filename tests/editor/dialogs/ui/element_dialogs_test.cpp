@@ -119,8 +119,8 @@ TEST_F(ElementDialogsTest, LineDialogWritesTheEndPointsOnlyOnOk) {
         bool undoStep;
     };
     const Case cases[] = {
-        {" 250 ", wxID_OK, 250, true},
-        {"-7", wxID_OK, -7, true},
+        {" 250 ", wxID_OK, 250, true},   {"-7", wxID_OK, -7, true},
+        {"+12", wxID_OK, 12, true},      {"\n250\t", wxID_OK, 250, true},
         {"250", wxID_CANCEL, 90, false},
     };
     for (const Case& c : cases) {
@@ -135,6 +135,9 @@ TEST_F(ElementDialogsTest, LineDialogWritesTheEndPointsOnlyOnOk) {
             Field(&dialog, "IDC_START_Y")->SetValue("33");
             riz::test::ExpectShownAndSave(dialog, "form_line_dlg.png");
             Press(&dialog, c.button);
+            EXPECT_FALSE(dialog.IsModal()) << "the dialog took the fields";
+            if (dialog.IsModal())
+                Press(&dialog, wxID_CANCEL);
         });
         EditAlone(line);
         EXPECT_EQ(line->m_ptEnd.x, c.expectedEndX);
@@ -152,7 +155,7 @@ TEST_F(ElementDialogsTest, LineDialogWritesTheEndPointsOnlyOnOk) {
 TEST_F(ElementDialogsTest, LineDialogKeepsItselfOpenOnAFieldThatIsNoWholeNumber) {
     auto* line =
         static_cast<CFormLine*>(editor_test::AddLine(doc_.GetLayout(), {10, 20}, {90, 20}));
-    for (const char* typed : {"12a", "", "3,5", "99999999999"}) {
+    for (const char* typed : {"12a", "", " ", "3,5", "1e2", "+-1", "-+1", "99999999999"}) {
         SCOPED_TRACE(typed);
         boxes_.Clear();
         WhenOpen<CFormLineDlg>([&](CFormLineDlg& dialog) {

@@ -6,6 +6,7 @@
 #include "editor/core/code_table.h"
 #include "editor/core/report_doc.h"
 #include "editor/properties/ui/property_view.h"
+#include "platform/numbers.h"
 #include "platform/win1252.h"
 #include "tests/editor/core/editor_fixtures.h"
 #include "tests/editor/dialogs/ui/gui_driving.h"
@@ -25,6 +26,7 @@
 #include <wx/utils.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,6 +140,32 @@ TEST_F(PropertyViewTest, RefusedValuesComeBackWithoutAnAction) {
     Edit("Schriftgrad (pt)", "12,5");
     EXPECT_EQ(Shown("Schriftgrad (pt)"), "12.5");
     EXPECT_EQ(doc_.GetHistory().GetUndoName(), "Eigenschaft Schriftgrad (pt)");
+}
+
+// A whole-number row takes the whole text as one number, as the dialogs'
+// whole-number fields do; a refused text shows the stored value again.
+TEST_F(PropertyViewTest, AWholeNumberRowTakesOnlyAWholeNumber) {
+    auto text = std::make_unique<CFormText>(riz::Point{50, 60}, "Hallo");
+    CFormText* element = text.get();
+    doc_.GetLayout().AddTail(std::move(text));
+    doc_.SelectElement(element);
+    Pump();
+    const struct {
+        const char* typed;
+        std::optional<int> x;
+    } cases[] = {
+        {"\n5", 5},  {" 7 ", 7},  {"+6", 6},  {"-0", 0},          {"\t-2\r\n", -2},
+        {"+-1", {}}, {"-+1", {}}, {"5x", {}}, {"1,0", {}},        {"1e2", {}},
+        {" ", {}},   {"\n", {}},  {"+", {}},  {"2147483648", {}}, {"-2147483649", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.typed) + '"');
+        const int before = element->m_ptPosition.x;
+        Edit("X", wxString::FromUTF8(c.typed));
+        const int now = c.x.value_or(before);
+        EXPECT_EQ(element->m_ptPosition.x, now);
+        EXPECT_EQ(Shown("X"), riz::FormatInt(now));
+    }
 }
 
 // Values that the elements or the columns refuse: no step, the layout stays

@@ -29,7 +29,9 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,45 @@ TEST_F(ScoreSystemDialogsTest, ALetterInAPenaltyFieldKeepsTheDialogOpen) {
     }
     EXPECT_EQ(result, (CPenaltiesDlg::Penalties{-1, 2, 3, 7, 5}));
     EXPECT_FALSE(ProfileText("Settings", "PenaltiesDialog").empty());
+}
+
+// Each penalty field takes the whole text as one whole number or keeps the
+// dialog open, whatever field it is in.
+TEST_F(ScoreSystemDialogsTest, APenaltyFieldTakesOnlyAWholeNumber) {
+    const struct {
+        const char* typed;
+        std::optional<std::int32_t> dsq;
+    } cases[] = {
+        {"7", 7},           {" 7 ", 7},
+        {"+6", 6},          {"-0", 0},
+        {"\n5", 5},         {"\t-2\r\n", -2},
+        {"+-1", {}},        {"-+1", {}},
+        {"5x", {}},         {"", {}},
+        {" ", {}},          {"1,0", {}},
+        {"1e2", {}},        {"2147483647", INT32_MAX},
+        {"2147483648", {}}, {"-2147483649", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.typed) + '"');
+        boxes_.Clear();
+        CPenaltiesDlg dialog(nullptr, {1, 2, 3, 4, 5});
+        const int answer = RunModal(dialog, [&] {
+            dialog.GetEdit(4)->SetValue(wxString::FromUTF8(c.typed));
+            EXPECT_EQ(Text(dialog.GetEdit(4)), c.typed) << "the field holds the text as typed";
+            if (!PressOk(&dialog))
+                Press(&dialog, wxID_CANCEL);
+        });
+        if (c.dsq) {
+            EXPECT_EQ(answer, wxID_OK);
+            EXPECT_TRUE(boxes_.Shown().empty());
+            EXPECT_EQ(dialog.GetPenalties(), (CPenaltiesDlg::Penalties{1, 2, 3, *c.dsq, 5}));
+        } else {
+            EXPECT_EQ(answer, wxID_CANCEL);
+            ASSERT_EQ(boxes_.Shown().size(), 1u);
+            EXPECT_EQ(boxes_.Shown()[0].text, "Bitte geben Sie eine ganze Zahl ein.");
+            EXPECT_EQ(dialog.GetPenalties(), (CPenaltiesDlg::Penalties{1, 2, 3, 4, 5}));
+        }
+    }
 }
 
 // --- system choice ---
