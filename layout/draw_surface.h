@@ -11,13 +11,26 @@
 // "\r" and "\n" inside a text are characters of that one line (measured and
 // drawn in their place). Callers that want separate lines split the text
 // themselves.
+//
+// Layout coordinates reach far beyond what a device holds (cairo keeps about
+// eight million pixels each way and wraps around beyond), so output and the
+// clip rectangle are cut down here, in one place, to the area the device
+// shows widened by kOutputReach before a surface hands them on: lines to
+// their part along the same line, rectangles to their overlap; ellipses, text
+// and pictures wholly outside are dropped.
 #pragma once
 
 #include "layout/dib.h"
 #include "platform/geometry.h"
 #include "platform/log_font.h"
 
+#include <optional>
 #include <string_view>
+
+// How far beyond the shown area output is kept: far enough that no cut end,
+// moved frame edge or restarted dash shows and that a page at the highest
+// zoom is never cut, near enough for every device to hold it.
+inline constexpr int kOutputReach = 1 << 20;
 
 enum class PenStyle {
     Solid,
@@ -107,24 +120,24 @@ public:
     // Output is limited to the rectangle (right and bottom exclusive) until
     // ResetClip. The rectangle is in the same device units as the drawing
     // calls, whatever the surface does to show them (a preview scales it too).
-    virtual void SetClipRect(const riz::Rect& rect) = 0;
+    void SetClipRect(const riz::Rect& rect);
     virtual void ResetClip() = 0;
 
     // --- Output -------------------------------------------------------------
     // A line with the pen from `from` up to, not including, `to`.
-    virtual void DrawLine(riz::Point from, riz::Point to) = 0;
+    void DrawLine(riz::Point from, riz::Point to);
     // A rectangle outlined with the pen and filled with the brush; right and
     // bottom are exclusive (as a device context's Rectangle).
-    virtual void DrawRectangle(const riz::Rect& rect) = 0;
+    void DrawRectangle(const riz::Rect& rect);
     // The ellipse inscribed in the rectangle, pen and brush as above.
-    virtual void DrawEllipse(const riz::Rect& rect) = 0;
+    void DrawEllipse(const riz::Rect& rect);
     // The text as one run (see above) at the reference point, placed by the
     // text alignment, in the font, text colour and background mode.
-    virtual void DrawText(riz::Point reference, std::string_view text) = 0;
+    void DrawText(riz::Point reference, std::string_view text);
     // The bitmap scaled into the destination (x, y, width, height) by
     // dropping or repeating pixels (COLORONCOLOR, no smoothing); a negative
     // width or height mirrors the picture around that edge.
-    virtual void DrawDib(int x, int y, int width, int height, const DibView& dib) = 0;
+    void DrawDib(int x, int y, int width, int height, const DibView& dib);
 
     // --- Measuring ------------------------------------------------------------
     // Size of the text as one run in the current font: the width of all its
@@ -134,4 +147,22 @@ public:
     virtual int GetCharHeight() const = 0;
     // Device pixels per inch, horizontally and vertically.
     virtual riz::Size GetResolution() const = 0;
+
+protected:
+    // The rectangle of surface units the device shows (normalised): the
+    // DC's area, the page, the picture; none for a device that holds any
+    // coordinate.
+    virtual std::optional<riz::Rect> ShownArea() const = 0;
+
+    // The output and clip calls above, cut to reach the device.
+    virtual void DeviceClipRect(const riz::Rect& rect) = 0;
+    virtual void DeviceLine(riz::Point from, riz::Point to) = 0;
+    virtual void DeviceRectangle(const riz::Rect& rect) = 0;
+    virtual void DeviceEllipse(const riz::Rect& rect) = 0;
+    virtual void DeviceText(riz::Point reference, std::string_view text) = 0;
+    virtual void DeviceDib(int x, int y, int width, int height, const DibView& dib) = 0;
+
+private:
+    // The shown area widened by kOutputReach.
+    std::optional<riz::Rect> OutputLimit() const;
 };

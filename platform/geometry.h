@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace riz {
 
@@ -97,6 +99,54 @@ struct Rect {
                std::max(top, o.top) < std::min(bottom, o.bottom);
     }
 };
+
+// The part two normalised rectangles share; empty (of no width or no
+// height, never inverted) where they do not overlap.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const int left = std::max(a.left, b.left);
+    const int top = std::max(a.top, b.top);
+    return {left, top, std::max(left, std::min(a.right, b.right)),
+            std::max(top, std::min(a.bottom, b.bottom))};
+}
+
+struct Segment {
+    Point from;
+    Point to;
+    friend bool operator==(const Segment&, const Segment&) = default;
+};
+
+// The part of the segment inside the area (a normalised rectangle, edges
+// included), none when it misses the area. A segment inside comes back as it
+// is; a cut end is the nearest whole point to where the segment crosses the
+// area's edge, so what remains runs along the original segment.
+inline std::optional<Segment> ClipSegment(Point from, Point to, const Rect& area) {
+    const double dx = double(to.x) - from.x;
+    const double dy = double(to.y) - from.y;
+    double enter = 0.0;
+    double leave = 1.0;
+    // Narrows [enter, leave] to the t for which from + t * (dx, dy) lies on
+    // the inner side of one edge, that is d * t <= distance.
+    auto narrow = [&](double d, double distance) {
+        if (d == 0.0)
+            return distance >= 0.0;
+        const double t = distance / d;
+        if (d < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        return enter <= leave;
+    };
+    if (!narrow(-dx, double(from.x) - area.left) || !narrow(dx, double(area.right) - from.x) ||
+        !narrow(-dy, double(from.y) - area.top) || !narrow(dy, double(area.bottom) - from.y))
+        return std::nullopt;
+    auto at = [&](double t) -> Point {
+        return {int(std::clamp(std::floor(from.x + t * dx + 0.5), double(area.left),
+                               double(area.right))),
+                int(std::clamp(std::floor(from.y + t * dy + 0.5), double(area.top),
+                               double(area.bottom)))};
+    };
+    return Segment{enter > 0.0 ? at(enter) : from, leave < 1.0 ? at(leave) : to};
+}
 
 // A colour as the files store it: 0x00BBGGRR.
 using Colour = std::uint32_t;

@@ -267,10 +267,10 @@ void CReportView::RebuildCache() {
     const ViewColours colours{ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)),
                               ToColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW))};
     dc.SetDeviceOrigin(origin.x, origin.y);
+    const riz::Rect visible{-origin.x, -origin.y, client.x - origin.x, client.y - origin.y};
     {
         DcSurface surface(dc);
-        PaintPage(surface, m_doc.GetLayout(), m_screenMapper,
-                  {-origin.x, -origin.y, client.x - origin.x, client.y - origin.y}, colours);
+        PaintPage(surface, m_doc.GetLayout(), m_screenMapper, visible, colours);
     }
     const ColumnSelectionShapes columns =
         GetColumnSelectionShapes(m_doc, *m_measureSurface, m_screenMapper);
@@ -279,9 +279,14 @@ void CReportView::RebuildCache() {
         if (std::unique_ptr<wxGraphicsContext> gc{wxGraphicsContext::Create(dc)}) {
             gc->SetPen(*wxTRANSPARENT_PEN);
             gc->SetBrush(wxBrush(wxColour(204, 228, 255, 128)));
-            for (const riz::Rect& area : columns.areas)
-                gc->DrawRectangle(area.left + origin.x, area.top + origin.y, area.Width(),
-                                  area.Height());
+            // Only the visible part: a column far off the page lies beyond
+            // what the bitmap's drawing holds.
+            for (const riz::Rect& area : columns.areas) {
+                const riz::Rect shown = riz::Intersection(area, visible);
+                if (!shown.IsEmpty())
+                    gc->DrawRectangle(shown.left + origin.x, shown.top + origin.y, shown.Width(),
+                                      shown.Height());
+            }
         }
         dc.SetDeviceOrigin(origin.x, origin.y);
         DcSurface surface(dc);
@@ -290,10 +295,19 @@ void CReportView::RebuildCache() {
     m_bCacheValid = true;
 }
 
-void CReportView::OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
+void CReportView::UpdateCache() {
     if (!m_bCacheValid || m_cache.GetSize() != GetClientSize())
         RebuildCache();
+}
+
+wxImage CReportView::GetPagePicture() {
+    UpdateCache();
+    return m_cache.ConvertToImage();
+}
+
+void CReportView::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    UpdateCache();
     {
         wxMemoryDC cache(m_cache);
         for (wxRegionIterator it(GetUpdateRegion()); it; ++it) {

@@ -26,6 +26,7 @@
 #include <wx/cmndata.h>
 #include <wx/cursor.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -61,6 +62,8 @@ public:
     const TrackingShapes& GetTrackingShapes() const { return m_tracking; }
     // The area the last mouse step asked to repaint (client pixels).
     wxRect GetLastDamage() const { return m_lastDamage; }
+    // The client area as painted now, without the shapes that follow the mouse.
+    wxImage GetPagePicture();
 
     // ReportDocObserver: the page turns with the layout's orientation.
     void OnUpdateAllViews() override;
@@ -88,6 +91,8 @@ private:
     void ScrollTo(wxPoint position);
     void InvalidateCache();
     void RebuildCache();
+    // Rebuilds the cache when it is out of date or of another size.
+    void UpdateCache();
     // The tracking shapes changed: repaint what they covered and cover.
     void RepaintTracking();
     wxSize TrueClientSize() const;

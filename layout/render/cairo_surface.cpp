@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -23,10 +24,29 @@ void SetColour(cairo_t* cr, riz::Colour colour) {
                          riz::BlueOf(colour) / 255.0);
 }
 
+int ToCoordinate(double value) {
+    return int(std::clamp(value, double(INT_MIN), double(INT_MAX)));
+}
+
+// The whole extent of the context's target in its user space, whatever it
+// is clipped to now.
+riz::Rect TargetExtent(cairo_t* cr) {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    cairo_restore(cr);
+    return {ToCoordinate(std::floor(left)), ToCoordinate(std::floor(top)),
+            ToCoordinate(std::ceil(right)), ToCoordinate(std::ceil(bottom))};
+}
+
 } // namespace
 
 CairoSurface::CairoSurface(cairo_t* cairo, riz::Size resolution)
-    : cairo_(cairo), resolution_(resolution) {}
+    : cairo_(cairo), resolution_(resolution), shown_(TargetExtent(cairo)) {}
 
 void CairoSurface::RestoreState() {
     if (saved_.empty())
@@ -35,7 +55,7 @@ void CairoSurface::RestoreState() {
     saved_.pop_back();
 }
 
-void CairoSurface::SetClipRect(const riz::Rect& rect) {
+void CairoSurface::DeviceClipRect(const riz::Rect& rect) {
     const riz::Rect r = rect.Normalized();
     cairo_reset_clip(cairo_);
     cairo_rectangle(cairo_, r.left, r.top, r.Width(), r.Height());
@@ -97,14 +117,14 @@ void CairoSurface::FillWithBrush(bool preserve) {
         cairo_fill(cairo_);
 }
 
-void CairoSurface::DrawLine(riz::Point from, riz::Point to) {
+void CairoSurface::DeviceLine(riz::Point from, riz::Point to) {
     ApplyOperator();
     cairo_move_to(cairo_, from.x + 0.5, from.y + 0.5);
     cairo_line_to(cairo_, to.x + 0.5, to.y + 0.5);
     StrokeWithPen();
 }
 
-void CairoSurface::DrawRectangle(const riz::Rect& rect) {
+void CairoSurface::DeviceRectangle(const riz::Rect& rect) {
     const riz::Rect r = rect.Normalized();
     ApplyOperator();
     cairo_rectangle(cairo_, r.left, r.top, r.Width(), r.Height());
@@ -117,7 +137,7 @@ void CairoSurface::DrawRectangle(const riz::Rect& rect) {
     StrokeWithPen();
 }
 
-void CairoSurface::DrawEllipse(const riz::Rect& rect) {
+void CairoSurface::DeviceEllipse(const riz::Rect& rect) {
     const riz::Rect r = rect.Normalized();
     if (r.Width() <= 0 || r.Height() <= 0)
         return;
@@ -131,7 +151,7 @@ void CairoSurface::DrawEllipse(const riz::Rect& rect) {
     StrokeWithPen();
 }
 
-void CairoSurface::DrawText(riz::Point reference, std::string_view text) {
+void CairoSurface::DeviceText(riz::Point reference, std::string_view text) {
     const std::string run = OneRunText(text);
     ApplyOperator();
     ApplyFont();
@@ -169,7 +189,7 @@ void CairoSurface::DrawText(riz::Point reference, std::string_view text) {
     cairo_restore(cairo_);
 }
 
-void CairoSurface::DrawDib(int x, int y, int width, int height, const DibView& dib) {
+void CairoSurface::DeviceDib(int x, int y, int width, int height, const DibView& dib) {
     if (width == 0 || height == 0 || dib.Width() <= 0 || dib.Height() <= 0)
         return;
     const std::vector<std::uint8_t> rgb = DibToRgb(dib);

@@ -17,7 +17,7 @@ typedef struct _cairo_surface cairo_surface_t;
 class CairoSurface : public DrawSurface {
 public:
     // Draws on `cairo` (not owned), whose user space is in device units of
-    // `resolution` pixels per inch.
+    // `resolution` pixels per inch; its transformation is set before.
     CairoSurface(cairo_t* cairo, riz::Size resolution);
 
     void SetPen(const DrawPen& pen) override { state_.pen = pen; }
@@ -35,18 +35,21 @@ public:
     void SaveState() override { saved_.push_back(state_); }
     // Throws std::logic_error without a matching SaveState.
     void RestoreState() override;
-    void SetClipRect(const riz::Rect& rect) override;
     void ResetClip() override;
-
-    void DrawLine(riz::Point from, riz::Point to) override;
-    void DrawRectangle(const riz::Rect& rect) override;
-    void DrawEllipse(const riz::Rect& rect) override;
-    void DrawText(riz::Point reference, std::string_view text) override;
-    void DrawDib(int x, int y, int width, int height, const DibView& dib) override;
 
     riz::Size MeasureText(std::string_view text) const override;
     int GetCharHeight() const override;
     riz::Size GetResolution() const override { return resolution_; }
+
+protected:
+    // The target's extent in user space, taken when the surface was made.
+    std::optional<riz::Rect> ShownArea() const override { return shown_; }
+    void DeviceClipRect(const riz::Rect& rect) override;
+    void DeviceLine(riz::Point from, riz::Point to) override;
+    void DeviceRectangle(const riz::Rect& rect) override;
+    void DeviceEllipse(const riz::Rect& rect) override;
+    void DeviceText(riz::Point reference, std::string_view text) override;
+    void DeviceDib(int x, int y, int width, int height, const DibView& dib) override;
 
 private:
     struct State {
@@ -68,6 +71,7 @@ private:
 
     cairo_t* cairo_;
     riz::Size resolution_;
+    std::optional<riz::Rect> shown_;
     State state_;
     std::vector<State> saved_;
 };

@@ -43,7 +43,8 @@ std::string Describe(const RecordedCall& call) {
     return {};
 }
 
-RecordingSurface::RecordingSurface(riz::Size resolution) : resolution_(resolution) {}
+RecordingSurface::RecordingSurface(riz::Size resolution, std::optional<riz::Rect> shown)
+    : resolution_(resolution), shown_(shown) {}
 
 int RecordingSurface::LineHeightFor(int fontHeight) {
     if (fontHeight == 0)
@@ -76,27 +77,27 @@ RecordedCall& RecordingSurface::Record(RecordedCall::Kind kind) {
     return call;
 }
 
-void RecordingSurface::DrawLine(riz::Point from, riz::Point to) {
+void RecordingSurface::DeviceLine(riz::Point from, riz::Point to) {
     RecordedCall& call = Record(RecordedCall::Kind::Line);
     call.from = from;
     call.to = to;
 }
 
-void RecordingSurface::DrawRectangle(const riz::Rect& rect) {
+void RecordingSurface::DeviceRectangle(const riz::Rect& rect) {
     Record(RecordedCall::Kind::Rectangle).rect = rect;
 }
 
-void RecordingSurface::DrawEllipse(const riz::Rect& rect) {
+void RecordingSurface::DeviceEllipse(const riz::Rect& rect) {
     Record(RecordedCall::Kind::Ellipse).rect = rect;
 }
 
-void RecordingSurface::DrawText(riz::Point reference, std::string_view text) {
+void RecordingSurface::DeviceText(riz::Point reference, std::string_view text) {
     RecordedCall& call = Record(RecordedCall::Kind::Text);
     call.from = reference;
     call.text = std::string(text);
 }
 
-void RecordingSurface::DrawDib(int x, int y, int width, int height, const DibView& dib) {
+void RecordingSurface::DeviceDib(int x, int y, int width, int height, const DibView& dib) {
     RecordedCall& call = Record(RecordedCall::Kind::Dib);
     call.rect = riz::Rect::FromPointSize({x, y}, {width, height});
     call.dibWidth = dib.Width();

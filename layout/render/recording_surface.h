@@ -1,5 +1,6 @@
 // A drawing surface that draws nothing and records every output call with the
-// state in effect, for exact tests of the layout's drawing and printing.
+// state in effect, for exact tests of the layout's drawing and printing; the
+// calls are recorded as they would reach a device (cut to its area, if given).
 // Text is measured deterministically: each character (UTF-8 code point,
 // "\r" and "\n" included) is (|font height| + 1) / 2 device units wide and a
 // line is |font height| high, a font height of 0 counting as 16.
@@ -46,8 +47,11 @@ std::string Describe(const RecordedCall& call);
 
 class RecordingSurface : public DrawSurface {
 public:
-    // `resolution`: what GetResolution answers (pixels per inch).
-    explicit RecordingSurface(riz::Size resolution = {96, 96});
+    // `resolution`: what GetResolution answers (pixels per inch); `shown`:
+    // the area of a device it stands for, to which output is cut (none: it
+    // records every coordinate as drawn).
+    explicit RecordingSurface(riz::Size resolution = {96, 96},
+                              std::optional<riz::Rect> shown = std::nullopt);
 
     const std::vector<RecordedCall>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
@@ -75,18 +79,20 @@ public:
     void SaveState() override { saved_.push_back(state_); }
     // Throws std::logic_error without a matching SaveState.
     void RestoreState() override;
-    void SetClipRect(const riz::Rect& rect) override { clip_ = rect; }
     void ResetClip() override { clip_.reset(); }
-
-    void DrawLine(riz::Point from, riz::Point to) override;
-    void DrawRectangle(const riz::Rect& rect) override;
-    void DrawEllipse(const riz::Rect& rect) override;
-    void DrawText(riz::Point reference, std::string_view text) override;
-    void DrawDib(int x, int y, int width, int height, const DibView& dib) override;
 
     riz::Size MeasureText(std::string_view text) const override;
     int GetCharHeight() const override { return LineHeightFor(state_.font.height); }
     riz::Size GetResolution() const override { return resolution_; }
+
+protected:
+    std::optional<riz::Rect> ShownArea() const override { return shown_; }
+    void DeviceClipRect(const riz::Rect& rect) override { clip_ = rect; }
+    void DeviceLine(riz::Point from, riz::Point to) override;
+    void DeviceRectangle(const riz::Rect& rect) override;
+    void DeviceEllipse(const riz::Rect& rect) override;
+    void DeviceText(riz::Point reference, std::string_view text) override;
+    void DeviceDib(int x, int y, int width, int height, const DibView& dib) override;
 
 private:
     // What SaveState keeps.
@@ -103,6 +109,7 @@ private:
     RecordedCall& Record(RecordedCall::Kind kind);
 
     riz::Size resolution_;
+    std::optional<riz::Rect> shown_;
     State state_;
     std::vector<State> saved_;
     std::optional<riz::Rect> clip_;

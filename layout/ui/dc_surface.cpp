@@ -152,7 +152,14 @@ void DcSurface::RestoreState() {
     ApplyState();
 }
 
-void DcSurface::SetClipRect(const riz::Rect& rect) {
+std::optional<riz::Rect> DcSurface::ShownArea() const {
+    const wxSize size = dc_.GetSize();
+    return riz::Rect{dc_.DeviceToLogicalX(0), dc_.DeviceToLogicalY(0), dc_.DeviceToLogicalX(size.x),
+                     dc_.DeviceToLogicalY(size.y)}
+        .Normalized();
+}
+
+void DcSurface::DeviceClipRect(const riz::Rect& rect) {
     const riz::Rect r = rect.Normalized();
     dc_.DestroyClippingRegion();
     dc_.SetClippingRegion(r.left, r.top, r.Width(), r.Height());
@@ -162,21 +169,21 @@ void DcSurface::ResetClip() {
     dc_.DestroyClippingRegion();
 }
 
-void DcSurface::DrawLine(riz::Point from, riz::Point to) {
+void DcSurface::DeviceLine(riz::Point from, riz::Point to) {
     dc_.DrawLine(from.x, from.y, to.x, to.y);
 }
 
-void DcSurface::DrawRectangle(const riz::Rect& rect) {
+void DcSurface::DeviceRectangle(const riz::Rect& rect) {
     const riz::Rect r = rect.Normalized();
     dc_.DrawRectangle(r.left, r.top, r.Width(), r.Height());
 }
 
-void DcSurface::DrawEllipse(const riz::Rect& rect) {
+void DcSurface::DeviceEllipse(const riz::Rect& rect) {
     const riz::Rect r = rect.Normalized();
     dc_.DrawEllipse(r.left, r.top, r.Width(), r.Height());
 }
 
-void DcSurface::DrawText(riz::Point reference, std::string_view text) {
+void DcSurface::DeviceText(riz::Point reference, std::string_view text) {
     const wxString run = ToWx(OneRunText(text));
     wxCoord width = 0;
     wxCoord height = 0;
@@ -205,7 +212,7 @@ void DcSurface::DrawText(riz::Point reference, std::string_view text) {
     dc_.DrawRotatedText(run, RoundToCoordinate(x), RoundToCoordinate(y), degrees);
 }
 
-void DcSurface::DrawDib(int x, int y, int width, int height, const DibView& dib) {
+void DcSurface::DeviceDib(int x, int y, int width, int height, const DibView& dib) {
     if (width == 0 || height == 0 || dib.Width() <= 0 || dib.Height() <= 0)
         return;
     std::vector<std::uint8_t> rgb = DibToRgb(dib);

@@ -1,9 +1,10 @@
 // The drawing surface on a wxDC: the screen, a printer and the print
 // preview. Clipping and drawing take the DC's logical units, so a preview,
 // which scales the printer's units onto the screen, clips in the same units
-// it draws in. Font heights are logical units too, as on the cairo target:
-// the em for a negative height, the cell for a positive one, on every kind
-// of DC alike. Window code: needs a display.
+// it draws in; output is cut to the DC's area in those units. Font heights
+// are logical units too, as on the cairo target: the em for a negative
+// height, the cell for a positive one, on every kind of DC alike. Window
+// code: needs a display.
 #pragma once
 
 #include "layout/draw_surface.h"
@@ -32,18 +33,22 @@ public:
     void SaveState() override { saved_.push_back(state_); }
     // Throws std::logic_error without a matching SaveState.
     void RestoreState() override;
-    void SetClipRect(const riz::Rect& rect) override;
     void ResetClip() override;
-
-    void DrawLine(riz::Point from, riz::Point to) override;
-    void DrawRectangle(const riz::Rect& rect) override;
-    void DrawEllipse(const riz::Rect& rect) override;
-    void DrawText(riz::Point reference, std::string_view text) override;
-    void DrawDib(int x, int y, int width, int height, const DibView& dib) override;
 
     riz::Size MeasureText(std::string_view text) const override;
     int GetCharHeight() const override;
     riz::Size GetResolution() const override;
+
+protected:
+    // The DC's whole area in its logical units, as its origin and scale
+    // stand at the call.
+    std::optional<riz::Rect> ShownArea() const override;
+    void DeviceClipRect(const riz::Rect& rect) override;
+    void DeviceLine(riz::Point from, riz::Point to) override;
+    void DeviceRectangle(const riz::Rect& rect) override;
+    void DeviceEllipse(const riz::Rect& rect) override;
+    void DeviceText(riz::Point reference, std::string_view text) override;
+    void DeviceDib(int x, int y, int width, int height, const DibView& dib) override;
 
 private:
     struct State {

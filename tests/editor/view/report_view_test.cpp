@@ -19,6 +19,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -158,6 +159,103 @@ TEST_F(ReportViewTest, LosingTheCaptureFinishesTheDrag) {
     EXPECT_FALSE(doc.IsDragging());
     EXPECT_EQ(Dump(doc.GetLayout()), "H d0 CFormAlias@140,100+20x20*!");
     EXPECT_TRUE(doc.GetHistory().CanUndo());
+}
+
+// Whether the page picture shows a rule's ink at the client point or a
+// pixel above or below: the grid, the page and the face are light.
+bool InkAt(const wxImage& picture, wxPoint client) {
+    for (int y = client.y - 1; y <= client.y + 1; ++y)
+        if (picture.GetRed(client.x, y) < 128 || picture.GetGreen(client.x, y) < 128 ||
+            picture.GetBlue(client.x, y) < 128)
+            return true;
+    return false;
+}
+
+// A layout file whose first rule runs from the low end of the int range to
+// x 400 at y 100, at zoom 100 % in windows of several sizes: the rule is
+// painted where its data lies, before and after "Links ausrichten" (then from
+// 30 to the high end), and a click on its painted part hits it.
+TEST_F(ReportViewTest, ARuleReachingTheEndOfTheIntRangeIsPaintedWhereAClickHitsIt) {
+    struct State {
+        const char* name;
+        std::vector<int> inked; // x on the rule's row
+        std::vector<int> blank;
+    };
+    const State states[] = {
+        {"as read", {5, 40, 200, 390}, {410, 480, 540}},
+        {"aligned left", {40, 200, 480, 540}, {-20, 5, 20}},
+    };
+    for (const wxSize client : {wxSize(800, 600), wxSize(1000, 700), wxSize(1280, 960),
+                                wxSize(640, 480), wxSize(900, 1000)}) {
+        frame->SetClientSize(client);
+        Pump();
+        ASSERT_TRUE(doc.OnOpenDocument(
+            riz::test::TestDataPath("hostile/layout-align-rule-from-int-min.rep")));
+        view->OnInitialUpdate();
+        Pump();
+        CFormElement& rule = doc.GetLayout().GetAt(0);
+        for (const State& state : states) {
+            SCOPED_TRACE(testing::Message() << state.name << " in " << client.x << "x" << client.y);
+            if (&state == &states[1]) {
+                Send(wxEVT_LEFT_DOWN, {200, 100});
+                Send(wxEVT_LEFT_UP, {200, 100});
+                Send(wxEVT_LEFT_DOWN, {200, 200}, true);
+                Send(wxEVT_LEFT_UP, {200, 200}, true);
+                Command(ID_ALIGN_LEFT);
+                ASSERT_EQ(Dump(doc.GetLayout()),
+                          "H d0 CFormLine@30,100>2147483647,100* CFormLine@30,200>470,200*!");
+            }
+            const wxImage picture = view->GetPagePicture();
+            for (int x : state.inked)
+                EXPECT_TRUE(InkAt(picture, view->LayoutToClient({x, 100}))) << "x " << x;
+            for (int x : state.blank)
+                EXPECT_FALSE(InkAt(picture, view->LayoutToClient({x, 100}))) << "x " << x;
+
+            // A click in the middle of the row's first painted stretch on the
+            // page (inside its border) makes the rule the active element.
+            const wxPoint pageLeft = view->LayoutToClient({0, 100});
+            const int end = view->LayoutToClient({500, 100}).x - 2;
+            int first = pageLeft.x + 2;
+            while (first < end && !InkAt(picture, {first, pageLeft.y}))
+                ++first;
+            int last = first;
+            while (last + 1 < end && InkAt(picture, {last + 1, pageLeft.y}))
+                ++last;
+            ASSERT_LT(first, end) << "nothing painted on the rule's row";
+            const riz::Point middle = view->ClientToLayout({(first + last) / 2, pageLeft.y});
+            Send(wxEVT_LEFT_DOWN, middle);
+            Send(wxEVT_LEFT_UP, middle);
+            EXPECT_EQ(doc.GetLayout().m_pActiveElement, &rule) << "clicked at x " << middle.x;
+        }
+    }
+}
+
+// A table reaching from a billion units left of the page to x 300 with its
+// one column selected: the column's fill covers the part on the page, in
+// windows of several sizes.
+TEST_F(ReportViewTest, AFarReachingSelectedColumnIsFilledOnThePage) {
+    CFormTable* table = editor_test::AddTable(doc.GetLayout(), -1000000000, 100, 1);
+    table->m_szExtent = {1000000300, 200};
+    table->m_columns.front().m_nWidth = 100;
+    doc.SelectElement(table);
+    doc.SetColumnSelection(table, {0}, 0);
+    for (const wxSize client : {wxSize(800, 600), wxSize(1000, 700), wxSize(1280, 960),
+                                wxSize(640, 480), wxSize(900, 1000)}) {
+        SCOPED_TRACE(testing::Message() << client.x << "x" << client.y);
+        frame->SetClientSize(client);
+        Pump();
+        view->OnInitialUpdate();
+        Pump();
+        const wxImage picture = view->GetPagePicture();
+        for (int x : {15, 105, 285}) {
+            const wxPoint at = view->LayoutToClient({x, 205});
+            // The translucent blue over the white page.
+            EXPECT_EQ(picture.GetBlue(at.x, at.y), 255) << "x " << x;
+            EXPECT_LT(picture.GetRed(at.x, at.y), 240) << "x " << x;
+        }
+        const wxPoint beyond = view->LayoutToClient({315, 205});
+        EXPECT_EQ(picture.GetRed(beyond.x, beyond.y), 255) << "the page right of the table";
+    }
 }
 
 TEST_F(ReportViewTest, ZoomCommandsKeepTheCentreAndGreyAtTheLimits) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
+
+#include <climits>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
@@ -115,6 +117,46 @@ TEST_F(DcDrawing, ClippedShapesAndMirroredPictures) {
     EXPECT_EQ(image.GetGreen(135, 110), 255);
     EXPECT_EQ(image.GetGreen(145, 140), 255);
     EXPECT_EQ(image.GetBlue(175, 140), 255);
+}
+
+// Rules reaching to the ends of the int range, on DCs moved and scaled as
+// the view and the preview move and scale them: the ink lies along the rule's
+// data, never wrapped around by the device.
+TEST_F(DcDrawing, RulesReachingTheEndsOfTheIntRangeInkWhereTheyLie) {
+    struct Case {
+        int originX;
+        double scale;
+    };
+    const Case cases[] = {{0, 1.0}, {50, 1.0}, {187, 1.0}, {30, 0.5}, {-40, 0.25}, {10, 2.0}};
+    // On the device: the rules meet at x 120 on row 100.
+    for (const Case& c : cases) {
+        for (const bool toTheLeft : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "origin " << c.originX << ", scale " << c.scale
+                                            << (toTheLeft ? ", to the left" : ", to the right"));
+            dc.Clear();
+            dc.SetDeviceOrigin(c.originX, 0);
+            dc.SetUserScale(c.scale, c.scale);
+            {
+                DcSurface surface(dc);
+                surface.SetPen(DrawPen::Solid(0, int(2 / c.scale))); // two device pixels
+                const int meet = int((120 - c.originX) / c.scale);
+                const int row = int(100 / c.scale);
+                if (toTheLeft)
+                    surface.DrawLine({INT_MIN, row}, {meet, row});
+                else
+                    surface.DrawLine({meet, row}, {INT_MAX, row});
+            }
+            dc.SetDeviceOrigin(0, 0);
+            dc.SetUserScale(1, 1);
+            const wxImage image = Pixels();
+            for (int x : {2, 60, 115, 125, 180, 197}) {
+                bool inked = false;
+                for (int y = 98; y <= 102; ++y)
+                    inked = inked || image.GetRed(x, y) < 128;
+                EXPECT_EQ(inked, toTheLeft == (x < 120)) << "x " << x;
+            }
+        }
+    }
 }
 
 } // namespace
