@@ -71,6 +71,77 @@ private:
     std::vector<int> positions_;
 };
 
+// Each sailor's `keep` largest results, offered in the order they were
+// sailed; of equal values the earlier one goes first. The small counts of
+// discard tables are kept while the results are offered, in `keep` slots per
+// sailor, largest first. For larger counts these slots would dwarf the
+// results and each insertion would be slow, so the results are gathered and
+// sorted by sailor at the end. Either way the memory follows the sailors and
+// the results offered.
+class LargestResults {
+public:
+    struct Result {
+        std::int32_t points;
+        int sailor; // position in the scored list
+        CTurnMember* member;
+    };
+
+    LargestResults(std::size_t sailors, std::size_t keep)
+        : keep_(keep), slots_(keep <= kMostSlots ? sailors * keep : 0),
+          filled_(keep <= kMostSlots ? sailors : 0, 0) {}
+
+    void Offer(int sailor, std::int32_t points, CTurnMember* member) {
+        if (keep_ > kMostSlots) [[unlikely]] {
+            Gather({points, sailor, member});
+            return;
+        }
+        Result* list = slots_.data() + static_cast<std::size_t>(sailor) * keep_;
+        std::size_t& count = filled_[static_cast<std::size_t>(sailor)];
+        if (count == keep_ && points <= list[keep_ - 1].points)
+            return;
+        // Behind every result of at least these points.
+        std::size_t at = count < keep_ ? count : keep_ - 1;
+        while (at > 0 && list[at - 1].points < points) {
+            list[at] = list[at - 1];
+            --at;
+        }
+        list[at] = {points, sailor, member};
+        if (count < keep_)
+            ++count;
+    }
+
+    // Calls `take(result)` for every result kept.
+    template <class Take> void ForEachKept(Take take) {
+        if (keep_ > kMostSlots) {
+            std::stable_sort(
+                gathered_.begin(), gathered_.end(), [](const Result& a, const Result& b) {
+                    return a.sailor != b.sailor ? a.sailor < b.sailor : a.points > b.points;
+                });
+            std::size_t rank = 0;
+            for (std::size_t i = 0; i < gathered_.size(); ++i) {
+                rank = i > 0 && gathered_[i - 1].sailor == gathered_[i].sailor ? rank + 1 : 0;
+                if (rank < keep_)
+                    take(gathered_[i]);
+            }
+            return;
+        }
+        for (std::size_t sailor = 0; sailor < filled_.size(); ++sailor)
+            for (std::size_t k = 0; k < filled_[sailor]; ++k)
+                take(slots_[sailor * keep_ + k]);
+    }
+
+private:
+    static constexpr std::size_t kMostSlots = 16;
+
+    // Out of the line, so that the usual path stays small.
+    [[gnu::noinline]] void Gather(const Result& result) { gathered_.push_back(result); }
+
+    std::size_t keep_;
+    std::vector<Result> slots_;
+    std::vector<std::size_t> filled_;
+    std::vector<Result> gathered_;
+};
+
 } // namespace
 
 CRegatta::CRegatta() : m_pScoreSystem(std::make_unique<CFleetSystem>()) {}
@@ -117,26 +188,10 @@ void CRegatta::CalculatePoints() {
 
     // Each sailor discards his `keep` largest results that are not DND; of
     // equal values the earlier one (race, group, entry order) goes first.
-    // They are collected in one pass over the done groups, in which every
-    // entry counts, into one flat array of slots per sailor, largest first.
-    // A sailor sails once in a group, so he needs no more slots than there
-    // are done groups: the table's count may be any number, the memory
-    // follows the results.
-    struct Candidate {
-        std::int32_t points;
-        CTurnMember* member;
-    };
-    std::size_t doneGroups = 0;
-    if (keep > 0)
-        for (const auto& turn : m_turns)
-            doneGroups += static_cast<std::size_t>(
-                std::count_if(turn->m_groups.begin(), turn->m_groups.end(),
-                              [](const auto& group) { return group->m_bDone; }));
-    const std::size_t size = std::min(keep, doneGroups);
-    const std::size_t slots = size > 0 ? sailors.size() : 0;
-    std::vector<Candidate> worst(slots * size);
-    std::vector<std::size_t> filled(slots, 0);
-    const SailorIndex index(slots > 0 ? sailors : CSailorPtrList());
+    // They are picked in the one pass over the done groups, in which every
+    // entry counts.
+    const SailorIndex index(keep > 0 ? sailors : CSailorPtrList());
+    LargestResults largest(keep > 0 ? sailors.size() : 0, keep);
     for (const auto& turn : m_turns)
         for (const auto& group : turn->m_groups) {
             if (!group->m_bDone)
@@ -145,34 +200,17 @@ void CRegatta::CalculatePoints() {
                 CSailor& sailor = *member->m_pSailor;
                 sailor.m_nTotal = WrappingAdd(sailor.m_nTotal, member->m_nPoints);
                 member->m_bCounted = true;
-                if (size == 0 || member->m_nPenalty == PenaltyDND)
+                if (keep == 0 || member->m_nPenalty == PenaltyDND)
                     continue;
-                const int position = index.Find(&sailor);
-                if (position < 0)
-                    continue;
-                Candidate* list = worst.data() + static_cast<std::size_t>(position) * size;
-                std::size_t& count = filled[static_cast<std::size_t>(position)];
-                const std::int32_t points = member->m_nPoints;
-                if (count == size && points <= list[size - 1].points)
-                    continue;
-                // Behind every candidate of at least these points.
-                std::size_t at = count < size ? count : size - 1;
-                while (at > 0 && list[at - 1].points < points) {
-                    list[at] = list[at - 1];
-                    --at;
-                }
-                list[at] = {points, member.get()};
-                if (count < size)
-                    ++count;
+                if (const int position = index.Find(&sailor); position >= 0)
+                    largest.Offer(position, member->m_nPoints, member.get());
             }
         }
-
-    for (std::size_t s = 0; s < slots; ++s)
-        for (std::size_t k = 0; k < filled[s]; ++k) {
-            const Candidate& candidate = worst[s * size + k];
-            candidate.member->m_bCounted = false;
-            sailors[s]->m_nDiscarded = WrappingAdd(sailors[s]->m_nDiscarded, candidate.points);
-        }
+    largest.ForEachKept([&sailors](const LargestResults::Result& result) {
+        result.member->m_bCounted = false;
+        CSailor& sailor = *sailors[static_cast<std::size_t>(result.sailor)];
+        sailor.m_nDiscarded = WrappingAdd(sailor.m_nDiscarded, result.points);
+    });
 
     // The ranks a file stores are those of the whole list, kept with the
     // points; views, prints and exports rank copies.

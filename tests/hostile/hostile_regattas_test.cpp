@@ -35,7 +35,7 @@ TEST(HostileRegattas, AreLoadedStoredExportedShownAndUploaded) {
         if (entry.path().filename().string().starts_with("regatta-"))
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(names.size(), 6u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         workout::RegattaFile(ReadFixture(name));

@@ -172,6 +172,61 @@ TEST(RegattaTest, CalculatePointsAllocatesByTheResultsNotByTheDiscardCount) {
     EXPECT_EQ(Sailor(regatta, 3)->m_nDiscarded, 114);
 }
 
+// Nor does it follow the sailors times the done groups: many done races may
+// hold few entries between them.
+TEST(RegattaTest, CalculatePointsAllocatesByTheSailorsAndEntriesNotByTheDoneGroups) {
+    if (!riz::test::kCountingAllocations)
+        GTEST_SKIP() << "the sanitizer build counts no allocations";
+    constexpr int kSailors = 1000;
+    constexpr int kRaces = 1000;
+    // A bound of the lists, index and sort that scoring keeps per sailor and
+    // per entry; the groups themselves cost nothing.
+    constexpr std::size_t kBytesPerSailorOrEntry = 256;
+    struct Shape {
+        const char* name;
+        // The entries of race `race`: sailor positions in the list.
+        std::vector<int> (*sailorsOf)(int race);
+    };
+    const Shape shapes[] = {
+        {"everyone sails the first race, the other races are empty",
+         [](int race) {
+             std::vector<int> all;
+             if (race == 0)
+                 for (int s = 0; s < kSailors; ++s)
+                     all.push_back(s);
+             return all;
+         }},
+        {"every sailor sails a single race", [](int race) { return std::vector<int>{race}; }},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        CRegatta regatta;
+        AddSailors(regatta, kSailors);
+        regatta.GetScoreSystem().m_discards = {{0, std::numeric_limits<std::int32_t>::max(), 0}};
+        std::size_t entries = 0;
+        for (int race = 0; race < kRaces; ++race) {
+            std::vector<std::pair<CSailor*, int>> results;
+            for (int s : shape.sailorsOf(race))
+                results.emplace_back(regatta.m_sailors.GetAt(s), 1 + (s + race) % 7);
+            entries += results.size();
+            AddDoneTurn(regatta, results);
+        }
+        {
+            riz::test::AllocationScope scope;
+            regatta.CalculatePoints();
+            EXPECT_GT(riz::test::AllocationScope::Total(), 0u); // the counting is in place
+            EXPECT_LE(riz::test::AllocationScope::Total(),
+                      kBytesPerSailorOrEntry * (kSailors + entries));
+        }
+        // The table's count exceeds every sailor's results: all of them go.
+        for (int s = 0; s < kSailors; ++s) {
+            const CSailor* sailor = regatta.m_sailors.GetAt(s);
+            EXPECT_GT(sailor->m_nTotal, 0) << s;
+            EXPECT_EQ(sailor->m_nDiscarded, sailor->m_nTotal) << s;
+        }
+    }
+}
+
 TEST(RegattaTest, CalculatePointsRanksAmongTheWholeList) {
     CRegatta regatta;
     AddSailors(regatta, 4);
