@@ -2,15 +2,23 @@
 // without a dialog: the queue's PDF has exactly the pages that hold rows; the
 // document handed to CUPS holds every row once and in order, as text (fonts,
 // no picture: the queue's own PDF has the text as outlines); a lying layout
-// arrives lying and a two-sided one with the duplex option.
+// arrives lying and a two-sided one with the duplex option; a rule reaching
+// the end of the int range is printed where it lies.
+#include "layout/form_line.h"
+#include "layout/ui/layout_print_runner.h"
 #include "tests/layout/ui/numbered_rows_job.h"
 #include "tests/layout/ui/preview_pages.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/print_queue.h"
+#include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
+#include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +86,90 @@ TEST_F(PrintQueueTest, DirectTwoSidedPrintCarriesTheDuplexOption) {
     const std::regex options("\\[Job " + std::to_string(printed.job.id) +
                              "\\] argv\\[5\\]=\"[^\"]*Duplex=DuplexNoTumble");
     EXPECT_TRUE(std::regex_search(log, options)) << "job " << printed.job.id;
+}
+
+// The first and last column of the queue's first page that hold ink in the
+// row holding the most, as fractions of the page's width; none for a blank
+// page.
+struct InkedRow {
+    double first = 0;
+    double last = 0;
+};
+std::optional<InkedRow> WidestInkedRow(const std::string& pdf) {
+    const std::string prefix = MakeTempFolder() + "/page";
+    const std::string command =
+        "pdftoppm -r 100 -gray -singlefile -f 1 -l 1 '" + pdf + "' '" + prefix + "'";
+    if (std::system(command.c_str()) != 0)
+        return std::nullopt;
+    std::istringstream in(ReadTextFile(prefix + ".pgm"));
+    std::string magic;
+    int width = 0;
+    int height = 0;
+    int most = 0;
+    in >> magic >> width >> height >> most;
+    in.get();
+    if (magic != "P5" || width <= 0 || height <= 0 || most != 255)
+        return std::nullopt;
+    std::vector<unsigned char> pixels(std::size_t(width) * height);
+    in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size()));
+    std::optional<InkedRow> widest;
+    int widestCount = 0;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = pixels.data() + std::size_t(y) * width;
+        int count = 0;
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < width; ++x)
+            if (row[x] < 250) { // the page holds nothing else: any grey is ink
+                ++count;
+                last = x;
+                if (first < 0)
+                    first = x;
+            }
+        if (count > widestCount) {
+            widestCount = count;
+            widest = InkedRow{double(first) / width, double(last + 1) / width};
+        }
+    }
+    return widest;
+}
+
+// The hostile layout's rule (y 100, from the low end of the int range to x
+// 400 of the page's 500) and the same rule after "Links ausrichten" (from 30
+// to the high end), printed on the real queue: the ink runs from the page's
+// left edge to 80 % of it, and from 6 % to the right edge.
+TEST_F(PrintQueueTest, ARuleReachingTheEndOfTheIntRangeIsPrintedWhereItLies) {
+    struct Case {
+        riz::Point start;
+        riz::Point end;
+        double firstAtMost, firstAtLeast;
+        double lastAtLeast, lastAtMost;
+    };
+    const Case cases[] = {
+        {{INT_MIN, 100}, {400, 100}, 0.05, 0.0, 0.7, 0.9},
+        {{30, 100}, {INT_MAX, 100}, 0.15, 0.02, 0.95, 1.0},
+    };
+    for (const Case& c : cases) {
+        const LayoutPrintout::Builder rule = [&c] {
+            auto layout = std::make_shared<CFormElementPtrList>();
+            auto line = std::make_unique<CFormLine>(c.start, c.end);
+            line->m_nThickness = 3;
+            layout->AddTail(std::move(line));
+            LayoutPrintJob job;
+            job.push_back(std::make_unique<LayoutPrintPart>(layout));
+            return job;
+        };
+        wxPrintData printData;
+        ASSERT_TRUE(RunLayoutPrint(nullptr, printData, "Linie", rule, LayoutPrintMode::Direct));
+        const ArrivedJob printed = WaitForOneJob(Queue());
+        ASSERT_NE(printed.job.id, 0);
+        const std::optional<InkedRow> ink = WidestInkedRow(printed.job.pdf);
+        ASSERT_TRUE(ink) << "no ink on the page of the rule to x " << c.end.x;
+        EXPECT_LE(ink->first, c.firstAtMost) << "rule to x " << c.end.x;
+        EXPECT_GE(ink->first, c.firstAtLeast) << "rule to x " << c.end.x;
+        EXPECT_GE(ink->last, c.lastAtLeast) << "rule to x " << c.end.x;
+        EXPECT_LE(ink->last, c.lastAtMost) << "rule to x " << c.end.x;
+    }
 }
 
 TEST_F(PrintQueueTest, PreviewWithThePrinterShowsRowsWhereThePdfTargetPrintsThem) {
