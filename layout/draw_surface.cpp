@@ -11,6 +11,17 @@ bool LiesOutside(const riz::Rect& r, const riz::Rect& limit) {
            r.top > limit.bottom;
 }
 
+// The rectangle as it may reach the device: as given where the limit holds
+// it whole (or there is none), else its normalised part inside the limit,
+// empty where nothing is left.
+riz::Rect CutToLimit(const riz::Rect& rect, const std::optional<riz::Rect>& limit) {
+    if (!limit)
+        return rect;
+    const riz::Rect r = rect.Normalized();
+    const riz::Rect part = riz::Intersection(r, *limit);
+    return part == r ? rect : part;
+}
+
 } // namespace
 
 std::optional<riz::Rect> DrawSurface::OutputLimit() const {
@@ -21,12 +32,7 @@ std::optional<riz::Rect> DrawSurface::OutputLimit() const {
 }
 
 void DrawSurface::SetClipRect(const riz::Rect& rect) {
-    const std::optional<riz::Rect> limit = OutputLimit();
-    const riz::Rect r = rect.Normalized();
-    if (!limit || riz::Intersection(r, *limit) == r)
-        DeviceClipRect(rect);
-    else
-        DeviceClipRect(riz::Intersection(r, *limit)); // empty where nothing is left
+    DeviceClipRect(CutToLimit(rect, OutputLimit()));
 }
 
 void DrawSurface::DrawLine(riz::Point from, riz::Point to) {
@@ -40,15 +46,9 @@ void DrawSurface::DrawLine(riz::Point from, riz::Point to) {
 }
 
 void DrawSurface::DrawRectangle(const riz::Rect& rect) {
-    const std::optional<riz::Rect> limit = OutputLimit();
-    const riz::Rect r = rect.Normalized();
-    if (!limit || riz::Intersection(r, *limit) == r) {
-        DeviceRectangle(rect);
-        return;
-    }
     // The cut edges lie beyond what shows, so no outline appears there.
-    const riz::Rect part = riz::Intersection(r, *limit);
-    if (!part.IsEmpty())
+    const riz::Rect part = CutToLimit(rect, OutputLimit());
+    if (part == rect || !part.IsEmpty())
         DeviceRectangle(part);
 }
 

@@ -83,14 +83,20 @@ std::optional<DecimalParts> ReadDecimal(std::string_view text) {
     return parts;
 }
 
+// The value of a run of digits, stopping at `limit`, so that any number of
+// digits is read without overflow.
+long long DigitsValue(std::string_view digits, long long limit) {
+    long long value = 0;
+    for (char digit : digits)
+        value = std::min(limit, value * 10 + (digit - '0'));
+    return value;
+}
+
 // The exponent's value; beyond any text that fits in memory it saturates,
 // which changes no answer.
 long long ExponentValue(std::string_view exponent) {
-    constexpr long long kLimit = 1'000'000'000'000;
     const bool negative = TakeSign(exponent);
-    long long value = 0;
-    for (char digit : exponent)
-        value = std::min(kLimit, value * 10 + (digit - '0'));
+    const long long value = DigitsValue(exponent, 1'000'000'000'000);
     return negative ? -value : value;
 }
 
@@ -155,11 +161,8 @@ bool ParseWholeNumber(std::string_view text, int& value) {
     const std::string_view digits = TakeDigits(text);
     if (digits.empty() || !text.empty())
         return false;
-    // Past the int range the digits stop adding, so many of them cannot overflow.
-    constexpr long long kBeyondInt = std::numeric_limits<int>::max() + 2LL;
-    long long magnitude = 0;
-    for (char digit : digits)
-        magnitude = std::min(kBeyondInt, magnitude * 10 + (digit - '0'));
+    // Just past the int range is far enough to refuse.
+    const long long magnitude = DigitsValue(digits, std::numeric_limits<int>::max() + 2LL);
     const long long parsed = negative ? -magnitude : magnitude;
     if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
         return false;

@@ -6,7 +6,6 @@
 #include "platform/numbers.h"
 #include "platform/ui/german_font_dialog.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <wx/colordlg.h>
