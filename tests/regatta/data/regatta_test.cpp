@@ -46,6 +46,31 @@ std::vector<int> Numbers(const CSailorPtrList& list) {
     return numbers;
 }
 
+// The discard rule read plainly: `discards` times, the sailor's largest
+// result of a done group that still counts and is not DND; of equal ones the
+// first sailed.
+std::vector<const CTurnMember*> PlainDiscards(const CRegatta& regatta, const CSailor* sailor,
+                                              int discards) {
+    std::vector<const CTurnMember*> taken;
+    for (int n = 0; n < discards; ++n) {
+        const CTurnMember* largest = nullptr;
+        for (const auto& turn : regatta.m_turns)
+            for (const auto& group : turn->m_groups)
+                for (const auto& member : group->m_members) {
+                    const bool countable =
+                        group->m_bDone && member->m_pSailor == sailor &&
+                        member->m_nPenalty != PenaltyDND &&
+                        std::find(taken.begin(), taken.end(), member.get()) == taken.end();
+                    if (countable && (!largest || member->m_nPoints > largest->m_nPoints))
+                        largest = member.get();
+                }
+        if (!largest)
+            break;
+        taken.push_back(largest);
+    }
+    return taken;
+}
+
 void SetPoints(CSailor* s, int total, int discarded, int lot) {
     s->m_nTotal = total;
     s->m_nDiscarded = discarded;
@@ -147,6 +172,64 @@ TEST(RegattaTest, CalculatePointsWithMoreDiscardsThanResultsDiscardsEveryCountab
     for (int discards : {4, 5, 1000, 1 << 20}) {
         SCOPED_TRACE(discards);
         EXPECT_EQ(score(discards), everyResult);
+    }
+}
+
+// Counts of discards beyond what the scoring keeps per sailor while reading
+// the results, where a sailor still keeps some of his results: each sailor
+// discards his largest ones, equal ones in race order, never a DND.
+TEST(RegattaTest, CalculatePointsWithManyDiscardsDiscardsTheLargestResults) {
+    constexpr int kNone = -1; // not sailed
+    // 22 races; S1's 90 of race 6 is DND, S2's 90 of race 10 is DSQ.
+    const std::vector<int> points[] = {
+        {20, 40, 20, 30, 10, 90, 40, 20, 30, 20, 20, 40, 30, 20, 10, 30, 40, 20, 30, 20, 10, 30},
+        {0, 10, 10, 0, 30, 20, 10, 0, 10, 90, 20, 10, 0, 10, 30, 20, 0, 10, 10, 20, 0, 10},
+        {50, 50, kNone, 40, 50, 40, 40, kNone, 50, 40, 40,
+         50, 40, kNone, 50, 40, 50, 40, kNone, 40, 50, 40},
+    };
+    const struct {
+        int discards;
+        int discarded[3]; // by hand, beside the rule read plainly
+    } cases[] = {
+        {16, {460, 320, 720}}, // the most kept while reading
+        {17, {480, 320, 760}}, // the fewest gathered and sorted
+        {20, {520, 320, 800}}, // S3 discards all 18 of his results
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.discards);
+        CRegatta regatta;
+        AddSailors(regatta, 3);
+        regatta.GetScoreSystem().m_discards = {{5, 1, 0}, {22, c.discards, 0}};
+        for (std::size_t race = 0; race < points[0].size(); ++race) {
+            std::vector<std::pair<CSailor*, int>> results;
+            for (int s = 0; s < 3; ++s)
+                if (points[s][race] != kNone)
+                    results.emplace_back(Sailor(regatta, s + 1), points[s][race]);
+            AddDoneTurn(regatta, results);
+        }
+        regatta.GetGroup(5, 0)->GetAt(0)->m_nPenalty = PenaltyDND;
+        regatta.GetGroup(9, 0)->GetAt(1)->m_nPenalty = PenaltyDSQ;
+        regatta.CalculatePoints();
+
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE(s + 1);
+            const CSailor* sailor = Sailor(regatta, s + 1);
+            const std::vector<const CTurnMember*> expected =
+                PlainDiscards(regatta, sailor, c.discards);
+            int sum = 0;
+            for (const CTurnMember* member : expected)
+                sum += member->m_nPoints;
+            EXPECT_EQ(sum, c.discarded[s]);
+            EXPECT_EQ(sailor->m_nDiscarded, sum);
+            for (const auto& turn : regatta.m_turns)
+                for (const auto& member : turn->GetGroup(0)->m_members) {
+                    if (member->m_pSailor != sailor)
+                        continue;
+                    const bool discarded =
+                        std::find(expected.begin(), expected.end(), member.get()) != expected.end();
+                    EXPECT_EQ(member->m_bCounted, !discarded) << "race " << turn->m_nNumber + 1;
+                }
+        }
     }
 }
 
