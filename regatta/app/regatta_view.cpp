@@ -1,6 +1,5 @@
 #include "regatta/app/regatta_view.h"
 
-#include "layout/ui/wx_font.h"
 #include "platform/folders.h"
 #include "platform/geometry.h"
 #include "platform/paths.h"
@@ -12,6 +11,7 @@
 #include "regatta/app/regatta_app.h"
 #include "regatta/app/regatta_doc.h"
 #include "regatta/app/result_entry_host.h"
+#include "regatta/app/view_font.h"
 #include "regatta/document/automatic_prints.h"
 #include "regatta/document/view_hint.h"
 #include "regatta/export/standings_export.h"
@@ -24,7 +24,6 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/pen.h>
-#include <wx/settings.h>
 #include <wx/utils.h>
 
 namespace {
@@ -62,16 +61,6 @@ long HintValue(const wxObject* hint) {
 }
 
 } // namespace
-
-wxFont CreateViewFont(const std::string& face, int tenths, wxFontWeight weight) {
-    const wxString stored = face.empty()
-                                ? wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFaceName()
-                                : wxString::FromUTF8(face);
-    // wx refuses a face that is not installed; the family drawn in its place
-    // is named instead, which is installed.
-    const wxString family = InstalledFamily(wxFont(wxFontInfo().FaceName(stored)));
-    return wxFont(wxFontInfo(tenths / 10.0).FaceName(family).Weight(weight));
-}
 
 // The scrolled window of a regatta view: paints the bands over its whole
 // visible area and lets the view draw the picture on them.

@@ -9,7 +9,6 @@
 
 #include "regatta/document/regatta_view_model.h"
 
-#include <string>
 #include <wx/docview.h>
 #include <wx/font.h>
 #include <wx/scrolwin.h>
@@ -17,11 +16,6 @@
 
 class CRegattaDoc;
 class wxUpdateUIEvent;
-
-// The views' font: `face` (the desktop's font for none) at `tenths` tenths of
-// a point, in the installed family that draws it, which is the family the
-// view font's chooser shows for it.
-wxFont CreateViewFont(const std::string& face, int tenths, wxFontWeight weight);
 
 class CRegattaView : public wxView {
 public:
