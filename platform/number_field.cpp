@@ -12,6 +12,14 @@
 
 namespace riz {
 
+std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 namespace {
 
 // Users type a decimal comma; only the first one is taken as the point.
@@ -48,15 +56,6 @@ bool TakeSign(std::string_view& text) {
     const bool negative = text.front() == '-';
     text.remove_prefix(1);
     return negative;
-}
-
-// The text without the blanks around it; empty when it is all blanks.
-std::string_view TrimBlanks(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::optional<DecimalParts> ReadDecimal(std::string_view text) {

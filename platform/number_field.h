@@ -8,6 +8,10 @@
 
 namespace riz {
 
+// The text without the blanks around it (space, tab, line breaks, vertical
+// tab, form feed); empty when it is all blanks.
+std::string_view TrimBlanks(std::string_view text);
+
 // Whole number: "3,5" reads as 3, "" and "abc" as 0; values beyond int clamp.
 int ParseNumberFieldInt(std::string_view text);
 

@@ -17,14 +17,6 @@ namespace {
 constexpr const char* kTopGroupKey = "*";
 constexpr const char* kTotalWidthLabel = "Spaltenbreiten gesamt (%)";
 constexpr const char* kActionNamePrefix = "Eigenschaft ";
-constexpr const char* kWhiteSpace = " \t\n\v\f\r";
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
 
 std::vector<CFormElement*> SelectedElements(const CFormElementPtrList& layout) {
     std::vector<CFormElement*> selected;
@@ -56,7 +48,7 @@ bool GetPropertyValue(const CProperty& property, const PropertyEdit& edit, doubl
         number = *edit.colour;
         return true;
     }
-    text = Trimmed(edit.text);
+    text = riz::TrimBlanks(edit.text);
     switch (property.m_nType) {
     case kPropertyNumber:
         std::replace(text.begin(), text.end(), ',', '.');
