@@ -89,13 +89,23 @@ bool IsTolerated(const std::string& message) {
     return false;
 }
 
+std::vector<std::vector<std::string>*>& WarningRecorders() {
+    static std::vector<std::vector<std::string>*> recorders;
+    return recorders;
+}
+
 // Every GLib message passes here; criticals (a control sized below zero,
-// say) fail the running test, and all are printed as usual.
+// say) fail the running test, warnings go to the recorders alive, and all
+// are printed as usual.
 GLogWriterOutput FailOnCritical(GLogLevelFlags level, const GLogField* fields, gsize count,
                                 gpointer data) {
     if ((level & G_LOG_LEVEL_CRITICAL) && !IsTolerated(FieldText(fields, count, "MESSAGE")))
         ADD_FAILURE() << FieldText(fields, count, "GLIB_DOMAIN")
                       << " critical message: " << FieldText(fields, count, "MESSAGE");
+    if (level & G_LOG_LEVEL_WARNING)
+        for (std::vector<std::string>* warnings : WarningRecorders())
+            warnings->push_back(FieldText(fields, count, "GLIB_DOMAIN") + ": " +
+                                FieldText(fields, count, "MESSAGE"));
     return g_log_writer_default(level, fields, count, data);
 }
 
@@ -121,6 +131,14 @@ ToleratedGtkCritical::ToleratedGtkCritical(std::string text) {
 
 ToleratedGtkCritical::~ToleratedGtkCritical() {
     ToleratedCriticals().pop_back();
+}
+
+GlibWarningRecorder::GlibWarningRecorder() {
+    WarningRecorders().push_back(&warnings_);
+}
+
+GlibWarningRecorder::~GlibWarningRecorder() {
+    std::erase(WarningRecorders(), &warnings_);
 }
 
 void ExpectControlsInsideClientArea(const wxWindow& dialog) {

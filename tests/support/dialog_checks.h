@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class wxButton;
 class wxListCtrl;
@@ -46,6 +47,21 @@ public:
     ~ToleratedGtkCritical();
     ToleratedGtkCritical(const ToleratedGtkCritical&) = delete;
     ToleratedGtkCritical& operator=(const ToleratedGtkCritical&) = delete;
+};
+
+// While alive, keeps every GLib warning printed ("domain: message"), such as
+// pango's "failed to create cairo scaled font", for a test that expects none.
+class GlibWarningRecorder {
+public:
+    GlibWarningRecorder();
+    ~GlibWarningRecorder();
+    GlibWarningRecorder(const GlibWarningRecorder&) = delete;
+    GlibWarningRecorder& operator=(const GlibWarningRecorder&) = delete;
+
+    const std::vector<std::string>& Warnings() const { return warnings_; }
+
+private:
+    std::vector<std::string> warnings_;
 };
 
 } // namespace riz::test
