@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace riz::test {
@@ -89,8 +90,8 @@ bool IsTolerated(const std::string& message) {
     return false;
 }
 
-std::vector<std::vector<std::string>*>& WarningRecorders() {
-    static std::vector<std::vector<std::string>*> recorders;
+std::vector<GlibWarningRecorder*>& WarningRecorders() {
+    static std::vector<GlibWarningRecorder*> recorders;
     return recorders;
 }
 
@@ -103,9 +104,9 @@ GLogWriterOutput FailOnCritical(GLogLevelFlags level, const GLogField* fields, g
         ADD_FAILURE() << FieldText(fields, count, "GLIB_DOMAIN")
                       << " critical message: " << FieldText(fields, count, "MESSAGE");
     if (level & G_LOG_LEVEL_WARNING)
-        for (std::vector<std::string>* warnings : WarningRecorders())
-            warnings->push_back(FieldText(fields, count, "GLIB_DOMAIN") + ": " +
-                                FieldText(fields, count, "MESSAGE"));
+        for (GlibWarningRecorder* recorder : WarningRecorders())
+            recorder->Record(FieldText(fields, count, "GLIB_DOMAIN"),
+                             FieldText(fields, count, "MESSAGE"));
     return g_log_writer_default(level, fields, count, data);
 }
 
@@ -133,12 +134,24 @@ ToleratedGtkCritical::~ToleratedGtkCritical() {
     ToleratedCriticals().pop_back();
 }
 
-GlibWarningRecorder::GlibWarningRecorder() {
-    WarningRecorders().push_back(&warnings_);
+GlibWarningRecorder::GlibWarningRecorder(std::string domain) : domain_(std::move(domain)) {
+    WarningRecorders().push_back(this);
 }
 
 GlibWarningRecorder::~GlibWarningRecorder() {
-    std::erase(WarningRecorders(), &warnings_);
+    std::erase(WarningRecorders(), this);
+}
+
+void GlibWarningRecorder::Record(const std::string& domain, const std::string& message) {
+    if (domain == domain_)
+        warnings_.push_back(domain + ": " + message);
+}
+
+std::string GlibWarningRecorder::Text() const {
+    std::string text;
+    for (const std::string& warning : warnings_)
+        text += warning + "\n";
+    return text;
 }
 
 void ExpectControlsInsideClientArea(const wxWindow& dialog) {

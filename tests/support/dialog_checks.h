@@ -2,7 +2,8 @@
 // lie inside the client area at their full size, the buttons show the
 // program's (German) labels, list columns show their headings and entries.
 // The gui test runner runs the first two on every dialog of ours as it is
-// shown, and fails the running test on any GTK critical message.
+// shown, and fails the running test on any GTK critical message; a test
+// may also keep the warnings of a log domain.
 #pragma once
 
 #include <string>
@@ -49,18 +50,24 @@ public:
     ToleratedGtkCritical& operator=(const ToleratedGtkCritical&) = delete;
 };
 
-// While alive, keeps every GLib warning printed ("domain: message"), such as
-// pango's "failed to create cairo scaled font", for a test that expects none.
+// While alive, keeps the GLib warnings of one log domain ("Pango" for its
+// "failed to create cairo scaled font"), for a test that expects none; other
+// domains' warnings (a print backend without a system bus) pass.
 class GlibWarningRecorder {
 public:
-    GlibWarningRecorder();
+    explicit GlibWarningRecorder(std::string domain);
     ~GlibWarningRecorder();
     GlibWarningRecorder(const GlibWarningRecorder&) = delete;
     GlibWarningRecorder& operator=(const GlibWarningRecorder&) = delete;
 
-    const std::vector<std::string>& Warnings() const { return warnings_; }
+    // The warnings, one a line; empty for none.
+    std::string Text() const;
+
+    // Called with every warning logged.
+    void Record(const std::string& domain, const std::string& message);
 
 private:
+    std::string domain_;
     std::vector<std::string> warnings_;
 };
 

@@ -265,14 +265,6 @@ TEST_F(ReportViewTest, AFarReachingSelectedColumnIsFilledOnThePage) {
     }
 }
 
-// The GLib warnings, one a line, for a failure message.
-std::string Lines(const std::vector<std::string>& warnings) {
-    std::string text;
-    for (const std::string& warning : warnings)
-        text += warning + "\n";
-    return text;
-}
-
 // Every hostile layout file opened in the view (the reader refuses some;
 // their view is empty) and painted at zoom 100 % and 1000 %: a font size or
 // weight beyond what wx takes would fail the test through the runner's
@@ -289,7 +281,7 @@ TEST_F(ReportViewTest, HostileLayoutsArePaintedWithoutAssertionsOrFontWarnings) 
     riz::test::MessageBoxRecorder refusals;
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        riz::test::GlibWarningRecorder warnings;
+        riz::test::GlibWarningRecorder warnings("Pango");
         doc.OnOpenDocument(path);
         view->OnInitialUpdate();
         for (const bool zoomed : {false, true}) {
@@ -309,7 +301,7 @@ TEST_F(ReportViewTest, HostileLayoutsArePaintedWithoutAssertionsOrFontWarnings) 
             EXPECT_TRUE(view->GetPagePicture().IsOk());
         }
         Command(ID_ZOOM_PAGE);
-        EXPECT_TRUE(warnings.Warnings().empty()) << Lines(warnings.Warnings());
+        EXPECT_EQ(warnings.Text(), "");
     }
 }
 
@@ -322,7 +314,7 @@ TEST_F(ReportViewTest, TheTestPrintOfHostileFontsIsPreviewedWithoutAssertionsOrF
     for (const char* name : {"hostile/layout-f6a5c0bc.rep", "hostile/layout-dbeaca00.rep"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(doc.OnOpenDocument(riz::test::TestDataPath(name)));
-        riz::test::GlibWarningRecorder warnings;
+        riz::test::GlibWarningRecorder warnings("Pango");
         const std::vector<wxPreviewFrame*> before = riz::test::PreviewFrames();
         ASSERT_TRUE(view->PrintTestPage(LayoutPrintMode::Preview));
         wxPreviewFrame* preview = riz::test::NewPreviewFrame(before);
@@ -331,7 +323,7 @@ TEST_F(ReportViewTest, TheTestPrintOfHostileFontsIsPreviewedWithoutAssertionsOrF
         preview->Destroy();
         Pump();
         EXPECT_TRUE(page.IsOk());
-        EXPECT_TRUE(warnings.Warnings().empty()) << Lines(warnings.Warnings());
+        EXPECT_EQ(warnings.Text(), "");
     }
 }
 

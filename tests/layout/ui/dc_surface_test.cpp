@@ -199,7 +199,7 @@ TEST(WxFontInfoTest, WeightsAndSizesWithinWhatWxTakes) {
 TEST_F(DcDrawing, FontsBeyondTheLimitAreDrawnAtTheLimit) {
     for (const double scale : {0.25, 1.0, 2.0}) {
         SCOPED_TRACE(testing::Message() << "scale " << scale);
-        riz::test::GlibWarningRecorder warnings;
+        riz::test::GlibWarningRecorder warnings("Pango");
         dc.SetUserScale(scale, scale);
         {
             DcSurface surface(dc);
@@ -217,7 +217,7 @@ TEST_F(DcDrawing, FontsBeyondTheLimitAreDrawnAtTheLimit) {
                 EXPECT_EQ(cellOf(height), atLimit) << "height " << height;
         }
         dc.SetUserScale(1, 1);
-        EXPECT_TRUE(warnings.Warnings().empty()) << warnings.Warnings().front();
+        EXPECT_EQ(warnings.Text(), "");
     }
 }
 
