@@ -94,8 +94,8 @@ enum class RasterOp {
 // for. FreeType takes no em of 65536 pixels (cairo and pango then fail to
 // make the font and draw nothing), and pango under a scale above 1 asks it
 // for the em times that scale again; so this leaves room for scales below
-// 4. Above 10240 pixels cairo fills glyphs as paths, so a text drawn at the
-// limit makes no glyph picture of its size.
+// 4. Above 10240 pixels cairo fills glyphs as paths, so a text at the limit
+// on a device that shows a unit as a pixel makes no glyph picture its size.
 inline constexpr double kMaxFontEm = 16384;
 
 // The largest em in the units of a surface whose device shows one unit as
