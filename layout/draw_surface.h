@@ -90,6 +90,21 @@ enum class RasterOp {
     Xor,  // R2_XORPEN: drawing the same figure twice restores the pixels
 };
 
+// The largest em, in device pixels, that a surface asks its font library
+// for. FreeType takes no em of 65536 pixels (cairo and pango then fail to
+// make the font and draw nothing), and pango under a scale above 1 asks it
+// for the em times that scale again; so this leaves room for scales below
+// 4. Above 10240 pixels cairo fills glyphs as paths, so a text at the limit
+// on a device that shows a unit as a pixel makes no glyph picture its size.
+inline constexpr double kMaxFontEm = 16384;
+
+// The largest em in the units of a surface whose device shows one unit as
+// `pixelsPerUnit` pixels (the larger of its two scales): kMaxFontEm, less
+// where a unit is more than a pixel.
+inline double MaxFontEm(double pixelsPerUnit) {
+    return pixelsPerUnit > 1 ? kMaxFontEm / pixelsPerUnit : kMaxFontEm;
+}
+
 class DrawSurface {
 public:
     virtual ~DrawSurface() = default;
@@ -102,7 +117,8 @@ public:
     // A font in device units: height < 0 is the character height, > 0 the
     // cell height, 0 a default size; escapement in tenths of a degree
     // counter-clockwise rotates the text (-900 runs downward); weight,
-    // italic, underline, strike-out and face name as in the layout file.
+    // italic, underline, strike-out and face name as in the layout file. A
+    // text whose em would exceed MaxFontEm is drawn at that em.
     virtual void SetFont(const riz::LogFont& font) = 0;
     virtual riz::LogFont GetFont() const = 0;
     virtual void SetTextColour(riz::Colour colour) = 0;

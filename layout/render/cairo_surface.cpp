@@ -43,10 +43,22 @@ riz::Rect TargetExtent(cairo_t* cr) {
             ToCoordinate(std::ceil(right)), ToCoordinate(std::ceil(bottom))};
 }
 
+// The largest em in the context's user space, as its transformation stands.
+double MaxFontEmOn(cairo_t* cr) {
+    double alongX = 1;
+    double alongXy = 0;
+    double alongYx = 0;
+    double alongY = 1;
+    cairo_user_to_device_distance(cr, &alongX, &alongXy);
+    cairo_user_to_device_distance(cr, &alongYx, &alongY);
+    return MaxFontEm(std::max(std::hypot(alongX, alongXy), std::hypot(alongYx, alongY)));
+}
+
 } // namespace
 
 CairoSurface::CairoSurface(cairo_t* cairo, riz::Size resolution)
-    : cairo_(cairo), resolution_(resolution), shown_(TargetExtent(cairo)) {}
+    : cairo_(cairo), resolution_(resolution), shown_(TargetExtent(cairo)),
+      maxFontEm_(MaxFontEmOn(cairo)) {}
 
 void CairoSurface::RestoreState() {
     if (saved_.empty())
@@ -76,13 +88,14 @@ void CairoSurface::ApplyFont() const {
         size = -double(font.height); // the character height is the em size
     } else if (font.height > 0) {
         // A cell height: the size whose ascent plus descent is that height.
-        cairo_set_font_size(cairo_, font.height);
+        const double measured = std::min(double(font.height), maxFontEm_);
+        cairo_set_font_size(cairo_, measured);
         cairo_font_extents_t extents;
         cairo_font_extents(cairo_, &extents);
         const double cell = extents.ascent + extents.descent;
-        size = cell > 0 ? double(font.height) * font.height / cell : font.height;
+        size = cell > 0 ? font.height * measured / cell : font.height;
     }
-    cairo_set_font_size(cairo_, size);
+    cairo_set_font_size(cairo_, std::min(size, maxFontEm_));
 }
 
 void CairoSurface::ApplyOperator() const {

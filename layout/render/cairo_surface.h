@@ -72,6 +72,7 @@ private:
     cairo_t* cairo_;
     riz::Size resolution_;
     std::optional<riz::Rect> shown_;
+    double maxFontEm_; // in user space (MaxFontEm)
     State state_;
     std::vector<State> saved_;
 };

@@ -76,9 +76,18 @@ double MeasureUnitsPerPoint(wxDC& dc) {
     return double(onDc) / atEm * kEm / points;
 }
 
+// The largest em in the DC's logical units, as its scale stands.
+double MaxFontEmOn(const wxDC& dc) {
+    double scaleX = 1;
+    double scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    return MaxFontEm(std::max(std::abs(scaleX), std::abs(scaleY)));
+}
+
 } // namespace
 
-DcSurface::DcSurface(wxDC& dc) : dc_(dc), unitsPerPoint_(MeasureUnitsPerPoint(dc)) {
+DcSurface::DcSurface(wxDC& dc)
+    : dc_(dc), unitsPerPoint_(MeasureUnitsPerPoint(dc)), maxFontEm_(MaxFontEmOn(dc)) {
     ApplyState();
 }
 
@@ -110,16 +119,19 @@ void DcSurface::SetBrush(const DrawBrush& brush) {
 
 void DcSurface::SetFont(const riz::LogFont& font) {
     state_.font = font;
+    const auto select = [&](double em) {
+        em = std::min(std::max(em, 1.0), maxFontEm_);
+        dc_.SetFont(wxFont(WxFontInfo(font, em / unitsPerPoint_)));
+        return em;
+    };
     // A negative height is the em, a positive one the cell height: the em
     // whose ascent plus descent is that height.
-    double em = font.height == 0 ? kDefaultFontSize : std::abs(double(font.height));
-    dc_.SetFont(wxFont(WxFontInfo(font, std::max(em, 1.0) / unitsPerPoint_)));
+    const double height = font.height == 0 ? kDefaultFontSize : std::abs(double(font.height));
+    const double em = select(height);
     if (font.height > 0) {
         const int cell = dc_.GetCharHeight();
-        if (cell > 0) {
-            em = em * em / cell;
-            dc_.SetFont(wxFont(WxFontInfo(font, std::max(em, 1.0) / unitsPerPoint_)));
-        }
+        if (cell > 0)
+            select(height * em / cell);
     }
 }
 

@@ -65,6 +65,7 @@ private:
 
     wxDC& dc_;
     double unitsPerPoint_;                 // of a wxFont's size on the DC
+    double maxFontEm_;                     // in logical units (MaxFontEm)
     RasterOp dcRasterOp_ = RasterOp::Copy; // what the DC does now (it starts copying)
     State state_;
     std::vector<State> saved_;

@@ -4,14 +4,16 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+
 wxFontInfo WxFontInfo(const riz::LogFont& font, double points) {
-    wxFontInfo info(points);
+    wxFontInfo info(std::min(points, kMaxFontPoints));
     info.FaceName(font.faceName.empty() ? wxString("Sans") : wxString::FromUTF8(font.faceName))
         .Italic(font.italic != 0)
         .Underlined(font.underline != 0)
         .Strikethrough(font.strikeOut != 0);
     if (font.weight > 0)
-        info.Weight(font.weight);
+        info.Weight(std::min(font.weight, int(wxFONTWEIGHT_MAX)));
     return info;
 }
 

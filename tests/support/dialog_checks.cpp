@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace riz::test {
@@ -89,13 +90,23 @@ bool IsTolerated(const std::string& message) {
     return false;
 }
 
+std::vector<GlibWarningRecorder*>& WarningRecorders() {
+    static std::vector<GlibWarningRecorder*> recorders;
+    return recorders;
+}
+
 // Every GLib message passes here; criticals (a control sized below zero,
-// say) fail the running test, and all are printed as usual.
+// say) fail the running test, warnings go to the recorders alive, and all
+// are printed as usual.
 GLogWriterOutput FailOnCritical(GLogLevelFlags level, const GLogField* fields, gsize count,
                                 gpointer data) {
     if ((level & G_LOG_LEVEL_CRITICAL) && !IsTolerated(FieldText(fields, count, "MESSAGE")))
         ADD_FAILURE() << FieldText(fields, count, "GLIB_DOMAIN")
                       << " critical message: " << FieldText(fields, count, "MESSAGE");
+    if (level & G_LOG_LEVEL_WARNING)
+        for (GlibWarningRecorder* recorder : WarningRecorders())
+            recorder->Record(FieldText(fields, count, "GLIB_DOMAIN"),
+                             FieldText(fields, count, "MESSAGE"));
     return g_log_writer_default(level, fields, count, data);
 }
 
@@ -121,6 +132,26 @@ ToleratedGtkCritical::ToleratedGtkCritical(std::string text) {
 
 ToleratedGtkCritical::~ToleratedGtkCritical() {
     ToleratedCriticals().pop_back();
+}
+
+GlibWarningRecorder::GlibWarningRecorder(std::string domain) : domain_(std::move(domain)) {
+    WarningRecorders().push_back(this);
+}
+
+GlibWarningRecorder::~GlibWarningRecorder() {
+    std::erase(WarningRecorders(), this);
+}
+
+void GlibWarningRecorder::Record(const std::string& domain, const std::string& message) {
+    if (domain == domain_)
+        warnings_.push_back(domain + ": " + message);
+}
+
+std::string GlibWarningRecorder::Text() const {
+    std::string text;
+    for (const std::string& warning : warnings_)
+        text += warning + "\n";
+    return text;
 }
 
 void ExpectControlsInsideClientArea(const wxWindow& dialog) {

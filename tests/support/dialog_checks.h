@@ -2,10 +2,12 @@
 // lie inside the client area at their full size, the buttons show the
 // program's (German) labels, list columns show their headings and entries.
 // The gui test runner runs the first two on every dialog of ours as it is
-// shown, and fails the running test on any GTK critical message.
+// shown, and fails the running test on any GTK critical message; a test
+// may also keep the warnings of a log domain.
 #pragma once
 
 #include <string>
+#include <vector>
 
 class wxButton;
 class wxListCtrl;
@@ -46,6 +48,27 @@ public:
     ~ToleratedGtkCritical();
     ToleratedGtkCritical(const ToleratedGtkCritical&) = delete;
     ToleratedGtkCritical& operator=(const ToleratedGtkCritical&) = delete;
+};
+
+// While alive, keeps the GLib warnings of one log domain ("Pango" for its
+// "failed to create cairo scaled font"), for a test that expects none; other
+// domains' warnings (a print backend without a system bus) pass.
+class GlibWarningRecorder {
+public:
+    explicit GlibWarningRecorder(std::string domain);
+    ~GlibWarningRecorder();
+    GlibWarningRecorder(const GlibWarningRecorder&) = delete;
+    GlibWarningRecorder& operator=(const GlibWarningRecorder&) = delete;
+
+    // The warnings, one a line; empty for none.
+    std::string Text() const;
+
+    // Called with every warning logged.
+    void Record(const std::string& domain, const std::string& message);
+
+private:
+    std::string domain_;
+    std::vector<std::string> warnings_;
 };
 
 } // namespace riz::test

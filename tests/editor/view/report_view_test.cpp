@@ -9,7 +9,10 @@
 #include "editor/tools/select_op.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
+#include "tests/layout/ui/preview_frames.h"
+#include "tests/support/dialog_checks.h"
 #include "tests/support/gui_test_runner.h"
+#include "tests/support/message_box_recorder.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -19,8 +22,12 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -255,6 +262,68 @@ TEST_F(ReportViewTest, AFarReachingSelectedColumnIsFilledOnThePage) {
         }
         const wxPoint beyond = view->LayoutToClient({315, 205});
         EXPECT_EQ(picture.GetRed(beyond.x, beyond.y), 255) << "the page right of the table";
+    }
+}
+
+// Every hostile layout file opened in the view (the reader refuses some;
+// their view is empty) and painted at zoom 100 % and 1000 %: a font size or
+// weight beyond what wx takes would fail the test through the runner's
+// assertion handler, one beyond what pango and cairo take shows up as a
+// warning ("failed to create cairo scaled font").
+TEST_F(ReportViewTest, HostileLayoutsArePaintedWithoutAssertionsOrFontWarnings) {
+    std::vector<std::string> paths;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(riz::test::TestDataPath("hostile")))
+        if (entry.path().filename().string().starts_with("layout-"))
+            paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    ASSERT_GE(paths.size(), 12u);
+    riz::test::MessageBoxRecorder refusals;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        riz::test::GlibWarningRecorder warnings("Pango");
+        doc.OnOpenDocument(path);
+        view->OnInitialUpdate();
+        for (const bool zoomed : {false, true}) {
+            if (zoomed) {
+                // 1000 %, scrolled to the page's top left corner.
+                for (int i = 0; i < 11; ++i)
+                    Command(ID_ZOOM_IN);
+                for (const int orientation : {wxHORIZONTAL, wxVERTICAL}) {
+                    wxScrollWinEvent top(wxEVT_SCROLLWIN_TOP, 0, orientation);
+                    view->GetEventHandler()->ProcessEvent(top);
+                }
+            }
+            SCOPED_TRACE(testing::Message() << "zoom " << view->GetZoom() * 100 << " %");
+            view->Refresh();
+            view->Update();
+            Pump();
+            EXPECT_TRUE(view->GetPagePicture().IsOk());
+        }
+        Command(ID_ZOOM_PAGE);
+        EXPECT_EQ(warnings.Text(), "");
+    }
+}
+
+// The test print's first page of layouts whose fonts lie beyond what the
+// font libraries take, in the print preview (the printer's page drawn
+// through a DcSurface): no assertion and no warning.
+TEST_F(ReportViewTest, TheTestPrintOfHostileFontsIsPreviewedWithoutAssertionsOrFontWarnings) {
+    wxPrintData printData;
+    view->SetPrintData(printData);
+    for (const char* name : {"hostile/layout-f6a5c0bc.rep", "hostile/layout-dbeaca00.rep"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc.OnOpenDocument(riz::test::TestDataPath(name)));
+        riz::test::GlibWarningRecorder warnings("Pango");
+        const std::vector<wxPreviewFrame*> before = riz::test::PreviewFrames();
+        ASSERT_TRUE(view->PrintTestPage(LayoutPrintMode::Preview));
+        wxPreviewFrame* preview = riz::test::NewPreviewFrame(before);
+        ASSERT_NE(preview, nullptr);
+        const wxImage page = riz::test::PaintPreviewPage(*preview, 1);
+        preview->Destroy();
+        Pump();
+        EXPECT_TRUE(page.IsOk());
+        EXPECT_EQ(warnings.Text(), "");
     }
 }
 

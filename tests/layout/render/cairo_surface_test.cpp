@@ -6,6 +6,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 riz::LogFont Font(const char* face, int height, int weight = 400) {
@@ -122,6 +124,45 @@ TEST_F(CairoDrawing, StateIsSavedAndRestoredInPairs) {
     surface.RestoreState();
     EXPECT_EQ(surface.GetTextColour(), 0x112233u);
     EXPECT_THROW(surface.RestoreState(), std::logic_error);
+}
+
+// On a picture (a unit a pixel, as the PNG target), a PDF page at 1200 dots
+// per inch and a context scaled up twice: an em up to MaxFontEm is drawn as
+// asked, one beyond (also as a cell height) at that em; cairo makes every
+// font, so the context stays usable and draws what follows.
+TEST(CairoFontLimit, FontsBeyondTheLimitAreDrawnAtTheLimit) {
+    for (const double scale : {1.0, 72.0 / 1200, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 100, 100);
+        cairo_t* cairo = cairo_create(image);
+        cairo_scale(cairo, scale, scale);
+        {
+            CairoSurface surface(cairo, {96, 96});
+            const int limit = int(MaxFontEm(scale));
+            const auto cellOf = [&](int height) {
+                surface.SetFont(Font("Liberation Sans", height));
+                surface.DrawText({0, 0}, "Ag");
+                return surface.GetCharHeight();
+            };
+            const int atLimit = cellOf(-limit);
+            EXPECT_NEAR(atLimit, limit * 1.15, limit * 0.1);
+            EXPECT_LT(cellOf(-limit + limit / 8), atLimit);
+            for (const int height : {-limit - 1, -INT_MAX, INT_MIN, INT_MAX})
+                EXPECT_EQ(cellOf(height), atLimit) << "height " << height;
+            EXPECT_EQ(cairo_status(cairo), CAIRO_STATUS_SUCCESS)
+                << cairo_status_to_string(cairo_status(cairo));
+
+            surface.SetPen(DrawPen::None());
+            surface.SetBrush(DrawBrush::Solid(0x0000FF)); // red
+            surface.DrawRectangle({0, 0, int(100 / scale), int(100 / scale)});
+        }
+        cairo_surface_flush(image);
+        const auto* pixel = reinterpret_cast<const std::uint32_t*>(
+            cairo_image_surface_get_data(image) + 50 * cairo_image_surface_get_stride(image));
+        EXPECT_EQ(pixel[50] & 0xFFFFFF, 0xFF0000u) << "the rectangle after the texts";
+        cairo_destroy(cairo);
+        cairo_surface_destroy(image);
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "layout/form_text.h"
 #include "layout/render/cairo_surface.h"
 #include "layout/render/layout_pdf.h"
+#include "platform/errors.h"
+#include "platform/folders.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_environment.h"
 
@@ -215,6 +217,27 @@ TEST(LayoutPdf, AreaIsPrintedOnlyByTheEditorsBuild) {
 #else
     EXPECT_EQ(DarkPixels(path), 0);
 #endif
+}
+
+// A layout whose column font lies far beyond what FreeType takes, printed
+// into a PDF at 1200 dots per inch: cairo makes every font, so the context
+// goes on drawing and the file is written with its texts.
+TEST(LayoutPdf, FontsBeyondTheLimitPrintIntoThePdf) {
+    CFormElementPtrList layout;
+    const std::vector<std::uint8_t> bytes =
+        riz::ReadWholeFile(riz::test::TestDataPath("hostile/layout-f6a5c0bc.rep"), 1 << 20);
+    riz::Archive archive = riz::Archive::ForLoading(bytes);
+    layout.SerializeLayout(archive);
+    CFormEnv env;
+    std::vector<CFormEnvRow> rows(3);
+    env.m_pRows = &rows;
+    const std::string path = riz::test::MakeTempFolder() + "/hostile.pdf";
+    int pages = 0;
+    EXPECT_NO_THROW(pages = PrintLayoutToPdf(layout, env, path, 1200));
+    EXPECT_GE(pages, 1);
+    const std::string text = RunCapture("pdftotext -layout '" + path + "' -");
+    EXPECT_NE(text.find("odd"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Rang]"), std::string::npos) << text;
 }
 
 TEST(LayoutPdf, UnwritablePathThrows) {

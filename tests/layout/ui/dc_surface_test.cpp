@@ -2,6 +2,8 @@
 // column labels, clipping, shapes and pictures as they reach the pixels.
 #include "layout/dib.h"
 #include "layout/ui/dc_surface.h"
+#include "layout/ui/wx_font.h"
+#include "tests/support/dialog_checks.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -156,6 +158,66 @@ TEST_F(DcDrawing, RulesReachingTheEndsOfTheIntRangeInkWhereTheyLie) {
                 EXPECT_EQ(inked, toTheLeft == (x < 120)) << "x " << x;
             }
         }
+    }
+}
+
+// wx takes weights from 1 to 1000 (it asserts beyond) and no size whose
+// pango units leave the int range: a stored weight beyond is handed on as
+// 1000, one of 0 or less as none (normal), a size beyond kMaxFontPoints as
+// that size.
+TEST(WxFontInfoTest, WeightsAndSizesWithinWhatWxTakes) {
+    const struct {
+        int stored;
+        int shown;
+    } weights[] = {{INT_MIN, 400}, {-768, 400},  {0, 400},     {1, 1},
+                   {700, 700},     {1000, 1000}, {1001, 1000}, {INT_MAX, 1000}};
+    for (const auto& c : weights) {
+        riz::LogFont font = Font("Liberation Sans", -20);
+        font.weight = c.stored;
+        EXPECT_EQ(wxFont(WxFontInfo(font, 10)).GetNumericWeight(), c.shown)
+            << "weight " << c.stored;
+    }
+    const struct {
+        double points;
+        double shown;
+    } sizes[] = {{10, 10},
+                 {kMaxFontPoints - 1, kMaxFontPoints - 1},
+                 {kMaxFontPoints, kMaxFontPoints},
+                 {kMaxFontPoints + 1, kMaxFontPoints},
+                 {2.3e8, kMaxFontPoints}};
+    for (const auto& c : sizes)
+        EXPECT_EQ(
+            wxFont(WxFontInfo(Font("Liberation Sans", -20), c.points)).GetFractionalPointSize(),
+            c.shown)
+            << c.points << " pt";
+}
+
+// On DCs scaled as the preview (a quarter), the screen and a preview
+// zoomed onto a coarse printer (twice) scale them: an em up to MaxFontEm is
+// drawn as asked, one beyond (also as a cell height) at that em, and pango
+// makes every font without a warning.
+TEST_F(DcDrawing, FontsBeyondTheLimitAreDrawnAtTheLimit) {
+    for (const double scale : {0.25, 1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        riz::test::GlibWarningRecorder warnings("Pango");
+        dc.SetUserScale(scale, scale);
+        {
+            DcSurface surface(dc);
+            surface.SetBackgroundMode(BackgroundMode::Transparent);
+            const int limit = int(MaxFontEm(scale));
+            const auto cellOf = [&](int height) {
+                surface.SetFont(Font("Liberation Sans", height));
+                surface.DrawText({0, 0}, "Ag");
+                return surface.GetCharHeight();
+            };
+            const int atLimit = cellOf(-limit);
+            EXPECT_NEAR(atLimit, limit * 1.15, limit * 0.1);
+            EXPECT_LT(cellOf(-limit + limit / 8), atLimit);
+            for (const int height : {-limit - 1, -INT_MAX, INT_MIN, INT_MAX})
+                EXPECT_EQ(cellOf(height), atLimit) << "height " << height;
+        }
+        dc.SetUserScale(1, 1);
+        EXPECT_EQ(warnings.Text(), "");
     }
 }
 

@@ -3,11 +3,11 @@
 #include "layout/render/layout_pdf.h"
 #include "layout/ui/layout_print_runner.h"
 #include "tests/layout/ui/numbered_rows_job.h"
+#include "tests/layout/ui/preview_frames.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 #include <wx/cmndata.h>
-#include <wx/dcmemory.h>
 #include <wx/imagpng.h>
 #include <wx/print.h>
 
@@ -80,30 +80,6 @@ wxRect PaperOf(const wxImage& image) {
     return wxRect(wxPoint(left, top), wxPoint(right, bottom));
 }
 
-std::vector<wxPreviewFrame*> PreviewFrames() {
-    std::vector<wxPreviewFrame*> frames;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window))
-            frames.push_back(frame);
-    return frames;
-}
-
-// The preview frame that is not in `before` (earlier ones may still wait
-// for their deletion).
-wxPreviewFrame* NewPreviewFrame(const std::vector<wxPreviewFrame*>& before) {
-    for (wxPreviewFrame* frame : PreviewFrames())
-        if (std::find(before.begin(), before.end(), frame) == before.end())
-            return frame;
-    return nullptr;
-}
-
-// The preview a frame shows (wx keeps it to the frame).
-struct PreviewOfFrame : wxPreviewFrame {
-    static wxPrintPreviewBase* Of(wxPreviewFrame& frame) {
-        return frame.*(&PreviewOfFrame::m_printPreview);
-    }
-};
-
 } // namespace
 
 void ExpectPreviewPagesAsPdfTarget() {
@@ -113,10 +89,6 @@ void ExpectPreviewPagesAsPdfTarget() {
         RunLayoutPrint(nullptr, printData, "Test", ThreePageTable, LayoutPrintMode::Preview));
     wxPreviewFrame* frame = NewPreviewFrame(before);
     ASSERT_NE(frame, nullptr);
-    wxPrintPreviewBase* preview = PreviewOfFrame::Of(*frame);
-    ASSERT_NE(preview, nullptr);
-    wxPreviewCanvas* canvas = preview->GetCanvas();
-    ASSERT_NE(canvas, nullptr);
 
     const std::string folder = MakeTempFolder();
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
@@ -125,20 +97,9 @@ void ExpectPreviewPagesAsPdfTarget() {
     LayoutPrintPart& part = *target.front();
     for (int page = 1; page <= 3; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
-        // What the canvas does on a page change: render when idle, then paint.
-        ASSERT_TRUE(preview->SetCurrentPage(page));
-        ASSERT_TRUE(preview->UpdatePageRendering());
-        EXPECT_EQ(preview->GetMaxPage(), 3);
-        // Painted as the canvas paints it, on its whole scrolled area.
-        const wxSize area = canvas->GetVirtualSize();
-        wxBitmap painted(area.x, area.y, 24);
-        {
-            wxMemoryDC dc(painted);
-            dc.SetBackground(*wxLIGHT_GREY_BRUSH);
-            dc.Clear();
-            ASSERT_TRUE(preview->PaintPage(canvas, dc));
-        }
-        const wxImage shown = painted.ConvertToImage();
+        const wxImage shown = PaintPreviewPage(*frame, page);
+        ASSERT_TRUE(shown.IsOk());
+        EXPECT_EQ(PreviewOf(*frame)->GetMaxPage(), 3);
         shown.SaveFile(wxString::Format("layout_preview_shown%d.png", page), wxBITMAP_TYPE_PNG);
 
         const std::string png = folder + "/page" + std::to_string(page) + ".png";

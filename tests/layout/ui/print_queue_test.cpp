@@ -3,11 +3,14 @@
 // document handed to CUPS holds every row once and in order, as text (fonts,
 // no picture: the queue's own PDF has the text as outlines); a lying layout
 // arrives lying and a two-sided one with the duplex option; a rule reaching
-// the end of the int range is printed where it lies.
+// the end of the int range is printed where it lies; fonts beyond what the
+// font libraries take are printed at the limit.
 #include "layout/form_line.h"
 #include "layout/ui/layout_print_runner.h"
+#include "platform/folders.h"
 #include "tests/layout/ui/numbered_rows_job.h"
 #include "tests/layout/ui/preview_pages.h"
+#include "tests/support/dialog_checks.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/print_queue.h"
 #include "tests/support/test_environment.h"
@@ -169,6 +172,37 @@ TEST_F(PrintQueueTest, ARuleReachingTheEndOfTheIntRangeIsPrintedWhereItLies) {
         EXPECT_GE(ink->first, c.firstAtLeast) << "rule to x " << c.end.x;
         EXPECT_GE(ink->last, c.lastAtLeast) << "rule to x " << c.end.x;
         EXPECT_LE(ink->last, c.lastAtMost) << "rule to x " << c.end.x;
+    }
+}
+
+// Layouts whose fonts lie far beyond what the font libraries take (a column
+// of 2^31 units at the printer's 1200 dots per inch, a text of 13 million
+// layout units) printed on the printer: no wx assertion (the runner fails
+// the test on one), no GLib warning, and the text beside the huge font
+// arrives.
+TEST_F(PrintQueueTest, FontsBeyondTheLimitArePrintedWithoutAssertionsOrWarnings) {
+    for (const char* name : {"hostile/layout-f6a5c0bc.rep", "hostile/layout-dbeaca00.rep"}) {
+        SCOPED_TRACE(name);
+        const LayoutPrintout::Builder hostile = [name] {
+            auto layout = std::make_shared<CFormElementPtrList>();
+            const std::vector<std::uint8_t> bytes = ReadWholeFile(TestDataPath(name), 1 << 20);
+            riz::Archive archive = riz::Archive::ForLoading(bytes);
+            layout->SerializeLayout(archive);
+            LayoutPrintJob job;
+            job.push_back(std::make_unique<LayoutPrintPart>(layout));
+            return job;
+        };
+        GlibWarningRecorder warnings("Pango");
+        wxPrintData printData;
+        ASSERT_TRUE(
+            RunLayoutPrint(nullptr, printData, "Schrift", hostile, LayoutPrintMode::Direct));
+        const ArrivedJob printed = WaitForOneJob(Queue());
+        ASSERT_NE(printed.job.id, 0);
+        EXPECT_EQ(warnings.Text(), "");
+        if (name == std::string("hostile/layout-f6a5c0bc.rep")) {
+            ASSERT_EQ(printed.pages.size(), 1u);
+            EXPECT_NE(printed.pages[0].find("odd"), std::string::npos) << printed.pages[0];
+        }
     }
 }
 

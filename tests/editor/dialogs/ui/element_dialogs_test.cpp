@@ -364,6 +364,35 @@ TEST_F(FontDialogTest, TheColumnChooserShowsTheStoredSizeAndKeepsItOnOk) {
     }
 }
 
+// A column of layout-f6a5c0bc.rep stores an em of 2^31 layout units and the
+// weight 7696195: its font dialog opens without a wx assertion (the runner
+// fails the test on one) or a pango warning, and cancelled it leaves the
+// column's font as stored.
+TEST_F(FontDialogTest, AColumnFontBeyondWhatTheFontLibrariesTakeOpensItsDialog) {
+    ASSERT_TRUE(doc_.OnOpenDocument(riz::test::TestDataPath("hostile/layout-f6a5c0bc.rep")));
+    auto* table = dynamic_cast<CFormTable*>(&doc_.GetLayout().GetAt(1));
+    ASSERT_NE(table, nullptr);
+    const riz::LogFont stored = std::next(table->m_columns.begin())->m_font;
+    ASSERT_EQ(stored.weight, 7696195);
+    riz::test::GlibWarningRecorder warnings("Pango");
+    bool opened = false;
+    WhenOpen<CFormTableDlg>([&opened](CFormTableDlg& dialog) {
+        dialog.GetColumnList()->SelectItem(1, true);
+        editor_test::WhenShown([&opened] {
+            GtkFontChooser* chooser = ShownFontChooser();
+            opened = chooser != nullptr;
+            if (chooser)
+                gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+        });
+        Press(&dialog, "IDC_FONT");
+        Press(&dialog, wxID_OK);
+    });
+    EditAlone(table);
+    EXPECT_TRUE(opened) << "the font dialog did not open";
+    EXPECT_EQ(std::next(table->m_columns.begin())->m_font, stored);
+    EXPECT_EQ(warnings.Text(), "");
+}
+
 // The chooser's sample is German, though the character locale is not.
 TEST_F(FontDialogTest, TheChoosersShowAGermanSample) {
     CFormText* text = nullptr;
