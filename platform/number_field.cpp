@@ -169,17 +169,22 @@ bool ParseWholeNumber(std::string_view text, int& value) {
     return true;
 }
 
-int ParseNumberFieldInt(std::string_view text) {
-    return ParseIntPrefix(FirstCommaToPoint(text));
+bool ParseUnsignedWholeNumber(std::string_view text, std::uint32_t& value) {
+    text = TrimBlanks(text);
+    const std::string_view digits = TakeDigits(text);
+    if (digits.empty() || !text.empty())
+        return false;
+    constexpr long long kMost = std::numeric_limits<std::uint32_t>::max();
+    // Just past the range is far enough to refuse.
+    const long long parsed = DigitsValue(digits, kMost + 1);
+    if (parsed > kMost)
+        return false;
+    value = static_cast<std::uint32_t>(parsed);
+    return true;
 }
 
-std::uint32_t ParseNumberFieldUnsigned(std::string_view text) {
-    std::size_t pos = text.find_first_not_of(" \t");
-    std::uint64_t value = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
-        value = std::min<std::uint64_t>(value * 10 + static_cast<unsigned>(text[pos] - '0'),
-                                        UINT32_MAX);
-    return static_cast<std::uint32_t>(value);
+int ParseNumberFieldInt(std::string_view text) {
+    return ParseIntPrefix(FirstCommaToPoint(text));
 }
 
 double ParseNumberFieldDouble(std::string_view text) {

@@ -15,16 +15,16 @@ std::string_view TrimBlanks(std::string_view text);
 // Whole number: "3,5" reads as 3, "" and "abc" as 0; values beyond int clamp.
 int ParseNumberFieldInt(std::string_view text);
 
-// Unsigned whole number such as a draw number: leading blanks, then the
-// digits up to the first other character; no digits (also "-1") read as 0,
-// values beyond 32 bits as 4294967295.
-std::uint32_t ParseNumberFieldUnsigned(std::string_view text);
-
 // Strict whole number for fields that refuse what they cannot take: the whole
 // text is one number, with the blanks of ParseDecimalNumber around it and one
 // sign allowed (" -3 ", "+4", "\n5"); false for anything else ("+-1", "3,5",
 // "1e2", "1a", "") and for a value beyond int.
 bool ParseWholeNumber(std::string_view text, int& value);
+
+// Strict unsigned whole number such as a draw number: the text of
+// ParseWholeNumber without a sign (" 42 ", "007"), 0 to 4294967295; false for
+// anything else ("+1", "-0", "+-1", "") and for a larger value.
+bool ParseUnsignedWholeNumber(std::string_view text, std::uint32_t& value);
 
 // Strict decimal number: the whole text is one number, with blanks around it,
 // a sign, one decimal comma or point and an exponent allowed ("-1,5", " 2.5 ",

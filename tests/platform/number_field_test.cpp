@@ -40,26 +40,6 @@ TEST(NumberFieldTest, ReadsTheFirstCommaAsDecimalPoint) {
 } // namespace
 } // namespace riz
 
-TEST(NumberField, UnsignedTakesTheDigitsAndNothingElse) {
-    struct {
-        const char* text;
-        std::uint32_t value;
-    } cases[] = {
-        {"", 0},
-        {"x7b", 0},
-        {"7b", 7},
-        {"  42", 42},
-        {"-1", 0},
-        {"+5", 0},
-        {"3,5", 3},
-        {"4294967295", 4294967295u},
-        {"99999999999", 4294967295u},
-        {"\t12 3", 12},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(riz::ParseNumberFieldUnsigned(c.text), c.value) << '"' << c.text << '"';
-}
-
 // The grammar of the strict decimal reader without point or exponent: the
 // same blanks around it, one sign, digits, the int range.
 TEST(NumberField, StrictWholeNumbersForFieldsThatRefuse) {
@@ -108,6 +88,47 @@ TEST(NumberField, StrictWholeNumbersForFieldsThatRefuse) {
         int value = 77;
         EXPECT_EQ(riz::ParseWholeNumber(c.text, value), c.value.has_value());
         EXPECT_EQ(value, c.value.value_or(77)) << "a refused text leaves the value alone";
+    }
+}
+
+// The strict whole number without a sign, over the 32-bit unsigned range.
+TEST(NumberField, StrictUnsignedWholeNumbersForFieldsThatRefuse) {
+    const struct {
+        const char* text;
+        std::optional<std::uint32_t> value;
+    } cases[] = {
+        {"0", 0u},
+        {"42", 42u},
+        {" 42 ", 42u},
+        {"007", 7u},
+        {"\t5\r\n", 5u},
+        {"\v\f5", 5u},
+        {"2147483648", 2147483648u},
+        {"4294967295", 4294967295u},
+        {"0004294967295", 4294967295u},
+        {"4294967296", {}},
+        {"99999999999999999999999", {}},
+        {"+5", {}},
+        {"-0", {}},
+        {"-1", {}},
+        {"+-1", {}},
+        {"+", {}},
+        {"abc", {}},
+        {"x7b", {}},
+        {"7b", {}},
+        {"12 3", {}},
+        {"3,5", {}},
+        {"1.", {}},
+        {"1e2", {}},
+        {"0x10", {}},
+        {"", {}},
+        {" ", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
+        std::uint32_t value = 77;
+        EXPECT_EQ(riz::ParseUnsignedWholeNumber(c.text, value), c.value.has_value());
+        EXPECT_EQ(value, c.value.value_or(77u)) << "a refused text leaves the value alone";
     }
 }
 

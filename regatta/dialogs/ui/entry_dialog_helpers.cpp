@@ -12,14 +12,21 @@ void LoadDialog(wxDialog* dialog, wxWindow* parent, const char* name) {
     riz::LoadXrcDialog(dialog, parent, name, InitEntryDialogResources);
 }
 
-void EndWithoutOkOnEscape(wxDialog* dialog) {
+void EndWithoutOkOnEscape(wxDialog* dialog, std::function<bool()> mayEnd) {
     dialog->SetEscapeId(wxID_NONE); // the close box then ends with wxID_CANCEL
-    dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
-            dialog->EndModal(wxID_CANCEL);
-        else
+    dialog->Bind(wxEVT_CHAR_HOOK, [dialog, mayEnd](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_ESCAPE || event.GetModifiers() != wxMOD_NONE)
             event.Skip();
+        else if (!mayEnd || mayEnd())
+            dialog->EndModal(wxID_CANCEL);
     });
+    if (mayEnd)
+        dialog->Bind(wxEVT_CLOSE_WINDOW, [mayEnd](wxCloseEvent& event) {
+            if (event.CanVeto() && !mayEnd())
+                event.Veto();
+            else
+                event.Skip();
+        });
 }
 
 std::string FormatNumberAndLetter(const std::string& text, std::int64_t number,

@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace entry_dialogs {
@@ -14,8 +15,9 @@ namespace entry_dialogs {
 void LoadDialog(wxDialog* dialog, wxWindow* parent, const char* name);
 
 // The dialogs have no Cancel button: Escape and the close box end them with
-// wxID_CANCEL (wx would otherwise press OK for them).
-void EndWithoutOkOnEscape(wxDialog* dialog);
+// wxID_CANCEL (wx would otherwise press OK for them), unless `mayEnd`, when
+// given, answers false (it tells the user why).
+void EndWithoutOkOnEscape(wxDialog* dialog, std::function<bool()> mayEnd = {});
 
 // "%d" and "%c" of a string-table text replaced in turn.
 std::string FormatNumberAndLetter(const std::string& text, std::int64_t number,

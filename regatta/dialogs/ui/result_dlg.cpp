@@ -14,7 +14,6 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -40,7 +39,7 @@ wxString Wx(const std::string& text) {
 
 CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGroup& group,
                        bool completed, bool print)
-    : m_model(regatta, turn, group), m_bCompleted(completed) {
+    : m_model(regatta, turn, group), m_bCompleted(completed), m_pointsRefusal(*this, kNotANumber) {
     entry_dialogs::LoadDialog(this, parent, "CResultDlg");
     m_listMembers = riz::FindControl<riz::CReportCtrl>(this, "IDC_MEMBERS");
     m_listResult = riz::FindControl<riz::CReportCtrl>(this, "IDC_RESULTS");
@@ -90,8 +89,7 @@ CResultDlg::CResultDlg(wxWindow* parent, CRegatta& regatta, CTurn& turn, CTurnGr
         radio->Bind(wxEVT_RADIOBUTTON, &CResultDlg::OnPenalty, this);
     m_comboNextGroup->Bind(wxEVT_CHOICE, &CResultDlg::OnNextGroup, this);
     m_editPoints->Bind(wxEVT_TEXT, &CResultDlg::OnPointsChanged, this);
-    m_editPoints->Bind(wxEVT_KILL_FOCUS, &CResultDlg::OnPointsLeft, this);
-    Bind(wxEVT_IDLE, &CResultDlg::OnIdle, this);
+    m_pointsRefusal.JudgeOnLeaving(*m_editPoints, [this] { AcceptTypedPoints(); });
 
     entry_dialogs::EndWithoutOkOnEscape(this);
     GetSizer()->SetSizeHints(this);
@@ -242,21 +240,6 @@ void CResultDlg::OnPointsChanged(wxCommandEvent&) {
         ShowPointsInList(*member);
 }
 
-void CResultDlg::OnPointsLeft(wxFocusEvent& event) {
-    event.Skip();
-    // When another program or window takes the focus (our own boxes too),
-    // the text stays until the user is back and leaves the field or presses
-    // OK; a box now would pull the dialog in front. Whether the dialog is
-    // still the active window is known only once the focus change is done.
-    // Closing takes the focus too, with nothing left to judge.
-    wxWindow* next = event.GetWindow();
-    if (IsModal() && (!next || wxGetTopLevelParent(next) == this))
-        CallAfter([this] {
-            if (IsModal() && IsActive())
-                AcceptTypedPoints();
-        });
-}
-
 void CResultDlg::AcceptTypedPoints() {
     CTurnMember* member = GetSelectedFinisher();
     if (!member)
@@ -267,24 +250,9 @@ void CResultDlg::AcceptTypedPoints() {
         // Its readable beginning ("12" of "12abc") was stored as it was typed.
         m_model.RestorePoints(*m_pointsEntry, m_pointsBefore);
         ShowPointsInList(*m_pointsEntry);
-        m_bPointsRefused = true;
+        m_pointsRefusal.Refuse();
     }
     ShowPoints(*member);
-}
-
-void CResultDlg::OnIdle(wxIdleEvent& event) {
-    event.Skip();
-    // The box waits for the click that left the field to end (a box during
-    // it would swallow the click) and for the dialog to be the active window
-    // (not while the reset question is up or another program is in front).
-    if (m_bPointsRefused && IsModal() && IsActive() &&
-        !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
-        ShowPointsRefusal();
-}
-
-void CResultDlg::ShowPointsRefusal() {
-    m_bPointsRefused = false;
-    riz::ShowMessageBox(kNotANumber, riz::MsgButtons::Ok, riz::MsgIcon::Exclamation);
 }
 
 void CResultDlg::ShowPoints(CTurnMember& member) {
@@ -331,10 +299,8 @@ void CResultDlg::OnOK(wxCommandEvent&) {
     // A refused text keeps the dialog open, also when the click on OK was
     // what left the field.
     AcceptTypedPoints();
-    if (m_bPointsRefused) {
-        ShowPointsRefusal();
+    if (m_pointsRefusal.ShowDue())
         return;
-    }
     m_bCompleted = m_model.IsComplete();
     m_checkCompleted->SetValue(m_bCompleted);
     EndModal(wxID_OK);

@@ -5,6 +5,7 @@
 // and refreshes the document whenever HasChanged(), also after Cancel.
 #pragma once
 
+#include "platform/ui/field_refusal.h"
 #include "regatta/dialogs/result_model.h"
 
 #include <wx/dialog.h>
@@ -14,7 +15,6 @@
 
 class wxCheckBox;
 class wxChoice;
-class wxIdleEvent;
 class wxListEvent;
 class wxRadioButton;
 class wxTextCtrl;
@@ -57,8 +57,6 @@ private:
     // refusal's box is due. Every action on the entries judges the text
     // first, so a refused text never travels with a move or a re-scoring.
     void AcceptTypedPoints();
-    // "Geben Sie eine Zahl ein." for the refusal that is due.
-    void ShowPointsRefusal();
 
     void OnMemberColumnClick(wxListEvent& event);
     void OnMemberActivated(wxListEvent& event);
@@ -68,8 +66,6 @@ private:
     void OnPenalty(wxCommandEvent& event);
     void OnNextGroup(wxCommandEvent& event);
     void OnPointsChanged(wxCommandEvent& event);
-    void OnPointsLeft(wxFocusEvent& event);
-    void OnIdle(wxIdleEvent& event);
     void OnReset(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
 
@@ -82,7 +78,7 @@ private:
     // The entry whose points the field shows, and its points when shown.
     CTurnMember* m_pointsEntry = nullptr;
     std::int32_t m_pointsBefore = 0;
-    bool m_bPointsRefused = false; // the refusal's box is due
+    riz::FieldRefusal m_pointsRefusal; // "Geben Sie eine Zahl ein."
 
     riz::CReportCtrl* m_listMembers = nullptr;
     riz::CReportCtrl* m_listResult = nullptr;

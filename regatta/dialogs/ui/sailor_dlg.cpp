@@ -34,6 +34,8 @@ namespace {
 // Profile section of the list's column widths.
 constexpr char kColumnSection[] = "Sailer";
 
+const char kNotAnUnsignedNumber[] = "Geben Sie eine positive ganze Zahl ein.";
+
 wxString Wx(const std::string& text) {
     return wxString::FromUTF8(text);
 }
@@ -46,7 +48,8 @@ std::string Utf8(const wxString& text) {
 CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& rank1Text,
                        const std::string& rank2Text, const SailorDialogServices& services)
     : m_regatta(regatta), m_services(services), m_model(regatta),
-      m_lotGenerator(SailorListModel::MakeLotGenerator()) {
+      m_lotGenerator(SailorListModel::MakeLotGenerator()),
+      m_lotRefusal(*this, kNotAnUnsignedNumber) {
     entry_dialogs::LoadDialog(this, parent, "CSailorDlg");
     m_listSailors = riz::FindControl<riz::CReportCtrl>(this, "IDC_SAILORS");
     m_fields = SailorRecordFields::Find(this);
@@ -81,7 +84,7 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
     for (wxTextCtrl* edit :
          {m_fields.name, m_fields.vorname, m_fields.sailNo, m_editSail2, m_editLot})
         edit->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
-    m_editLot->Bind(wxEVT_KILL_FOCUS, &CSailorDlg::OnLotLeft, this);
+    m_lotRefusal.JudgeOnLeaving(*m_editLot, [this] { AcceptTypedLot(); });
     m_fields.club->Bind(wxEVT_TEXT, &CSailorDlg::OnFieldChanged, this);
     m_fields.club->Bind(wxEVT_COMBOBOX, &CSailorDlg::OnClubChosen, this);
     for (wxCheckBox* check : {m_fields.youth, m_fields.ranking1, m_fields.ranking2})
@@ -90,8 +93,9 @@ CSailorDlg::CSailorDlg(wxWindow* parent, CRegatta& regatta, const std::string& r
     for (wxTextCtrl* edit : m_fields.channels)
         edit->Bind(wxEVT_TEXT, &CSailorDlg::OnChannelChanged, this);
     Bind(EVT_TAKE_SAILOR, &CSailorDlg::OnTakeSailor, this);
+    Bind(wxEVT_BUTTON, &CSailorDlg::OnOK, this, wxID_OK);
 
-    entry_dialogs::EndWithoutOkOnEscape(this);
+    entry_dialogs::EndWithoutOkOnEscape(this, [this] { return MayEnd(); });
     GetSizer()->SetSizeHints(this);
     riz::RestoreWindowPlacement("SailorDialog", this);
     EnableControls();
@@ -134,13 +138,16 @@ void CSailorDlg::SelectRow(int row) {
 }
 
 void CSailorDlg::ShowSailor() {
-    const CSailor* sailor = GetSelectedSailor();
+    // A row chosen, drawn or added: the text is judged before another
+    // number replaces it.
+    AcceptTypedLot();
+    CSailor* sailor = GetSelectedSailor();
     if (!sailor)
         return;
     m_bUpdating = true;
     m_fields.Show(*sailor, m_model.GetClubs());
     m_editSail2->ChangeValue(Wx(sailor->m_strSailNo2));
-    m_editLot->ChangeValue(Wx(riz::FormatInt(static_cast<std::uint32_t>(sailor->m_nLot))));
+    ShowLot(*sailor);
     m_bUpdating = false;
     EnableControls();
 }
@@ -151,9 +158,9 @@ void CSailorDlg::StoreSailor() {
     if (CSailor* sailor = GetSelectedSailor()) {
         m_fields.Store(*sailor);
         sailor->m_strSailNo2 = Utf8(m_editSail2->GetValue());
-        // Stored as typed ("%u").
-        sailor->m_nLot =
-            static_cast<std::int32_t>(riz::ParseNumberFieldUnsigned(Utf8(m_editLot->GetValue())));
+        // Stored as typed ("%u"); a text that is no number stores nothing.
+        if (std::uint32_t lot = 0; riz::ParseUnsignedWholeNumber(Utf8(m_editLot->GetValue()), lot))
+            sailor->m_nLot = static_cast<std::int32_t>(lot);
         m_model.SetChanged();
         WriteRow(m_listSailors->GetSelectedItem());
         m_bUpdating = true;
@@ -163,12 +170,34 @@ void CSailorDlg::StoreSailor() {
     EnableControls();
 }
 
-// Leaving the field shows what is stored, e.g. 0 for a text that is no
-// number.
-void CSailorDlg::OnLotLeft(wxFocusEvent& event) {
-    if (const CSailor* sailor = GetSelectedSailor())
-        m_editLot->ChangeValue(Wx(riz::FormatInt(static_cast<std::uint32_t>(sailor->m_nLot))));
-    event.Skip();
+void CSailorDlg::ShowLot(CSailor& sailor) {
+    m_editLot->ChangeValue(Wx(riz::FormatInt(static_cast<std::uint32_t>(sailor.m_nLot))));
+    m_lotSailor = &sailor;
+    m_lotBefore = sailor.m_nLot;
+}
+
+void CSailorDlg::AcceptTypedLot() {
+    if (!m_lotSailor)
+        return;
+    if (std::uint32_t lot = 0; !riz::ParseUnsignedWholeNumber(Utf8(m_editLot->GetValue()), lot)) {
+        // Its readable beginning ("4" of "4x") was stored as it was typed.
+        m_lotSailor->m_nLot = m_lotBefore;
+        WriteRow(m_model.FindRow(m_lotSailor));
+        m_lotRefusal.Refuse();
+    }
+    ShowLot(*m_lotSailor);
+}
+
+bool CSailorDlg::MayEnd() {
+    AcceptTypedLot();
+    return !m_lotRefusal.ShowDue();
+}
+
+void CSailorDlg::OnOK(wxCommandEvent& event) {
+    // A refused text keeps the dialog open, also when the click on OK was
+    // what left the field.
+    if (MayEnd())
+        event.Skip();
 }
 
 void CSailorDlg::StoreChannels() {
@@ -213,13 +242,16 @@ void CSailorDlg::OnNew(wxCommandEvent&) {
 }
 
 void CSailorDlg::OnDelete(wxCommandEvent&) {
+    AcceptTypedLot();
     const int next = m_model.DeleteRow(m_listSailors->GetSelectedItem());
     if (next == SailorListModel::kNotDeleted)
         return;
+    m_lotSailor = nullptr;
     FillList(m_model.GetSailor(next));
 }
 
 void CSailorDlg::OnDrawLots(wxCommandEvent&) {
+    AcceptTypedLot();
     const CSailor* selected = GetSelectedSailor();
     m_model.DrawLots(m_lotGenerator);
     FillList(selected);

@@ -25,6 +25,7 @@
 #include "regatta/settings/password_store.h"
 #include "tests/regatta/data/channel_test_support.h"
 #include "tests/support/dialog_checks.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/gui_test_runner.h"
 #include "tests/support/memory_regatta_settings.h"
 #include "tests/support/message_box_recorder.h"
@@ -51,6 +52,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -273,39 +275,10 @@ TEST_P(EntryDialogsTest, ARegattaEnteredThroughTheDialogsScoresLikeTheCore) {
 INSTANTIATE_TEST_SUITE_P(Systems, EntryDialogsTest,
                          testing::Values(ScoreSystemFleet, ScoreSystemHMS, ScoreSystemMMS));
 
-// One race of one group with five sailors, none placed yet.
-class ResultDialogTest : public testing::Test {
+// A dialog driven as its user drives it: the X server's keyboard and mouse,
+// and every message box recorded.
+class UserInputTest : public testing::Test {
 protected:
-    ResultDialogTest() {
-        for (int i = 0; i < 5; ++i) {
-            auto sailor = std::make_unique<CSailor>();
-            sailor->m_strName = kNames[i];
-            sailor->m_strSailNo = "GER " + std::to_string(i + 1);
-            regatta.m_sailors.AddSailor(std::move(sailor));
-        }
-        auto turn = std::make_unique<CTurn>();
-        auto group = std::make_unique<CTurnGroup>();
-        for (const auto& sailor : regatta.m_sailors) {
-            auto member = std::make_unique<CTurnMember>();
-            member->m_pSailor = sailor.get();
-            group->AddMember(std::move(member));
-        }
-        heat = turn->AddGroup(std::move(group));
-        race = regatta.m_turns.AddTail(std::move(turn));
-        regatta.GetScoreSystem().m_nGroups = 2;
-    }
-
-    // Places the first `count` sailors in the open dialog and selects the
-    // finisher on place 2.
-    void PlaceAndSelectSecond(wxWindow& dialog, int count) {
-        auto* members = Control<riz::CReportCtrl>(&dialog, "IDC_MEMBERS");
-        for (int i = 0; i < count; ++i) {
-            members->SelectItem(0, false);
-            ListEvent(members, wxEVT_LIST_ITEM_ACTIVATED);
-        }
-        Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS")->SelectItem(1, false);
-    }
-
     // Types `text` over the field's text with the X server's keyboard (an
     // empty text deletes it); each key is awaited, as the X server may be
     // slow to send it back.
@@ -356,6 +329,41 @@ protected:
 
     riz::test::MessageBoxRecorder boxes;
     wxUIActionSimulator input;
+};
+
+// One race of one group with five sailors, none placed yet.
+class ResultDialogTest : public UserInputTest {
+protected:
+    ResultDialogTest() {
+        for (int i = 0; i < 5; ++i) {
+            auto sailor = std::make_unique<CSailor>();
+            sailor->m_strName = kNames[i];
+            sailor->m_strSailNo = "GER " + std::to_string(i + 1);
+            regatta.m_sailors.AddSailor(std::move(sailor));
+        }
+        auto turn = std::make_unique<CTurn>();
+        auto group = std::make_unique<CTurnGroup>();
+        for (const auto& sailor : regatta.m_sailors) {
+            auto member = std::make_unique<CTurnMember>();
+            member->m_pSailor = sailor.get();
+            group->AddMember(std::move(member));
+        }
+        heat = turn->AddGroup(std::move(group));
+        race = regatta.m_turns.AddTail(std::move(turn));
+        regatta.GetScoreSystem().m_nGroups = 2;
+    }
+
+    // Places the first `count` sailors in the open dialog and selects the
+    // finisher on place 2.
+    void PlaceAndSelectSecond(wxWindow& dialog, int count) {
+        auto* members = Control<riz::CReportCtrl>(&dialog, "IDC_MEMBERS");
+        for (int i = 0; i < count; ++i) {
+            members->SelectItem(0, false);
+            ListEvent(members, wxEVT_LIST_ITEM_ACTIVATED);
+        }
+        Control<riz::CReportCtrl>(&dialog, "IDC_RESULTS")->SelectItem(1, false);
+    }
+
     CRegatta regatta;
     CTurn* race = nullptr;
     CTurnGroup* heat = nullptr;
@@ -664,13 +672,6 @@ TEST(SailorDialogTest, FieldsDeleteTakeExportAndScreenshot) {
         band->GetEventHandler()->ProcessEvent(bandEvent);
         Control<wxTextCtrl>(&dialog, "IDC_CHANNEL1")->SetValue("61");
         EXPECT_TRUE(Control<wxTextCtrl>(&dialog, "IDC_CHANNEL1")->IsEnabled());
-        // A draw number that is no number counts as 0, which the field shows
-        // once it is left.
-        auto* lot = Control<wxTextCtrl>(&dialog, "IDC_LOT");
-        lot->SetValue("x7b");
-        LeaveField(lot);
-        EXPECT_EQ(lot->GetValue(), "0");
-        lot->SetValue("3");
 
         CSailorDB taken;
         taken.m_strName = "Lang";
@@ -726,6 +727,181 @@ TEST(SailorDialogTest, DeletingInAStartedRegattaAsksAndNoKeepsTheSailor) {
     EXPECT_EQ(regatta.m_sailors.GetCount(), 0);
     EXPECT_TRUE(regatta.m_turns.IsEmpty());
     EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "IDC_NAME")->IsEnabled());
+}
+
+// Three sailors with the draw numbers 5, 9 and 12, listed in that order.
+class SailorLotTest : public UserInputTest {
+protected:
+    static constexpr std::int32_t kLots[] = {5, 9, 12};
+
+    SailorLotTest() {
+        for (std::size_t i = 0; i < std::size(kLots); ++i) {
+            auto sailor = std::make_unique<CSailor>();
+            sailor->m_strName = kNames[i];
+            sailor->m_nLot = kLots[i];
+            regatta.m_sailors.AddSailor(std::move(sailor));
+        }
+    }
+
+    std::vector<std::int32_t> StoredLots() const {
+        std::vector<std::int32_t> lots;
+        for (const auto& sailor : regatta.m_sailors)
+            lots.push_back(sailor->m_nLot);
+        return lots;
+    }
+
+    // The draw number the selected row stores, as the field shows it.
+    static wxString SelectedLotText(CSailorDlg& dialog, const std::vector<std::int32_t>& lots) {
+        const int row = Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS")->GetSelectedItem();
+        return riz::FormatInt(static_cast<std::uint32_t>(lots.at(static_cast<std::size_t>(row))));
+    }
+
+    void ClickOn(wxWindow* window) {
+        ClickAt(window, wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
+    }
+
+    CRegatta regatta;
+};
+
+// Typed with the X server's keyboard into "Los Nr.": a text that is not an
+// unsigned whole number stores nothing; leaving the field, a click on
+// another row, OK, Escape and the close box each refuse it with the message
+// once and bring the number from before the typing back, also where a
+// readable beginning of the text was stored while it was typed, and the
+// dialog stays open. Blanks around a number and the largest 32-bit number
+// are stored while typing.
+TEST_F(SailorLotTest, DrawNumberThatIsNoNumberIsRefusedAndTheOneBeforeStays) {
+    CSailorDlg dialog(nullptr, regatta, "", "", services);
+    auto* list = Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS");
+    auto* lot = Control<wxTextCtrl>(&dialog, "IDC_LOT");
+    const int answer = RunModal(dialog, [&] {
+        const std::vector<std::int32_t> kept = StoredLots();
+        const std::vector<std::string> listed = {"5", "9", "12"};
+        ASSERT_EQ(riz::test::RowTexts(*list), listed);
+        ASSERT_EQ(list->GetSelectedItem(), 0);
+        const struct {
+            const char* name;
+            std::function<bool()> leave;
+        } ways[] = {
+            {"Tab", [&] { return TabAwayFrom(lot); }},
+            {"another row",
+             [&] {
+                 const int next = (list->GetSelectedItem() + 1) % list->GetItemCount();
+                 wxRect row;
+                 if (!list->GetItemRect(next, row))
+                     return false;
+                 ClickAt(list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2));
+                 return riz::test::PumpUntil([&] { return list->GetSelectedItem() == next; });
+             }},
+            {"OK",
+             [&] {
+                 ClickOn(Control<wxButton>(&dialog, "wxID_OK"));
+                 return true;
+             }},
+            {"Escape",
+             [&] {
+                 input.Char(WXK_ESCAPE);
+                 return true;
+             }},
+            {"close box", [&] { return !dialog.Close(); }},
+        };
+        // What the text stores while it is typed: its readable beginning
+        // ("429496729" of "4294967296") is a number.
+        const struct {
+            const char* text;
+            std::optional<std::int32_t> storedWhileTyping;
+        } refused[] = {
+            {"+-1", {}},
+            {"abc", {}},
+            {"", {}},
+            {"4294967296", 429496729},
+        };
+        for (const auto& way : ways)
+            for (const auto& c : refused) {
+                SCOPED_TRACE(std::string(way.name) + ", \"" + c.text + '"');
+                const std::size_t shown = boxes.Shown().size();
+                const auto row = static_cast<std::size_t>(list->GetSelectedItem());
+                ASSERT_TRUE(TypeOver(lot, c.text));
+                std::vector<std::int32_t> whileTyping = kept;
+                std::vector<std::string> listedWhileTyping = listed;
+                if (c.storedWhileTyping) {
+                    whileTyping[row] = *c.storedWhileTyping;
+                    listedWhileTyping[row] = riz::FormatInt(*c.storedWhileTyping);
+                }
+                EXPECT_EQ(StoredLots(), whileTyping);
+                EXPECT_EQ(riz::test::RowTexts(*list), listedWhileTyping);
+                EXPECT_EQ(boxes.Shown().size(), shown) << "a message while typing";
+                ASSERT_TRUE(way.leave());
+                ASSERT_TRUE(AwaitBoxes(shown + 1));
+                EXPECT_EQ(boxes.Shown().back().text, "Geben Sie eine positive ganze Zahl ein.");
+                EXPECT_EQ(boxes.Shown().back().icon, riz::MsgIcon::Exclamation);
+                ASSERT_TRUE(AwaitIdle(dialog));
+                EXPECT_EQ(boxes.Shown().size(), shown + 1);
+                ASSERT_TRUE(dialog.IsModal());
+                EXPECT_EQ(StoredLots(), kept);
+                EXPECT_EQ(riz::test::RowTexts(*list), listed);
+                EXPECT_EQ(lot->GetValue(), SelectedLotText(dialog, kept));
+            }
+
+        // Back on the first row: these are stored at once, and leaving the
+        // field shows them as stored.
+        list->SelectItem(0, false);
+        const struct {
+            const char* text;
+            std::int32_t stored;
+            const char* shown;
+        } accepted[] = {
+            {" 42 ", 42, "42"},
+            {"4294967295", static_cast<std::int32_t>(4294967295u), "4294967295"},
+        };
+        const std::size_t shown = boxes.Shown().size();
+        for (const auto& c : accepted) {
+            SCOPED_TRACE('"' + std::string(c.text) + '"');
+            ASSERT_TRUE(TypeOver(lot, c.text));
+            EXPECT_EQ(regatta.m_sailors.GetAt(0)->m_nLot, c.stored);
+            EXPECT_EQ(list->GetItemText(0), riz::FormatInt(c.stored));
+            ASSERT_TRUE(TabAwayFrom(lot));
+            ASSERT_TRUE(AwaitIdle(dialog));
+            EXPECT_EQ(lot->GetValue(), c.shown);
+            EXPECT_EQ(boxes.Shown().size(), shown);
+        }
+        ClickOn(Control<wxButton>(&dialog, "wxID_OK"));
+        EXPECT_TRUE(riz::test::PumpUntil([&] { return !dialog.IsModal(); }));
+    });
+    EXPECT_EQ(answer, wxID_OK);
+    EXPECT_EQ(StoredLots(), (std::vector<std::int32_t>{-1, 9, 12}));
+}
+
+// The user switches to another program while "Los Nr." holds a text that
+// is not a number: no message then, nothing stored, and the text stays as
+// typed. Back in the dialog, leaving the field refuses it.
+TEST_F(SailorLotTest, DrawNumberTextWaitsWhileAnotherProgramHasTheFocus) {
+    CSailorDlg dialog(nullptr, regatta, "", "", services);
+    auto* lot = Control<wxTextCtrl>(&dialog, "IDC_LOT");
+    RunModal(dialog, [&] {
+        const std::vector<std::int32_t> kept = StoredLots();
+        ASSERT_TRUE(TypeOver(lot, "abc"));
+        {
+            riz::test::OtherClientWindow other;
+            ASSERT_TRUE(riz::test::PumpUntil([&] { return !dialog.IsActive(); }));
+            ASSERT_TRUE(AwaitIdle(dialog));
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(lot->GetValue(), "abc");
+
+            other.GiveFocusTo(dialog);
+            ASSERT_TRUE(riz::test::PumpUntil(
+                [&] { return dialog.IsActive() && wxWindow::FindFocus() == lot; }));
+            ASSERT_TRUE(AwaitIdle(dialog));
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(lot->GetValue(), "abc");
+            EXPECT_EQ(StoredLots(), kept);
+        }
+        ASSERT_TRUE(TabAwayFrom(lot));
+        ASSERT_TRUE(AwaitBoxes(1));
+        EXPECT_EQ(boxes.Shown()[0].text, "Geben Sie eine positive ganze Zahl ein.");
+        EXPECT_EQ(StoredLots(), kept);
+        EXPECT_EQ(lot->GetValue(), "5");
+    });
 }
 
 // Calls `act` with the first shown dialog of class T for which `ready`
