@@ -20,9 +20,9 @@
 // would put them anywhere, or nowhere.
 inline constexpr double kMaxDeviceStretch = 64;
 
-// One axis of a picture of `count` pixels drawn from `origin` over `extent`
-// units (a negative extent mirrors it), cut to the units [from, to), which
-// lie within it.
+// One axis of a picture of `count` pixels (a picture's side, at most
+// kMaxPicturePixels) drawn from `origin` over `extent` units (a negative
+// extent mirrors it), cut to the units [from, to), which lie within it.
 struct DibPartAxis {
     std::vector<int> pixels; // the picture's pixels as they are shown, in order
     double start = 0;        // where the first of them begins
@@ -46,6 +46,7 @@ struct DibPart {
 // The part of `dib`, drawn at (x, y) over (width, height), that lies in
 // `area`, a non-empty normalised rectangle inside that target. Along an axis
 // whose pixels cover kMaxDeviceStretch units or more it is sampled per unit,
-// and then so is the other axis where the picture shrinks: the part never
-// holds more pixels than the picture's part or the area.
+// and then so is the other axis where the picture shrinks, so that the part
+// holds no more pixels than the picture's part or, give or take a pixel at
+// each end, the area.
 DibPart CutDib(const DibView& dib, int x, int y, int width, int height, const riz::Rect& area);

@@ -17,14 +17,13 @@
 // clip rectangle are cut down here, in one place, before a surface hands them
 // on. What the limit, the area the device shows widened by kOutputReach,
 // holds whole (edges included) goes as given; else lines are cut to their
-// part along the same line and rectangles to their overlap, a clip rectangle
-// with nothing inside becomes an empty one on the limit's edge, and
-// rectangles with nothing inside (one without width or height beyond the
-// limit too), ellipses and text wholly outside are dropped. A picture is cut
-// to the shown area itself (it has no pen end or dash to keep): one wholly
-// inside goes as given, one partly inside goes as the part of it inside
-// (CutDib), drawn as the whole picture would draw those pixels, and one
-// wholly outside is dropped.
+// part along the same line and rectangles to their overlap. A rectangle
+// whose overlap is empty (one without width or height included) is dropped,
+// and such a clip rectangle becomes an empty one on the limit's edge;
+// ellipses and text wholly outside are dropped. A picture is cut to the
+// shown area itself (it has no pen end or dash to keep): one wholly inside
+// goes as given, one partly inside as its part inside (CutDib), drawn as the
+// whole picture would draw those pixels, and one wholly outside is dropped.
 #pragma once
 
 #include "layout/dib.h"
