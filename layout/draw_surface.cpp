@@ -1,5 +1,8 @@
 #include "layout/draw_surface.h"
 
+#include "layout/dib_part.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,15 +14,19 @@ bool LiesOutside(const riz::Rect& r, const riz::Rect& limit) {
            r.top > limit.bottom;
 }
 
-// The rectangle as it may reach the device: as given where the limit holds
-// it whole (or there is none), else its normalised part inside the limit,
-// empty where nothing is left.
-riz::Rect CutToLimit(const riz::Rect& rect, const std::optional<riz::Rect>& limit) {
-    if (!limit)
-        return rect;
-    const riz::Rect r = rect.Normalized();
-    const riz::Rect part = riz::Intersection(r, *limit);
-    return part == r ? rect : part;
+// Whether the limit holds the normalised rectangle whole, edges included
+// (or there is none): then it reaches the device as given.
+bool HoldsWhole(const std::optional<riz::Rect>& limit, const riz::Rect& r) {
+    return !limit || limit->Contains(r);
+}
+
+// The normalised part of the rectangle inside the limit; where nothing is
+// left (a rectangle without width or height beyond the limit included), an
+// empty rectangle on the limit's edge.
+riz::Rect PartInside(const riz::Rect& rect, const riz::Rect& limit) {
+    const riz::Rect part = riz::Intersection(rect.Normalized(), limit);
+    return {std::min(part.left, limit.right), std::min(part.top, limit.bottom),
+            std::min(part.right, limit.right), std::min(part.bottom, limit.bottom)};
 }
 
 } // namespace
@@ -32,7 +39,8 @@ std::optional<riz::Rect> DrawSurface::OutputLimit() const {
 }
 
 void DrawSurface::SetClipRect(const riz::Rect& rect) {
-    DeviceClipRect(CutToLimit(rect, OutputLimit()));
+    const std::optional<riz::Rect> limit = OutputLimit();
+    DeviceClipRect(HoldsWhole(limit, rect.Normalized()) ? rect : PartInside(rect, *limit));
 }
 
 void DrawSurface::DrawLine(riz::Point from, riz::Point to) {
@@ -46,9 +54,14 @@ void DrawSurface::DrawLine(riz::Point from, riz::Point to) {
 }
 
 void DrawSurface::DrawRectangle(const riz::Rect& rect) {
+    const std::optional<riz::Rect> limit = OutputLimit();
+    if (HoldsWhole(limit, rect.Normalized())) {
+        DeviceRectangle(rect);
+        return;
+    }
     // The cut edges lie beyond what shows, so no outline appears there.
-    const riz::Rect part = CutToLimit(rect, OutputLimit());
-    if (part == rect || !part.IsEmpty())
+    const riz::Rect part = PartInside(rect, *limit);
+    if (!part.IsEmpty())
         DeviceRectangle(part);
 }
 
@@ -74,8 +87,18 @@ void DrawSurface::DrawText(riz::Point reference, std::string_view text) {
 }
 
 void DrawSurface::DrawDib(int x, int y, int width, int height, const DibView& dib) {
-    const std::optional<riz::Rect> limit = OutputLimit();
-    if (!limit ||
-        !LiesOutside(riz::Rect::FromPointSize({x, y}, {width, height}).Normalized(), *limit))
+    // A picture has no pen end or dash to keep: it is cut to the shown area
+    // itself, which keeps the part small.
+    const std::optional<riz::Rect> shown = ShownArea();
+    const riz::Rect target = riz::Rect::FromPointSize({x, y}, {width, height}).Normalized();
+    if (HoldsWhole(shown, target)) {
         DeviceDib(x, y, width, height, dib);
+        return;
+    }
+    const riz::Rect area = riz::Intersection(target, *shown);
+    if (area.IsEmpty())
+        return;
+    const DibPart part = CutDib(dib, x, y, width, height, area);
+    if (const std::optional<DibView> view = ParseDib(part.bytes, kDibInfoHeaderSize))
+        DeviceDib(part.x, part.y, part.width, part.height, *view);
 }

@@ -14,10 +14,16 @@
 //
 // Layout coordinates reach far beyond what a device holds (cairo keeps about
 // eight million pixels each way and wraps around beyond), so output and the
-// clip rectangle are cut down here, in one place, to the area the device
-// shows widened by kOutputReach before a surface hands them on: lines to
-// their part along the same line, rectangles to their overlap; ellipses, text
-// and pictures wholly outside are dropped.
+// clip rectangle are cut down here, in one place, before a surface hands them
+// on. What the limit, the area the device shows widened by kOutputReach,
+// holds whole (edges included) goes as given; else lines are cut to their
+// part along the same line and rectangles to their overlap. A rectangle
+// whose overlap is empty (one without width or height included) is dropped,
+// and such a clip rectangle becomes an empty one on the limit's edge;
+// ellipses and text wholly outside are dropped. A picture is cut to the
+// shown area itself (it has no pen end or dash to keep): one wholly inside
+// goes as given, one partly inside as its part inside (CutDib), drawn as the
+// whole picture would draw those pixels, and one wholly outside is dropped.
 #pragma once
 
 #include "layout/dib.h"
@@ -165,9 +171,9 @@ public:
     virtual riz::Size GetResolution() const = 0;
 
 protected:
-    // The rectangle of surface units the device shows (normalised): the
-    // DC's area, the page, the picture; none for a device that holds any
-    // coordinate.
+    // The rectangle of surface units the device shows (normalised), each
+    // unit it shows any part of: the DC's area, the page, the picture; none
+    // for a device that holds any coordinate.
     virtual std::optional<riz::Rect> ShownArea() const = 0;
 
     // The output and clip calls above, cut to reach the device.
@@ -176,7 +182,11 @@ protected:
     virtual void DeviceRectangle(const riz::Rect& rect) = 0;
     virtual void DeviceEllipse(const riz::Rect& rect) = 0;
     virtual void DeviceText(riz::Point reference, std::string_view text) = 0;
-    virtual void DeviceDib(int x, int y, int width, int height, const DibView& dib) = 0;
+    // The picture over (x, y, width, height), mirrored where width or
+    // height is negative: a whole picture's target in whole units, a cut
+    // part's (never mirrored) with edges where the picture's own pixel edges
+    // fall, which may lie between units.
+    virtual void DeviceDib(double x, double y, double width, double height, const DibView& dib) = 0;
 
 private:
     // The shown area widened by kOutputReach.

@@ -86,6 +86,11 @@ struct Rect {
     bool Contains(Point p) const {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
+    // A normalised rectangle wholly inside, edges included (one without
+    // width or height too).
+    bool Contains(const Rect& r) const {
+        return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
+    }
     Rect Offset(int dx, int dy) const {
         return {AddSaturated(left, dx), AddSaturated(top, dy), AddSaturated(right, dx),
                 AddSaturated(bottom, dy)};

@@ -202,7 +202,7 @@ void CairoSurface::DeviceText(riz::Point reference, std::string_view text) {
     cairo_restore(cairo_);
 }
 
-void CairoSurface::DeviceDib(int x, int y, int width, int height, const DibView& dib) {
+void CairoSurface::DeviceDib(double x, double y, double width, double height, const DibView& dib) {
     if (width == 0 || height == 0 || dib.Width() <= 0 || dib.Height() <= 0)
         return;
     const std::vector<std::uint8_t> rgb = DibToRgb(dib);
@@ -226,7 +226,7 @@ void CairoSurface::DeviceDib(int x, int y, int width, int height, const DibView&
     ApplyOperator();
     cairo_save(cairo_);
     cairo_translate(cairo_, x, y);
-    cairo_scale(cairo_, double(width) / dib.Width(), double(height) / dib.Height());
+    cairo_scale(cairo_, width / dib.Width(), height / dib.Height());
     cairo_set_source_surface(cairo_, image, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
     cairo_rectangle(cairo_, 0, 0, dib.Width(), dib.Height());

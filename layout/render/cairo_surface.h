@@ -49,7 +49,7 @@ protected:
     void DeviceRectangle(const riz::Rect& rect) override;
     void DeviceEllipse(const riz::Rect& rect) override;
     void DeviceText(riz::Point reference, std::string_view text) override;
-    void DeviceDib(int x, int y, int width, int height, const DibView& dib) override;
+    void DeviceDib(double x, double y, double width, double height, const DibView& dib) override;
 
 private:
     struct State {

@@ -1,5 +1,6 @@
 #include "layout/render/recording_surface.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -12,6 +13,13 @@ std::string PointText(riz::Point p) {
 std::string RectText(const riz::Rect& r) {
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
            std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+// The shortest text that reads back as the number: "10", "-37.5".
+std::string NumberText(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 // Code points of UTF-8 text: every byte that does not continue a sequence.
@@ -37,8 +45,10 @@ std::string Describe(const RecordedCall& call) {
     case RecordedCall::Kind::Text:
         return "Text " + PointText(call.from) + " \"" + call.text + "\"";
     case RecordedCall::Kind::Dib:
-        return "Dib " + RectText(call.rect) + " " + std::to_string(call.dibWidth) + "x" +
-               std::to_string(call.dibHeight) + "x" + std::to_string(call.dibBitCount);
+        return "Dib (" + NumberText(call.dibTarget[0]) + "," + NumberText(call.dibTarget[1]) + "," +
+               NumberText(call.dibTarget[2]) + "," + NumberText(call.dibTarget[3]) + ") " +
+               std::to_string(call.dibWidth) + "x" + std::to_string(call.dibHeight) + "x" +
+               std::to_string(call.dibBitCount);
     }
     return {};
 }
@@ -97,9 +107,10 @@ void RecordingSurface::DeviceText(riz::Point reference, std::string_view text) {
     call.text = std::string(text);
 }
 
-void RecordingSurface::DeviceDib(int x, int y, int width, int height, const DibView& dib) {
+void RecordingSurface::DeviceDib(double x, double y, double width, double height,
+                                 const DibView& dib) {
     RecordedCall& call = Record(RecordedCall::Kind::Dib);
-    call.rect = riz::Rect::FromPointSize({x, y}, {width, height});
+    call.dibTarget = {x, y, x + width, y + height};
     call.dibWidth = dib.Width();
     call.dibHeight = dib.Height();
     call.dibBitCount = dib.header.bitCount;

@@ -8,6 +8,7 @@
 
 #include "layout/draw_surface.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,10 +22,14 @@ struct RecordedCall {
     // Line: from and to. Text: the reference point in `from`.
     riz::Point from;
     riz::Point to;
-    // Rectangle and Ellipse: the rectangle. Dib: x, y, x + width, y + height.
+    // Rectangle and Ellipse: the rectangle.
     riz::Rect rect;
     std::string text; // Text
-    // Dib: the picture's size, bit count and the pixel bits it was given.
+    // Dib: x, y, x + width and y + height of its target (a cut part's edges
+    // may lie between units).
+    std::array<double, 4> dibTarget{};
+    // Dib: the picture's size, bit count and the pixel bits it was given
+    // (a cut part's bits live only during the call).
     int dibWidth = 0;
     int dibHeight = 0;
     int dibBitCount = 0;
@@ -42,7 +47,8 @@ struct RecordedCall {
 };
 
 // Short text of a call's kind and geometry, e.g. "Line (0,0)-(10,5)",
-// "Text (3,4) \"abc\"", "Dib (0,0,20,10) 4x2x24", for test messages.
+// "Text (3,4) \"abc\"", "Dib (0,0,20,10) 4x2x24", "Dib (-37.5,0,400,10)
+// 5x1x24", for test messages.
 std::string Describe(const RecordedCall& call);
 
 class RecordingSurface : public DrawSurface {
@@ -92,7 +98,7 @@ protected:
     void DeviceRectangle(const riz::Rect& rect) override;
     void DeviceEllipse(const riz::Rect& rect) override;
     void DeviceText(riz::Point reference, std::string_view text) override;
-    void DeviceDib(int x, int y, int width, int height, const DibView& dib) override;
+    void DeviceDib(double x, double y, double width, double height, const DibView& dib) override;
 
 private:
     // What SaveState keeps.

@@ -27,6 +27,15 @@ int RoundToCoordinate(double value) {
     return int(std::clamp(std::round(value), double(INT_MIN), double(INT_MAX)));
 }
 
+// Whether the coordinate is a whole unit.
+bool IsWhole(double value) {
+    return value == std::floor(value);
+}
+
+// How finely a picture's target is placed where its edges lie between units:
+// a power of two, so that scaling by it is exact.
+inline constexpr int kSubunits = 256;
+
 // GDI's background colour for opaque text.
 inline constexpr riz::Colour kOpaqueTextBackground = 0x00FFFFFF;
 // A font height of 0 asks for the default size.
@@ -166,9 +175,12 @@ void DcSurface::RestoreState() {
 
 std::optional<riz::Rect> DcSurface::ShownArea() const {
     const wxSize size = dc_.GetSize();
+    // wx rounds to the nearest logical unit: one more each way covers the
+    // units the edge pixels show part of.
     return riz::Rect{dc_.DeviceToLogicalX(0), dc_.DeviceToLogicalY(0), dc_.DeviceToLogicalX(size.x),
                      dc_.DeviceToLogicalY(size.y)}
-        .Normalized();
+        .Normalized()
+        .Inflated(1, 1);
 }
 
 void DcSurface::DeviceClipRect(const riz::Rect& rect) {
@@ -224,7 +236,7 @@ void DcSurface::DeviceText(riz::Point reference, std::string_view text) {
     dc_.DrawRotatedText(run, RoundToCoordinate(x), RoundToCoordinate(y), degrees);
 }
 
-void DcSurface::DeviceDib(int x, int y, int width, int height, const DibView& dib) {
+void DcSurface::DeviceDib(double x, double y, double width, double height, const DibView& dib) {
     if (width == 0 || height == 0 || dib.Width() <= 0 || dib.Height() <= 0)
         return;
     std::vector<std::uint8_t> rgb = DibToRgb(dib);
@@ -235,9 +247,34 @@ void DcSurface::DeviceDib(int x, int y, int width, int height, const DibView& di
         image = image.Mirror(false);
     wxBitmap bitmap(image);
     wxMemoryDC source(bitmap);
-    const riz::Rect target = riz::Rect::FromPointSize({x, y}, {width, height}).Normalized();
-    dc_.StretchBlit(target.left, target.top, target.Width(), target.Height(), &source, 0, 0,
-                    dib.Width(), dib.Height());
+    const double left = std::min(x, x + width);
+    const double top = std::min(y, y + height);
+    const double right = std::max(x, x + width);
+    const double bottom = std::max(y, y + height);
+    if (IsWhole(left) && IsWhole(top) && IsWhole(right) && IsWhole(bottom)) {
+        dc_.StretchBlit(RoundToCoordinate(left), RoundToCoordinate(top),
+                        RoundToCoordinate(right - left), RoundToCoordinate(bottom - top), &source,
+                        0, 0, dib.Width(), dib.Height());
+        return;
+    }
+    // wx places a picture in whole logical units only: edges between units
+    // are placed in units kSubunits times smaller for the one call, as wx
+    // itself stretches a blit by changing the DC's scale.
+    double scaleX = 1;
+    double scaleY = 1;
+    dc_.GetUserScale(&scaleX, &scaleY);
+    const wxPoint origin = dc_.GetLogicalOrigin();
+    dc_.SetUserScale(scaleX / kSubunits, scaleY / kSubunits);
+    dc_.SetLogicalOrigin(riz::SaturateToInt(std::int64_t(origin.x) * kSubunits),
+                         riz::SaturateToInt(std::int64_t(origin.y) * kSubunits));
+    const auto subunit = [](double value) { return RoundToCoordinate(value * kSubunits); };
+    const int subLeft = subunit(left);
+    const int subTop = subunit(top);
+    dc_.StretchBlit(subLeft, subTop, riz::SubtractSaturated(subunit(right), subLeft),
+                    riz::SubtractSaturated(subunit(bottom), subTop), &source, 0, 0, dib.Width(),
+                    dib.Height());
+    dc_.SetLogicalOrigin(origin.x, origin.y);
+    dc_.SetUserScale(scaleX, scaleY);
 }
 
 riz::Size DcSurface::MeasureText(std::string_view text) const {

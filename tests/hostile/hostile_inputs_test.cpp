@@ -53,7 +53,7 @@ Bytes Write(CFormElementPtrList& layout) {
 
 TEST(HostileInputs, LayoutsAreReadDrawnPrintedAndWrittenAgain) {
     const auto paths = Fixtures("layout-");
-    EXPECT_EQ(paths.size(), 12u);
+    EXPECT_EQ(paths.size(), 14u);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         workout::LayoutFile(ReadFixture(path));

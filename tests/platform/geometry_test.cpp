@@ -56,6 +56,27 @@ TEST(Geometry, IntersectionIsEmptyWhereRectanglesDoNotMeet) {
     }
 }
 
+// A rectangle holds another wholly inside it, edges included, also one
+// without width or height; one reaching out by a unit it does not hold.
+TEST(Geometry, ARectangleContainsThoseWithinItsEdges) {
+    using riz::Rect;
+    const Rect area{-10, -10, 800, 600};
+    struct Case {
+        Rect r;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{-10, -10, 800, 600}, true},       {{0, 0, 10, 10}, true},
+        {{800, 0, 800, 600}, true},         {{5, 600, 5, 600}, true},
+        {{-11, 0, 10, 10}, false},          {{0, 0, 801, 10}, false},
+        {{801, 5, 801, 5}, false},          {{0, 601, 10, 601}, false},
+        {{INT_MIN, 0, INT_MIN, 10}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(area.Contains(c.r), c.inside)
+            << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+}
+
 // The part of a segment inside an area: whole inside, none outside, and a
 // cut end on the original line (to the nearest whole point) where it crosses
 // an edge, also from the ends of the int range.

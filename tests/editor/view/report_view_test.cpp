@@ -1,14 +1,16 @@
 // The layout view in a frame under a display: drawing a line and a text,
 // moving and resizing by dragging, with mouse events sent to the view as the
 // window system sends them; zoom commands, the status texts and the test
-// print's preview.
+// print's preview; elements far off the page painted where they lie.
 #include "editor/view/report_view.h"
 
 #include "../core/editor_fixtures.h"
 #include "editor/tools/new_element_ops.h"
 #include "editor/tools/select_op.h"
+#include "layout/form_element_draw.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
+#include "tests/layout/stretched_picture.h"
 #include "tests/layout/ui/preview_frames.h"
 #include "tests/support/dialog_checks.h"
 #include "tests/support/gui_test_runner.h"
@@ -324,6 +326,115 @@ TEST_F(ReportViewTest, TheTestPrintOfHostileFontsIsPreviewedWithoutAssertionsOrF
         Pump();
         EXPECT_TRUE(page.IsOk());
         EXPECT_EQ(warnings.Text(), "");
+    }
+}
+
+// Client pixels of the page picture, where the picture element covers the
+// window, that differ from the colours of the pixels the exact
+// nearest-neighbour mapping of the whole picture gives (either one beside a
+// pixel edge through a pixel's centre); -1 when it covers none.
+int PixelsOffThePicture(CReportView& view, const CFormImage& image) {
+    const wxImage page = view.GetPagePicture();
+    const riz::Rect target =
+        MapCorners(view.GetScreenMapper(), image.m_ptPosition, image.m_szExtent);
+    const riz::Rect covered = target.Normalized();
+    const wxPoint origin = view.LayoutToClient({0, 0});
+    const DibView dib = *ParseDib(*image.m_picture, std::size_t(image.m_nBitsOffset));
+    const std::vector<std::uint8_t> rgb = DibToRgb(dib);
+    const auto colour = [&](int column, int row) {
+        const std::uint8_t* p = rgb.data() + (std::size_t(row) * dib.Width() + column) * 3;
+        return layout_test::Rgb{p[0], p[1], p[2]};
+    };
+    int checked = 0;
+    int off = 0;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x) {
+            const riz::Point device{x - origin.x, y - origin.y};
+            if (!covered.Contains(device))
+                continue;
+            ++checked;
+            const auto [column, otherColumn] =
+                layout_test::PixelsUnder(device.x, target.left, target.Width(), dib.Width());
+            const auto [row, otherRow] =
+                layout_test::PixelsUnder(device.y, target.top, target.Height(), dib.Height());
+            const layout_test::Rgb shown{page.GetRed(x, y), page.GetGreen(x, y),
+                                         page.GetBlue(x, y)};
+            off += shown != colour(column, row) && shown != colour(otherColumn, row) &&
+                   shown != colour(column, otherRow) && shown != colour(otherColumn, otherRow);
+        }
+    return checked > 0 ? off : -1;
+}
+
+// A 16 x 8 picture stretched from 20 million layout units left of the page
+// to x 400 (the file), from a million units left, mirrored, and one whose
+// pixels are 35 units wide from 1000 units left (drawn right before the cut
+// too): the window shows its part pixel for pixel as the whole picture
+// maps there, in windows of several sizes and at several zooms.
+TEST_F(ReportViewTest, APictureFromFarLeftOfThePageIsPaintedAsItsPart) {
+    struct Case {
+        riz::Point position;
+        riz::Size extent;
+        int columns;
+    };
+    const Case cases[] = {{{-1000000, 100}, {1000400, 300}, 16},
+                          {{400, 400}, {-20000400, -300}, 16},
+                          {{-1000, 100}, {1400, 300}, 40},
+                          {{400, 100}, {-1400, 300}, 40}};
+    for (const wxSize client : {wxSize(800, 600), wxSize(1280, 960)}) {
+        frame->SetClientSize(client);
+        Pump();
+        for (const double zoom : {1.0, 3.0}) {
+            ASSERT_TRUE(doc.OnOpenDocument(
+                riz::test::TestDataPath("hostile/layout-picture-from-far-left.rep")));
+            view->OnInitialUpdate();
+            view->SetZoom(zoom, view->LayoutToClient({200, 250}));
+            Pump();
+            const auto& file = static_cast<const CFormImage&>(doc.GetLayout().GetAt(0));
+            EXPECT_EQ(PixelsOffThePicture(*view, file), 0)
+                << "the file in " << client.x << "x" << client.y << " at " << zoom;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.position.x << " over " << c.extent.cx << " in "
+                                                << client.x << "x" << client.y << " at " << zoom);
+                doc.GetLayout().DeleteAll();
+                auto image = std::make_unique<CFormImage>();
+                image->m_ptPosition = c.position;
+                image->m_szExtent = c.extent;
+                image->SetPicture(layout_test::PixelPicture(c.columns, 8), int(kDibInfoHeaderSize));
+                const CFormImage& added = *image;
+                doc.GetLayout().AddTail(std::move(image));
+                doc.UpdateAllViews();
+                Pump();
+                EXPECT_EQ(PixelsOffThePicture(*view, added), 0);
+            }
+        }
+    }
+}
+
+// 102 framed tables of width or height 0 about 10.5 million units off the
+// page: the view paints the page exactly as it paints an empty layout.
+TEST_F(ReportViewTest, FramesWithoutWidthOrHeightFarOffThePageLeaveThePageEmpty) {
+    for (const wxSize client : {wxSize(800, 600), wxSize(1280, 960)}) {
+        SCOPED_TRACE(testing::Message() << client.x << "x" << client.y);
+        frame->SetClientSize(client);
+        Pump();
+        doc.OnNewDocument();
+        view->OnInitialUpdate();
+        Pump();
+        const wxImage empty = view->GetPagePicture();
+        ASSERT_TRUE(doc.OnOpenDocument(
+            riz::test::TestDataPath("hostile/layout-zero-size-frames-far-off.rep")));
+        ASSERT_EQ(doc.GetLayout().GetCount(), 102u);
+        view->OnInitialUpdate();
+        Pump();
+        const wxImage painted = view->GetPagePicture();
+        ASSERT_EQ(painted.GetSize(), empty.GetSize());
+        int differing = 0;
+        for (int y = 0; y < empty.GetHeight(); ++y)
+            for (int x = 0; x < empty.GetWidth(); ++x)
+                differing += painted.GetRed(x, y) != empty.GetRed(x, y) ||
+                             painted.GetGreen(x, y) != empty.GetGreen(x, y) ||
+                             painted.GetBlue(x, y) != empty.GetBlue(x, y);
+        EXPECT_EQ(differing, 0);
     }
 }
 

@@ -2,11 +2,13 @@
 // and what reaches the pixels.
 #include "layout/dib.h"
 #include "layout/render/cairo_surface.h"
+#include "tests/layout/stretched_picture.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 namespace {
 
@@ -50,6 +52,35 @@ protected:
                     last = y;
                 }
         return {first, last};
+    }
+
+    // Where the picture of PixelPicture(columns, rows) drawn at (x, y) over
+    // (width, height) covers the image, the colour of the pixel the exact
+    // nearest-neighbour mapping of the whole picture gives; white elsewhere.
+    // The number of pixels that differ.
+    int PixelsOffThePicture(int x, int y, int width, int height, int columns, int rows) {
+        const riz::Rect target = riz::Rect::FromPointSize({x, y}, {width, height}).Normalized();
+        int off = 0;
+        for (int py = 0; py < 100; ++py)
+            for (int px = 0; px < 200; ++px) {
+                const std::uint32_t pixel = Pixel(px, py);
+                if (!target.Contains(riz::Point{px, py})) {
+                    off += pixel != 0xFFFFFF;
+                    continue;
+                }
+                const auto [column, otherColumn] = layout_test::PixelsUnder(px, x, width, columns);
+                const auto [row, otherRow] = layout_test::PixelsUnder(py, y, height, rows);
+                bool shown = false;
+                for (int c : {column, otherColumn})
+                    for (int r : {row, otherRow}) {
+                        const layout_test::Rgb colour = layout_test::PixelColour(c, r);
+                        shown =
+                            shown || pixel == ((std::uint32_t(colour.red) << 16) |
+                                               (std::uint32_t(colour.green) << 8) | colour.blue);
+                    }
+                off += !shown;
+            }
+        return off;
     }
 
     cairo_surface_t* image;
@@ -115,6 +146,75 @@ TEST_F(CairoDrawing, AlignmentRotationClipAndShapes) {
     surface.DrawDib(80, 60, -20, 10, *dib); // mirrored: from x 60 to 80
     EXPECT_EQ(Pixel(65, 65), 0x00FF00u);
     EXPECT_EQ(Pixel(75, 65), 0x0000FFu);
+}
+
+// A picture stretched from millions of units outside: its part shows every
+// pixel the exact mapping of the whole picture gives, wherever the part
+// lies, mirrored too; pixels 100 units wide, edge on the image, too.
+TEST_F(CairoDrawing, APictureFromFarOutsideShowsItsPartToThePixel) {
+    struct Case {
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {-20000000, 10, 20000150, 80}, {-1000000, 10, 1000150, 80},      {150, 10, -20000150, 80},
+        {30, 90, 20000000, -80},       {INT_MIN + 150, 10, INT_MAX, 80}, {INT_MAX, 10, INT_MIN, 80},
+        {-1450, 10, 1600, 80},         {40, -20000000, 120, 20000090}};
+    const std::vector<std::uint8_t> bytes = layout_test::PixelPicture(16, 8);
+    const DibView dib = *ParseDib(bytes, kDibInfoHeaderSize);
+    for (const Case& c : cases) {
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_paint(cairo);
+        surface.DrawDib(c.x, c.y, c.width, c.height, dib);
+        EXPECT_EQ(PixelsOffThePicture(c.x, c.y, c.width, c.height, 16, 8), 0)
+            << c.x << "," << c.y << " over " << c.width << "," << c.height;
+    }
+}
+
+// A picture partly outside whose pixels cover fewer than 64 units: its part
+// is drawn pixel for pixel as the whole picture is drawn where the image
+// holds it whole (here on a wider image, moved to hold it), mirrored too.
+TEST_F(CairoDrawing, APicturePartlyOutsideIsDrawnAsTheWholeWouldBe) {
+    struct Case {
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {-1000, 60, 1150, 80}, {150, 60, -1150, 80}, {-1000, 140, 1150, -80}, {170, -7, 64, 60}};
+    const std::vector<std::uint8_t> bytes = layout_test::PixelPicture(32, 20);
+    const DibView dib = *ParseDib(bytes, kDibInfoHeaderSize);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.x << "," << c.y << " over " << c.width << "," << c.height);
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_paint(cairo);
+        surface.DrawDib(c.x, c.y, c.width, c.height, dib);
+        EXPECT_EQ(PixelsOffThePicture(c.x, c.y, c.width, c.height, 32, 20), 0);
+
+        // The whole picture on an image 1000 units wider and 100 higher each
+        // way, moved so that this image's units lie at the same places.
+        cairo_surface_t* wide = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1400, 300);
+        cairo_t* wideCairo = cairo_create(wide);
+        cairo_set_source_rgb(wideCairo, 1, 1, 1);
+        cairo_paint(wideCairo);
+        cairo_translate(wideCairo, 1100, 100);
+        {
+            CairoSurface whole(wideCairo, {96, 96});
+            whole.DrawDib(c.x, c.y, c.width, c.height, dib);
+        }
+        cairo_surface_flush(wide);
+        const unsigned char* data = cairo_image_surface_get_data(wide);
+        const int stride = cairo_image_surface_get_stride(wide);
+        int differing = 0;
+        for (int py = 0; py < 100; ++py)
+            for (int px = 0; px < 200; ++px) {
+                const std::uint32_t uncut = *reinterpret_cast<const std::uint32_t*>(
+                                                data + (py + 100) * stride + (px + 1100) * 4) &
+                                            0xFFFFFF;
+                differing += uncut != Pixel(px, py);
+            }
+        EXPECT_EQ(differing, 0);
+        cairo_destroy(wideCairo);
+        cairo_surface_destroy(wide);
+    }
 }
 
 TEST_F(CairoDrawing, StateIsSavedAndRestoredInPairs) {

@@ -1,24 +1,30 @@
 // The PDF and PNG print target: a long table printed over several pages and
-// read back with poppler, a sample layout for people to look at, and an area
-// that only the editor's build shows.
+// read back with poppler, a sample layout for people to look at, an area
+// that only the editor's build shows, and pictures and frames far off the
+// page.
 #include "layout/dib.h"
 #include "layout/form_alias.h"
+#include "layout/form_element_draw.h"
 #include "layout/form_element_list.h"
 #include "layout/form_env.h"
 #include "layout/form_image.h"
 #include "layout/form_line.h"
 #include "layout/form_table.h"
 #include "layout/form_text.h"
+#include "layout/print_mapping.h"
 #include "layout/render/cairo_surface.h"
 #include "layout/render/layout_pdf.h"
+#include "platform/archive.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
+#include "tests/layout/stretched_picture.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_environment.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -238,6 +244,118 @@ TEST(LayoutPdf, FontsBeyondTheLimitPrintIntoThePdf) {
     const std::string text = RunCapture("pdftotext -layout '" + path + "' -");
     EXPECT_NE(text.find("odd"), std::string::npos) << text;
     EXPECT_NE(text.find("[Rang]"), std::string::npos) << text;
+}
+
+// A PNG file's pixels as 0xRRGGBB, row by row.
+struct PngPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb;
+
+    explicit PngPixels(const std::string& path) {
+        cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+        EXPECT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+        width = cairo_image_surface_get_width(image);
+        height = cairo_image_surface_get_height(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                rgb.push_back(*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) &
+                              0xFFFFFF);
+        cairo_surface_destroy(image);
+    }
+    std::uint32_t At(int x, int y) const { return rgb[std::size_t(y) * width + x]; }
+};
+
+void ReadHostileLayout(const std::string& name, CFormElementPtrList& layout) {
+    const std::vector<std::uint8_t> bytes =
+        riz::ReadWholeFile(riz::test::TestDataPath("hostile/" + name), 1 << 20);
+    riz::Archive archive = riz::Archive::ForLoading(bytes);
+    layout.SerializeLayout(archive);
+}
+
+// Page 1 printed into an A4 PNG at 96 dpi, as the user prints into a file.
+PngPixels PrintedPage(CFormElementPtrList& layout) {
+    const std::string path = riz::test::MakeTempFolder() + "/page.png";
+    PrintLayoutPageToPng(layout, CFormEnv(), 1, path);
+    return PngPixels(path);
+}
+
+// 102 framed tables of width or height 0 about 10.5 million units off the
+// page: nothing of them reaches the page, which stays blank.
+TEST(LayoutPdf, FramesWithoutWidthOrHeightFarOffThePageLeaveItBlank) {
+    CFormElementPtrList layout;
+    ReadHostileLayout("layout-zero-size-frames-far-off.rep", layout);
+    ASSERT_EQ(layout.GetCount(), 102u);
+    const PngPixels page = PrintedPage(layout);
+    EXPECT_EQ(std::count(page.rgb.begin(), page.rgb.end(), 0xFFFFFFu), page.rgb.size());
+}
+
+// Pixels of the printed page that differ from the picture's: inside the
+// picture's target on the page the colours of the pixels the exact
+// nearest-neighbour mapping of the whole picture gives there (either one
+// beside a pixel edge through a pixel's centre), white elsewhere.
+int PixelsOffThePicture(const PngPixels& page, const CFormImage& image, bool portrait) {
+    const CFormMapper mapper = MakePrintMapper(portrait, {page.width, page.height});
+    const riz::Rect target = MapPositionAndSize(mapper, image.m_ptPosition, image.m_szExtent);
+    const DibView dib = *ParseDib(*image.m_picture, std::size_t(image.m_nBitsOffset));
+    const std::vector<std::uint8_t> rgb = DibToRgb(dib);
+    const auto colour = [&](int column, int row) {
+        const std::uint8_t* p = rgb.data() + (std::size_t(row) * dib.Width() + column) * 3;
+        return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    };
+    const riz::Rect covered = target.Normalized();
+    int off = 0;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) {
+            if (!covered.Contains(riz::Point{x, y})) {
+                off += page.At(x, y) != 0xFFFFFF;
+                continue;
+            }
+            const auto [column, otherColumn] =
+                layout_test::PixelsUnder(x, target.left, target.Width(), dib.Width());
+            const auto [row, otherRow] =
+                layout_test::PixelsUnder(y, target.top, target.Height(), dib.Height());
+            const std::uint32_t shown = page.At(x, y);
+            off += shown != colour(column, row) && shown != colour(otherColumn, row) &&
+                   shown != colour(column, otherRow) && shown != colour(otherColumn, otherRow);
+        }
+    return off;
+}
+
+// A 16 x 8 picture stretched from 20 million units left of the page to
+// x 400: its right end covers the page from x 0 to 400 in the colours of
+// its last column, row by row, and so it does from a million units left
+// and mirrored; one of its own colour in every pixel shows which.
+TEST(LayoutPdf, APictureFromFarLeftOfThePageShowsItsRightEndOnIt) {
+    CFormElementPtrList hostile;
+    ReadHostileLayout("layout-picture-from-far-left.rep", hostile);
+    ASSERT_EQ(hostile.GetCount(), 1u);
+    const auto& picture = static_cast<const CFormImage&>(hostile.GetAt(0));
+    ASSERT_EQ(picture.m_ptPosition, (Point{-20000000, 100}));
+    const PngPixels page = PrintedPage(hostile);
+    EXPECT_EQ(PixelsOffThePicture(page, picture, hostile.Portrait), 0);
+    EXPECT_NE(page.At(300, 300), 0xFFFFFFu);
+
+    struct Case {
+        Point position;
+        riz::Size extent;
+    };
+    const Case cases[] = {{{-20000000, 100}, {20000400, 300}},
+                          {{-1000000, 100}, {1000400, 300}},
+                          {{400, 400}, {-20000400, -300}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.position.x << " over " << c.extent.cx);
+        CFormElementPtrList layout;
+        auto image = std::make_unique<CFormImage>();
+        image->m_ptPosition = c.position;
+        image->m_szExtent = c.extent;
+        image->SetPicture(layout_test::PixelPicture(16, 8), int(kDibInfoHeaderSize));
+        const CFormImage& added = *image;
+        layout.AddTail(std::move(image));
+        EXPECT_EQ(PixelsOffThePicture(PrintedPage(layout), added, layout.Portrait), 0);
+    }
 }
 
 TEST(LayoutPdf, UnwritablePathThrows) {

@@ -1,8 +1,10 @@
 // The wxDC drawing surface on a memory bitmap: text as one run, rotated
-// column labels, clipping, shapes and pictures as they reach the pixels.
+// column labels, clipping, shapes and pictures as they reach the pixels,
+// also from far outside the DC.
 #include "layout/dib.h"
 #include "layout/ui/dc_surface.h"
 #include "layout/ui/wx_font.h"
+#include "tests/layout/stretched_picture.h"
 #include "tests/support/dialog_checks.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,113 @@ TEST_F(DcDrawing, FontsBeyondTheLimitAreDrawnAtTheLimit) {
         }
         dc.SetUserScale(1, 1);
         EXPECT_EQ(warnings.Text(), "");
+    }
+}
+
+// A picture stretched from millions of units outside, on DCs moved as the
+// view moves them: its part shows every pixel the exact mapping of the whole
+// picture gives, mirrored too.
+TEST_F(DcDrawing, APictureFromFarOutsideShowsItsPartToThePixel) {
+    struct Case {
+        int x, y, width, height;
+    };
+    const Case cases[] = {{-20000000, 10, 20000150, 80}, {-1000000, 10, 1000150, 80},
+                          {150, 90, -20000150, -80},     {INT_MIN + 150, 10, INT_MAX, 80},
+                          {-1450, 10, 1600, 80},         {40, -20000000, 120, 20000190}};
+    const std::vector<std::uint8_t> bytes = layout_test::PixelPicture(16, 8);
+    const DibView dib = *ParseDib(bytes, kDibInfoHeaderSize);
+    for (const int originX : {0, 37}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " over " << c.width << ","
+                                            << c.height << ", origin " << originX);
+            dc.Clear();
+            dc.SetDeviceOrigin(originX, 0);
+            {
+                DcSurface surface(dc);
+                surface.DrawDib(c.x, c.y, c.width, c.height, dib);
+            }
+            dc.SetDeviceOrigin(0, 0);
+            const wxImage image = Pixels();
+            const riz::Rect target =
+                riz::Rect::FromPointSize({c.x, c.y}, {c.width, c.height}).Normalized();
+            int off = 0;
+            for (int py = 0; py < 200; ++py)
+                for (int px = 0; px < 200; ++px) {
+                    const layout_test::Rgb shown{image.GetRed(px, py), image.GetGreen(px, py),
+                                                 image.GetBlue(px, py)};
+                    const riz::Point unit{px - originX, py};
+                    if (!target.Contains(unit)) {
+                        off += shown != layout_test::Rgb{255, 255, 255};
+                        continue;
+                    }
+                    const auto columns = layout_test::PixelsUnder(unit.x, c.x, c.width, 16);
+                    const auto rows = layout_test::PixelsUnder(unit.y, c.y, c.height, 8);
+                    off += shown != layout_test::PixelColour(columns.first, rows.first) &&
+                           shown != layout_test::PixelColour(columns.second, rows.first) &&
+                           shown != layout_test::PixelColour(columns.first, rows.second) &&
+                           shown != layout_test::PixelColour(columns.second, rows.second);
+                }
+            EXPECT_EQ(off, 0);
+        }
+    }
+}
+
+// A picture partly outside whose pixels cover fewer than 64 units, their
+// edges between units: its part is drawn pixel for pixel as the whole
+// picture is drawn on a DC that holds it whole (a wider one, moved to hold
+// it), mirrored too, on DCs moved and scaled as the view and the preview
+// move and scale them.
+TEST_F(DcDrawing, APicturePartlyOutsideIsDrawnAsTheWholeWouldBe) {
+    struct Case {
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {-1000, 60, 1143, 200}, {143, 60, -1143, 200}, {-1000, 260, 1143, -200}, {140, -8, 64, 80}};
+    struct Placement {
+        int originX;
+        double scale;
+    };
+    const Placement placements[] = {{0, 1.0}, {37, 1.0}, {20, 0.5}};
+    const std::vector<std::uint8_t> bytes = layout_test::PixelPicture(32, 20);
+    const DibView dib = *ParseDib(bytes, kDibInfoHeaderSize);
+    wxBitmap wideBitmap(1400, 600, 24);
+    wxMemoryDC wide(wideBitmap);
+    for (const Placement& placement : placements) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.x << "," << c.y << " over " << c.width << "," << c.height
+                         << ", origin " << placement.originX << ", scale " << placement.scale);
+            for (wxMemoryDC* target : {&dc, &wide}) {
+                const int shift = target == &wide ? 1100 : 0;
+                target->SetBackground(*wxWHITE_BRUSH);
+                target->Clear();
+                target->SetDeviceOrigin(placement.originX + shift, shift / 4);
+                target->SetUserScale(placement.scale, placement.scale);
+                {
+                    DcSurface surface(*target);
+                    surface.DrawDib(c.x, c.y, c.width, c.height, dib);
+                }
+                target->SetDeviceOrigin(0, 0);
+                target->SetUserScale(1, 1);
+            }
+            wide.SelectObject(wxNullBitmap);
+            const wxImage whole = wideBitmap.ConvertToImage();
+            wide.SelectObject(wideBitmap);
+            const wxImage part = Pixels();
+            int differing = 0;
+            int inked = 0;
+            for (int py = 0; py < 200; ++py)
+                for (int px = 0; px < 200; ++px) {
+                    const int wx = px + 1100;
+                    const int wy = py + 275;
+                    differing += part.GetRed(px, py) != whole.GetRed(wx, wy) ||
+                                 part.GetGreen(px, py) != whole.GetGreen(wx, wy) ||
+                                 part.GetBlue(px, py) != whole.GetBlue(wx, wy);
+                    inked += part.GetBlue(px, py) == 200;
+                }
+            EXPECT_EQ(differing, 0);
+            EXPECT_GT(inked, 1000);
+        }
     }
 }
 
