@@ -194,10 +194,10 @@ TEST(WxFontInfoTest, WeightsAndSizesWithinWhatWxTakes) {
             << c.points << " pt";
 }
 
-// On DCs scaled as the preview (a quarter), the screen and a preview
-// zoomed onto a coarse printer (twice) scale them: an em up to MaxFontEm is
-// drawn as asked, one beyond (also as a cell height) at that em, and pango
-// makes every font without a warning.
+// On DCs scaled by a quarter (the preview), 1 (the screen) and 2 (the
+// preview of a coarse printer, zoomed): an em up to MaxFontEm is drawn as
+// asked, one beyond (also as a cell height) at that em, and pango makes
+// every font without a warning.
 TEST_F(DcDrawing, FontsBeyondTheLimitAreDrawnAtTheLimit) {
     for (const double scale : {0.25, 1.0, 2.0}) {
         SCOPED_TRACE(testing::Message() << "scale " << scale);

@@ -176,10 +176,10 @@ TEST_F(PrintQueueTest, ARuleReachingTheEndOfTheIntRangeIsPrintedWhereItLies) {
 }
 
 // Layouts whose fonts lie far beyond what the font libraries take (a column
-// of 2^31 units at the printer's 1200 dots per inch, a text of 13 million
-// layout units) printed on the printer: no wx assertion (the runner fails
-// the test on one), no GLib warning, and the text beside the huge font
-// arrives.
+// whose em reaches the end of the int range in the printer's 1200 dots per
+// inch, a text of 1.35 million layout units) printed on the printer: no wx
+// assertion (the runner fails the test on one), no pango warning, and the
+// text beside the huge font arrives.
 TEST_F(PrintQueueTest, FontsBeyondTheLimitArePrintedWithoutAssertionsOrWarnings) {
     for (const char* name : {"hostile/layout-f6a5c0bc.rep", "hostile/layout-dbeaca00.rep"}) {
         SCOPED_TRACE(name);

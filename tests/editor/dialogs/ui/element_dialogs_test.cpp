@@ -364,10 +364,10 @@ TEST_F(FontDialogTest, TheColumnChooserShowsTheStoredSizeAndKeepsItOnOk) {
     }
 }
 
-// A column of layout-f6a5c0bc.rep stores an em of 2^31 layout units and the
-// weight 7696195: its font dialog opens without a wx assertion (the runner
-// fails the test on one) or a pango warning, and cancelled it leaves the
-// column's font as stored.
+// A column of layout-f6a5c0bc.rep stores an em of 188 million layout units
+// and the weight 7696195: its font dialog opens without a wx assertion (the
+// runner fails the test on one) or a pango warning, and cancelled it leaves
+// the column's font as stored.
 TEST_F(FontDialogTest, AColumnFontBeyondWhatTheFontLibrariesTakeOpensItsDialog) {
     ASSERT_TRUE(doc_.OnOpenDocument(riz::test::TestDataPath("hostile/layout-f6a5c0bc.rep")));
     auto* table = dynamic_cast<CFormTable*>(&doc_.GetLayout().GetAt(1));
