@@ -51,7 +51,6 @@ bool GetPropertyValue(const CProperty& property, const PropertyEdit& edit, doubl
     text = riz::TrimBlanks(edit.text);
     switch (property.m_nType) {
     case kPropertyNumber:
-        std::replace(text.begin(), text.end(), ',', '.');
         return riz::ParseDecimalNumber(text, number);
     case kPropertyInteger: {
         int value = 0;

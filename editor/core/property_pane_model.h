@@ -67,10 +67,11 @@ struct PropertyEdit {
 };
 
 // Reads an edited value for `property` the way the pane applies it: text
-// trimmed of white space; numbers with "," read as "." and whole texts only;
-// integers within 32 bits; "inf", "nan" and overflowing numbers refused;
-// a choice by its exact text; a colour as its unsigned COLORREF. False when
-// the value is refused (the pane then shows the stored value again).
+// trimmed of white space; numbers as whole texts only, a decimal comma read
+// as the point; integers within 32 bits; "inf", "nan" and overflowing numbers
+// refused; a choice by its exact text; a colour as its unsigned COLORREF.
+// False when the value is refused (the pane then shows the stored value
+// again).
 bool GetPropertyValue(const CProperty& property, const PropertyEdit& edit, double& number,
                       std::string& text);
 

@@ -344,14 +344,14 @@ TEST(PropertyPaneModelTest, ValuesParseAsThePaneReadsThem) {
         double number;
         const char* text;
     } cases[] = {
-        {&number, "12,5", true, 12.5, "12.5"},
+        {&number, "12,5", true, 12.5, "12,5"},
         {&number, " 12.5 ", true, 12.5, "12.5"},
         {&number, "+3", true, 3.0, "+3"},
         {&number, "1e2", true, 100.0, "1e2"},
-        {&number, "-0,25", true, -0.25, "-0.25"},
+        {&number, "-0,25", true, -0.25, "-0,25"},
         {&number, "12 pt", false, 0.0, "12 pt"},
         {&number, "", false, 0.0, ""},
-        {&number, "1,2,3", false, 0.0, "1.2.3"},
+        {&number, "1,2,3", false, 0.0, "1,2,3"},
         {&number, "inf", false, 0.0, "inf"},
         {&number, "nan", false, 0.0, "nan"},
         {&number, "1e999", false, 0.0, "1e999"},
