@@ -2,6 +2,7 @@
 // and what reaches the pixels.
 #include "layout/dib.h"
 #include "layout/render/cairo_surface.h"
+#include "tests/layout/font_limit_checks.h"
 #include "tests/layout/stretched_picture.h"
 
 #include <cairo.h>
@@ -238,17 +239,7 @@ TEST(CairoFontLimit, FontsBeyondTheLimitAreDrawnAtTheLimit) {
         cairo_scale(cairo, scale, scale);
         {
             CairoSurface surface(cairo, {96, 96});
-            const int limit = int(MaxFontEm(scale));
-            const auto cellOf = [&](int height) {
-                surface.SetFont(Font("Liberation Sans", height));
-                surface.DrawText({0, 0}, "Ag");
-                return surface.GetCharHeight();
-            };
-            const int atLimit = cellOf(-limit);
-            EXPECT_NEAR(atLimit, limit * 1.15, limit * 0.1);
-            EXPECT_LT(cellOf(-limit + limit / 8), atLimit);
-            for (const int height : {-limit - 1, -INT_MAX, INT_MIN, INT_MAX})
-                EXPECT_EQ(cellOf(height), atLimit) << "height " << height;
+            layout_test::ExpectFontsBeyondTheLimitDrawnAtIt(surface, scale);
             EXPECT_EQ(cairo_status(cairo), CAIRO_STATUS_SUCCESS)
                 << cairo_status_to_string(cairo_status(cairo));
 

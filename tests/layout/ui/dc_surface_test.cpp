@@ -4,6 +4,7 @@
 #include "layout/dib.h"
 #include "layout/ui/dc_surface.h"
 #include "layout/ui/wx_font.h"
+#include "tests/layout/font_limit_checks.h"
 #include "tests/layout/stretched_picture.h"
 #include "tests/support/dialog_checks.h"
 
@@ -206,17 +207,7 @@ TEST_F(DcDrawing, FontsBeyondTheLimitAreDrawnAtTheLimit) {
         {
             DcSurface surface(dc);
             surface.SetBackgroundMode(BackgroundMode::Transparent);
-            const int limit = int(MaxFontEm(scale));
-            const auto cellOf = [&](int height) {
-                surface.SetFont(Font("Liberation Sans", height));
-                surface.DrawText({0, 0}, "Ag");
-                return surface.GetCharHeight();
-            };
-            const int atLimit = cellOf(-limit);
-            EXPECT_NEAR(atLimit, limit * 1.15, limit * 0.1);
-            EXPECT_LT(cellOf(-limit + limit / 8), atLimit);
-            for (const int height : {-limit - 1, -INT_MAX, INT_MIN, INT_MAX})
-                EXPECT_EQ(cellOf(height), atLimit) << "height " << height;
+            layout_test::ExpectFontsBeyondTheLimitDrawnAtIt(surface, scale);
         }
         dc.SetUserScale(1, 1);
         EXPECT_EQ(warnings.Text(), "");
