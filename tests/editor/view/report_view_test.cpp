@@ -267,11 +267,25 @@ TEST_F(ReportViewTest, AFarReachingSelectedColumnIsFilledOnThePage) {
     }
 }
 
+// The fonts of the layout's texts and columns.
+std::vector<riz::LogFont> Fonts(const CFormElementPtrList& layout) {
+    std::vector<riz::LogFont> fonts;
+    for (const auto& element : layout.Elements()) {
+        if (const auto* text = dynamic_cast<const CFormText*>(element.get()))
+            fonts.push_back(text->m_font);
+        if (const auto* table = dynamic_cast<const CFormTable*>(element.get()))
+            for (const CFormTableEntry& column : table->m_columns)
+                fonts.push_back(column.m_font);
+    }
+    return fonts;
+}
+
 // Every hostile layout file opened in the view (the reader refuses some;
 // their view is empty) and painted at zoom 100 % and 1000 %: a font size or
 // weight beyond what wx takes would fail the test through the runner's
 // assertion handler, one beyond what pango and cairo take shows up as a
-// warning ("failed to create cairo scaled font").
+// warning ("failed to create cairo scaled font"); the fonts keep the
+// values read.
 TEST_F(ReportViewTest, HostileLayoutsArePaintedWithoutAssertionsOrFontWarnings) {
     std::vector<std::string> paths;
     for (const auto& entry :
@@ -286,6 +300,7 @@ TEST_F(ReportViewTest, HostileLayoutsArePaintedWithoutAssertionsOrFontWarnings) 
         riz::test::GlibWarningRecorder warnings("Pango");
         doc.OnOpenDocument(path);
         view->OnInitialUpdate();
+        const std::vector<riz::LogFont> stored = Fonts(doc.GetLayout());
         for (const bool zoomed : {false, true}) {
             if (zoomed) {
                 // 1000 %, scrolled to the page's top left corner.
@@ -304,6 +319,7 @@ TEST_F(ReportViewTest, HostileLayoutsArePaintedWithoutAssertionsOrFontWarnings) 
         }
         Command(ID_ZOOM_PAGE);
         EXPECT_EQ(warnings.Text(), "");
+        EXPECT_EQ(Fonts(doc.GetLayout()), stored) << "the fonts keep their values";
     }
 }
 
