@@ -12,6 +12,8 @@
 #include <string>
 
 class wxDialog;
+class wxFocusEvent;
+class wxIdleEvent;
 class wxWindow;
 
 namespace riz {
@@ -21,11 +23,13 @@ public:
     // `message` is the refusal's text, shown with the exclamation icon.
     // `dialog` must outlive this object (make it a member of the dialog).
     FieldRefusal(wxDialog& dialog, std::string message);
+    ~FieldRefusal();
     FieldRefusal(const FieldRefusal&) = delete;
     FieldRefusal& operator=(const FieldRefusal&) = delete;
 
-    // `judge` runs from the event loop once `field` was left within the
-    // dialog; it calls Refuse() for a text it does not take.
+    // `judge` runs from the event loop once `field`, a control of the
+    // dialog, was left within the dialog; it calls Refuse() for a text it
+    // does not take. One field per refusal.
     void JudgeOnLeaving(wxWindow& field, std::function<void()> judge);
 
     // The box is due; it comes once, when the dialog is ready for it.
@@ -35,8 +39,13 @@ public:
     bool ShowDue();
 
 private:
+    void OnFieldLeft(wxFocusEvent& event);
+    void OnIdle(wxIdleEvent& event);
+
     wxDialog& m_dialog;
     std::string m_message;
+    wxWindow* m_field = nullptr;
+    std::function<void()> m_judge;
     bool m_due = false;
 };
 

@@ -48,6 +48,7 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -870,6 +871,27 @@ TEST_F(SailorLotTest, DrawNumberThatIsNoNumberIsRefusedAndTheOneBeforeStays) {
     });
     EXPECT_EQ(answer, wxID_OK);
     EXPECT_EQ(StoredLots(), (std::vector<std::int32_t>{-1, 9, 12}));
+}
+
+// Drawing the draw numbers while "Los Nr." holds a text that is not a
+// number: the text is refused before the draw, so the number from before
+// the typing does not come back over the drawn one.
+TEST_F(SailorLotTest, DrawingRefusesTheTextFirstAndKeepsTheDrawnNumbers) {
+    CSailorDlg dialog(nullptr, regatta, "", "", services);
+    dialog.SetLotGenerator(std::mt19937_64(7));
+    auto* lot = Control<wxTextCtrl>(&dialog, "IDC_LOT");
+    RunModal(dialog, [&] {
+        ASSERT_TRUE(TypeOver(lot, "7x"));
+        ASSERT_EQ(regatta.m_sailors.GetAt(0)->m_nLot, 7); // "7" as it was typed
+        Click(&dialog, "IDC_DRAW_LOTS");
+        ASSERT_TRUE(AwaitBoxes(1));
+        EXPECT_EQ(boxes.Shown()[0].text, "Geben Sie eine positive ganze Zahl ein.");
+        auto* list = Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS");
+        EXPECT_EQ(lot->GetValue(), list->GetItemText(list->GetSelectedItem()));
+        std::vector<std::int32_t> drawn = StoredLots();
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(drawn, (std::vector<std::int32_t>{1, 2, 3}));
+    });
 }
 
 // The user switches to another program while "Los Nr." holds a text that
