@@ -751,7 +751,8 @@ protected:
         return lots;
     }
 
-    // The draw number the selected row stores, as the field shows it.
+    // The draw number the selected row stores, as the field shows it; the
+    // rows must be in the regatta's order.
     static wxString SelectedLotText(CSailorDlg& dialog, const std::vector<std::int32_t>& lots) {
         const int row = Control<riz::CReportCtrl>(&dialog, "IDC_SAILORS")->GetSelectedItem();
         return riz::FormatInt(static_cast<std::uint32_t>(lots.at(static_cast<std::size_t>(row))));
